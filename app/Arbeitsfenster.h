@@ -1,0 +1,32 @@
+#pragma once
+// The frame that the three working windows share: caption, fixed 792 x 554 white client area,
+// "&Formular" > "&Schliessen", the owner-drawn status bar `SBar` along the bottom, the step control
+// `UpDownSchritt`, the status-panel text rule and the heading line.
+#include <QMenu>
+
+#include "Controls.h"
+#include "Forms.h"
+
+class TArbeitsfenster : public TForm {
+    Q_OBJECT
+public:
+    TArbeitsfenster(const QString& name, const QString& caption, int panels);
+
+    StatusBar* SBar;
+    UpDown* UpDownSchritt;
+    QMenu* Formular;
+    QAction* Schliessen;
+
+    // "&Schliessen": closes the window; a window may reset its figure first.
+    virtual void SchliessenClick() { Close(); }
+    virtual void UpDownSchrittClick() {}
+    // Paints one panel's text; the common rule of the angles and symmetry windows.
+    virtual void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c);
+};
+
+// Lays a control exactly over status-bar panel Index; the control stays a child of the status bar.
+void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index);
+
+// The heading line at the top of the drawing surface: measured and centred on FormBreite, drawn at
+// y = 2 in Arial bold 14 (scaled). Returns the measured width.
+int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe);

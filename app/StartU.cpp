@@ -1,0 +1,92 @@
+#include "StartU.h"
+
+#include <QFile>
+
+#include "DreieckU.h"
+#include "GlobalU.h"
+#include "JpegBild.h"
+#include "Runden.h"
+#include "Services.h"
+#include "SymmetrieU.h"
+#include "WinkelU.h"
+
+TfrmStart* frmStart = nullptr;
+
+namespace {
+TFont LabelSchrift(int punkte) { return TFont{QStringLiteral("Arial"), punkte, true, clBlack}; }
+
+QImage Ressource(const QString& pfad, bool jpeg) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray daten = f.readAll();
+    if (jpeg) return JpegDekodieren(daten);
+    QImage bild;
+    bild.loadFromData(daten, "BMP");
+    return bild;
+}
+}  // namespace
+
+TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), 792, 554, clBtnFace) {
+    Befehl(QStringLiteral("Beenden"), QStringLiteral("&Beenden"), [this] { BeendenClick(); });
+    Befehl(QStringLiteral("Winkel"), QStringLiteral("&Winkel"), [this] { WinkelClick(); });
+    Befehl(QStringLiteral("Symmetrie"), QStringLiteral("&Symmetrie"), [this] { SymmetrieClick(); });
+    Befehl(QStringLiteral("Dreieck"), QStringLiteral("&Dreieck"), [this] { DreieckClick(); });
+
+    imgBild = new Image(Client(), QStringLiteral("imgBild"));
+    imgBild->setGeometry(239, 122, 322, 331);
+    imgBild->SetPicture(Ressource(QStringLiteral(":/bilder/bild.jpg"), true));
+
+    imgText = new Image(Client(), QStringLiteral("imgText"));
+    imgText->setGeometry(156, 40, 483, 40);
+    imgText->Transparent = true;
+    imgText->SetPicture(Ressource(QStringLiteral(":/bilder/titel.bmp"), false));
+
+    lblVersion = new Label(Client(), QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
+    lblVersion->setGeometry(357, 506, 85, 19);
+    lblVersion->SetFont(LabelSchrift(12));
+
+    lblHersteller = new Label(Client(), QStringLiteral("lblHersteller"),
+                              QStringLiteral("Ein Geometrieprogramm für den Unterricht – frei für alle Schulen"));
+    lblHersteller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblHersteller->setWordWrap(true);
+    lblHersteller->SetFont(LabelSchrift(12));
+    lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
+}
+
+void TfrmStart::FormActivate() {
+    Bildschirm800x600 = Platform::ScreenWidth() == 800 && Platform::ScreenHeight() == 600;
+    if (Bildschirm800x600) Maximieren();
+    Skalierung = float(96.0L / Platform::PixelsPerInch());
+    FormBreite = Width();
+    lblVersion->SetFont(LabelSchrift(Round(12 * Skalierung)));
+    lblHersteller->SetFont(LabelSchrift(Round(12 * Skalierung)));
+    Farbe1 = FarbeRGB(153, 102, 51);
+    Farbe2 = FarbeRGB(102, 153, 51);
+    Farbe3 = FarbeRGB(255, 102, 51);
+    Farbe4 = FarbeRGB(51, 102, 153);
+}
+
+void TfrmStart::resizeEvent(QResizeEvent* e) {
+    TForm::resizeEvent(e);
+    // the maker's line is aligned to the bottom edge over the whole width
+    lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
+}
+
+void TfrmStart::BeendenClick() { Close(); }
+
+void TfrmStart::Oeffnen(TForm* fenster) {
+    if (!fenster || fenster->Modal()) return;
+    hide();
+    fenster->Zentrieren(this);
+    fenster->ShowModal();
+    show();
+    if (Maximiert()) Maximieren();
+}
+
+void TfrmStart::WinkelClick() { Oeffnen(frmWinkel); }
+void TfrmStart::SymmetrieClick() { Oeffnen(frmSymmetrie); }
+void TfrmStart::DreieckClick() { Oeffnen(frmDreieck); }
+
+void TfrmStart::FormClose() {
+    if (BeimBeenden) BeimBeenden();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The start window: the program's main window with its menu of the three topics, the title and the
+// illustration.
+#include <functional>
+
+#include "Controls.h"
+#include "Forms.h"
+
+class TfrmStart : public TForm {
+    Q_OBJECT
+public:
+    TfrmStart();
+
+    Image* imgBild;
+    Image* imgText;
+    Label* lblVersion;
+    Label* lblHersteller;
+
+    void FormActivate() override;
+    void BeendenClick();
+    void WinkelClick();
+    void SymmetrieClick();
+    void DreieckClick();
+
+    // Runs when the start window closes, which ends the program.
+    std::function<void()> BeimBeenden;
+
+protected:
+    void FormClose() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Oeffnen(TForm* fenster);
+};
+
+extern TfrmStart* frmStart;

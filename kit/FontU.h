@@ -1,0 +1,14 @@
+#pragma once
+// Formula labels: short texts with two one-character markers. "#" shows the next character in the
+// Symbol font (a, b, g and U+00B9 give alpha, beta, gamma and not-equal), "!" shows it as an index,
+// smaller and lower. A marker at the end of a text has no effect. Both routines leave the canvas font
+// as Arial, bold, Groesse, and touch neither pen nor brush.
+#include <QString>
+
+#include "Canvas.h"
+
+// Draws Text with its top-left corner at (X, Y), each character at its own position.
+void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, int Groesse);
+// The width Text takes at Groesse, as headings are centred by it: a symbol counts 3 pixels plus its
+// letter in Arial, not the width of the Greek glyph.
+int FormelBreite(Canvas& C, const QString& Text, int Groesse);

@@ -1,0 +1,376 @@
+#include "Controls.h"
+
+#include <QButtonGroup>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtMath>
+#include <QVBoxLayout>
+
+#include "Fonts.h"
+#include "QtCanvas.h"
+#include "Services.h"
+
+TSize StateCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
+
+void StateCanvas::Uebertragen(Canvas& von, Canvas& nach) {
+    nach.Pen = von.Pen;
+    nach.Brush = von.Brush;
+    nach.Font = von.Font;
+    const TPoint p = von.PenPosition();
+    nach.MoveTo(p.x, p.y);
+}
+
+QColor QtFarbe(TColor c) { return QColor(RotAnteil(c), GruenAnteil(c), BlauAnteil(c)); }
+
+void SetzeSchrift(QWidget* w, const TFont& f) {
+    w->setFont(Fonts::QtFont(f));
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QtFarbe(f.Color));
+    p.setColor(QPalette::ButtonText, QtFarbe(f.Color));
+    p.setColor(QPalette::Text, QtFarbe(f.Color));
+    w->setPalette(p);
+}
+
+namespace {
+TMouseButton Knopf(Qt::MouseButton b) {
+    if (b == Qt::RightButton) return mbRight;
+    if (b == Qt::MiddleButton) return mbMiddle;
+    return mbLeft;
+}
+
+// The pointer position of an event, held inside the cursor confinement, in the widget's coordinates.
+QPoint Lokal(QWidget* w, QMouseEvent* e) {
+    const QPoint global = e->globalPosition().toPoint();
+    const QPoint p = Platform::Confine(global);
+    Platform::PointerMovedTo(p);
+    return p == global ? e->position().toPoint() : w->mapFromGlobal(p);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+Shape::Shape(QWidget* parent, const QString& name, TColor brush) : QWidget(parent) {
+    setObjectName(name);
+    Brush.Color = brush;
+    setGeometry(0, 0, 9, 9);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    hide();
+}
+
+void Shape::SetBrushColor(TColor c) {
+    if (Brush.Color == c) return;
+    Brush.Color = c;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    // Painted on a key colour that no figure uses, which then becomes transparent, so that only the
+    // circle covers what lies below the handle.
+    constexpr QRgb kSchluessel = 0xFF010203u;
+    const qreal dpr = devicePixelRatioF();
+    QImage bild(QSize(qCeil(width() * dpr), qCeil(height() * dpr)), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(dpr);
+    bild.fill(kSchluessel);
+    {
+        QtCanvas c(bild);
+        c.Pen = Pen;
+        c.Brush = Brush;
+        if (Form == stCircle) {
+            const int d = std::min(width(), height());
+            c.Ellipse((width() - d) / 2, (height() - d) / 2, (width() - d) / 2 + d, (height() - d) / 2 + d);
+        } else {
+            c.Rectangle(0, 0, width(), height());
+        }
+    }
+    QImage maske = bild.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < maske.height(); ++y) {
+        auto* z = reinterpret_cast<QRgb*>(maske.scanLine(y));
+        for (int x = 0; x < maske.width(); ++x)
+            if (z[x] == kSchluessel) z[x] = 0;
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, maske);
+}
+
+void Shape::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = Lokal(this, e);
+    if (OnMouseDown) OnMouseDown(this, Knopf(e->button()), p.x(), p.y());
+}
+
+void Shape::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = Lokal(this, e);
+    if (OnMouseMove) OnMouseMove(this, p.x(), p.y());
+}
+
+void Shape::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint p = Lokal(this, e);
+    if (OnMouseUp) OnMouseUp(this, Knopf(e->button()), p.x(), p.y());
+}
+
+void Shape::enterEvent(QEnterEvent*) {
+    if (isVisible()) MausBetritt();
+}
+
+void Shape::leaveEvent(QEvent*) {
+    if (isVisible()) MausVerlaesst();
+}
+
+// ---------------------------------------------------------------------------------------------------
+UpDown::UpDown(QWidget* parent, const QString& name, Qt::Orientation o) : QWidget(parent), o_(o) {
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    next_ = new QToolButton(this);
+    prev_ = new QToolButton(this);
+    next_->setArrowType(o == Qt::Horizontal ? Qt::RightArrow : Qt::UpArrow);
+    prev_->setArrowType(o == Qt::Horizontal ? Qt::LeftArrow : Qt::DownArrow);
+    for (QToolButton* b : {next_, prev_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(next_, &QToolButton::clicked, this, [this] { Klick(btNext); });
+    connect(prev_, &QToolButton::clicked, this, [this] { Klick(btPrev); });
+    setGeometry(0, 0, 32, 16);
+    hide();
+}
+
+void UpDown::SetMin(int v) {
+    min_ = v;
+    if (max_ < min_) max_ = min_;
+    pos_ = std::clamp(pos_, min_, max_);
+}
+
+void UpDown::SetMax(int v) {
+    max_ = v;
+    if (min_ > max_) min_ = max_;
+    pos_ = std::clamp(pos_, min_, max_);
+}
+
+void UpDown::SetPosition(int v) { pos_ = std::clamp(v, min_, max_); }
+
+void UpDown::Klick(TUDBtnType b) {
+    const int inc = std::max(1, Increment);
+    int p = pos_ + (b == btNext ? inc : -inc);
+    if (p > max_) p = Wrap ? min_ : max_;
+    if (p < min_) p = Wrap ? max_ : min_;
+    pos_ = p;
+    if (OnClick) OnClick(this, b);
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+    if (o_ == Qt::Horizontal) {
+        const int h = width() / 2;
+        prev_->setGeometry(0, 0, h, height());
+        next_->setGeometry(h, 0, width() - h, height());
+    } else {
+        const int h = height() / 2;
+        next_->setGeometry(0, 0, width(), h);
+        prev_->setGeometry(0, h, width(), height() - h);
+    }
+}
+
+void UpDown::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up: Klick(btNext); break;
+        case Qt::Key_Left:
+        case Qt::Key_Down: Klick(btPrev); break;
+        default: QWidget::keyPressEvent(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+StatusBar::StatusBar(QWidget* parent, const QString& name, int panels) : QWidget(parent) {
+    setObjectName(name);
+    panels_.resize(std::max(0, panels));
+    setAutoFillBackground(false);
+}
+
+void StatusBar::SetPanelCount(int n) {
+    panels_.resize(std::max(0, n));
+    update();
+}
+
+int StatusBar::PanelWidth(int i) const { return i >= 0 && i < PanelCount() ? panels_[i].Width : 0; }
+QString StatusBar::PanelText(int i) const { return i >= 0 && i < PanelCount() ? panels_[i].Text : QString(); }
+
+void StatusBar::SetPanelWidth(int i, int w) {
+    if (i < 0 || i >= PanelCount() || panels_[i].Width == w) return;
+    panels_[i].Width = w;
+    update();
+}
+
+void StatusBar::SetPanelText(int i, const QString& t) {
+    if (i < 0 || i >= PanelCount() || panels_[i].Text == t) return;
+    panels_[i].Text = t;
+    update();
+}
+
+QRect StatusBar::PanelRect(int i) const {
+    if (i < 0 || i >= PanelCount()) return {};
+    int links = 0;
+    for (int k = 0; k < i; ++k) links += panels_[k].Width;
+    // Panels sit 2 pixels below the bar's top edge and are parted by a 2-pixel gap.
+    const int rechts = links + std::max(0, panels_[i].Width - 2);
+    return QRect(QPoint(links, 2), QPoint(rechts - 1, height() - 1));
+}
+
+void StatusBar::PaintTo(Canvas& c) {
+    StateCanvas::Uebertragen(zustand_, c);
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect r = PanelRect(i);
+        if (r.left() >= width()) break;
+        if (OnDrawPanel) OnDrawPanel(this, i, r, c);
+    }
+    StateCanvas::Uebertragen(c, zustand_);
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize groesse(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
+    puffer_.setDevicePixelRatio(dpr);
+    puffer_.fill(QtFarbe(clBtnFace));
+    {
+        // The sunken frames of the panels.
+        QPainter p(&puffer_);
+        for (int i = 0; i < PanelCount(); ++i) {
+            const QRect r = PanelRect(i);
+            if (r.left() >= width()) break;
+            p.setPen(QColor(160, 160, 160));
+            p.drawLine(r.left(), r.top(), r.right(), r.top());
+            p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+            p.setPen(Qt::white);
+            p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        }
+    }
+    {
+        QtCanvas c(puffer_);
+        PaintTo(c);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, puffer_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+ScrollBar::ScrollBar(QWidget* parent, const QString& name, Qt::Orientation o) : QScrollBar(o, parent) {
+    setObjectName(name);
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (OnChange) OnChange(this);
+    });
+    hide();
+}
+
+Panel::Panel(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent) {
+    setObjectName(name);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QtFarbe(clBtnFace));
+    setPalette(p);
+    hide();
+}
+
+void Panel::SetFont(const TFont& f) {
+    font_ = f;
+    SetzeSchrift(this, f);
+}
+
+Button::Button(QWidget* parent, const QString& name, const QString& caption) : QPushButton(caption, parent) {
+    setObjectName(name);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick) OnClick(this);
+    });
+    hide();
+}
+
+void Button::SetFont(const TFont& f) {
+    font_ = f;
+    SetzeSchrift(this, f);
+}
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent) {
+    setObjectName(name);
+}
+
+void Label::SetFont(const TFont& f) { SetzeSchrift(this, f); }
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent) {
+    setObjectName(name);
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (OnClick) OnClick(this);
+    });
+}
+
+RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QString& caption)
+    : QGroupBox(caption, parent), gruppe_(new QButtonGroup(this)) {
+    setObjectName(name);
+    new QVBoxLayout(this);
+    connect(gruppe_, &QButtonGroup::idClicked, this, [this](int) {
+        if (OnClick) OnClick(this);
+    });
+}
+
+void RadioGroup::SetItems(const QStringList& items) {
+    for (QWidget* k : knoepfe_) delete k;
+    knoepfe_.clear();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], this);
+        gruppe_->addButton(r, i);
+        layout()->addWidget(r);
+        knoepfe_.push_back(r);
+    }
+}
+
+QStringList RadioGroup::Items() const {
+    QStringList l;
+    for (QWidget* k : knoepfe_) l << static_cast<QRadioButton*>(k)->text();
+    return l;
+}
+
+int RadioGroup::ItemIndex() const { return gruppe_->checkedId(); }
+
+void RadioGroup::SetItemIndex(int i) {
+    if (i >= 0 && i < int(knoepfe_.size())) {
+        static_cast<QRadioButton*>(knoepfe_[i])->setChecked(true);
+    } else if (QAbstractButton* b = gruppe_->checkedButton()) {
+        gruppe_->setExclusive(false);
+        b->setChecked(false);
+        gruppe_->setExclusive(true);
+    }
+}
+
+QWidget* RadioGroup::Item(int i) const { return i >= 0 && i < int(knoepfe_.size()) ? knoepfe_[i] : nullptr; }
+
+Image::Image(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Image::SetPicture(const QImage& bild) {
+    bild_ = bild;
+    gezeigt_ = QImage();
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (bild_.isNull()) return;
+    if (gezeigt_.isNull()) {
+        gezeigt_ = bild_.convertToFormat(QImage::Format_ARGB32);
+        if (Transparent) {
+            const QRgb durchsichtig = bild_.pixel(0, bild_.height() - 1) | 0xFF000000u;
+            for (int y = 0; y < gezeigt_.height(); ++y) {
+                auto* z = reinterpret_cast<QRgb*>(gezeigt_.scanLine(y));
+                for (int x = 0; x < gezeigt_.width(); ++x)
+                    if ((z[x] | 0xFF000000u) == durchsichtig) z[x] = 0;
+            }
+        }
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, gezeigt_);
+}

@@ -1,0 +1,227 @@
+#pragma once
+// The controls the windows are built of, where Qt has no control of the same behaviour: a shape (a
+// small circle that reports mouse presses, moves and releases), an up-down control, an owner-drawn
+// status bar with panels, a scroll bar whose change event runs only on a real change, a panel, a push
+// button, an image with a transparent colour, a label, a check box and a radio group.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "Canvas.h"
+
+class QButtonGroup;
+class QToolButton;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// A canvas that draws nothing but keeps pen, brush and font between uses and measures text, like the
+// canvas object of a window, whose settings outlive each paint.
+class StateCanvas : public Canvas {
+public:
+    void Ellipse(int, int, int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Arc(int, int, int, int, int, int, int, int) override {}
+    void TextOut(int, int, const QString&) override {}
+    TSize TextExtent(const QString& text) override;
+    // Copies pen, brush, font and the current position between two canvases.
+    static void Uebertragen(Canvas& von, Canvas& nach);
+
+protected:
+    void Line(int, int, int, int) override {}
+};
+
+void SetzeSchrift(QWidget* w, const TFont& f);
+QColor QtFarbe(TColor c);
+
+// ---------------------------------------------------------------------------------------------------
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum TShapeType { stCircle, stRectangle };
+    explicit Shape(QWidget* parent, const QString& name, TColor brush = clWhite);
+
+    TPen Pen;
+    TBrush Brush;
+    TShapeType Form = stCircle;
+    void SetBrushColor(TColor c);
+    TColor BrushColor() const { return Brush.Color; }
+
+    std::function<void(Shape* sender, TMouseButton b, int X, int Y)> OnMouseDown;
+    std::function<void(Shape* sender, int X, int Y)> OnMouseMove;
+    std::function<void(Shape* sender, TMouseButton b, int X, int Y)> OnMouseUp;
+
+protected:
+    // The pointer entered or left the control; the plain shape has no use for it.
+    virtual void MausBetritt() {}
+    virtual void MausVerlaesst() {}
+
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+};
+
+// ---------------------------------------------------------------------------------------------------
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    enum TUDBtnType { btNext, btPrev };
+    explicit UpDown(QWidget* parent, const QString& name, Qt::Orientation o = Qt::Horizontal);
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return pos_; }
+    void SetMin(int v);
+    void SetMax(int v);
+    // Sets the position from code, clamped to the range; runs no event.
+    void SetPosition(int v);
+    int Increment = 1;
+    bool Wrap = false;
+
+    // Runs after the position has changed (also at the end of the range, where it stays).
+    std::function<void(UpDown* sender, TUDBtnType b)> OnClick;
+    // What a click on an arrow does.
+    void Klick(TUDBtnType b);
+    QToolButton* Pfeil(TUDBtnType b) const { return b == btNext ? next_ : prev_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int min_ = 0, max_ = 6, pos_ = 0;
+    Qt::Orientation o_;
+    QToolButton* next_;
+    QToolButton* prev_;
+};
+
+// ---------------------------------------------------------------------------------------------------
+struct TStatusPanel {
+    int Width = 50;
+    QString Text;
+};
+
+class StatusBar : public QWidget {
+    Q_OBJECT
+public:
+    StatusBar(QWidget* parent, const QString& name, int panels);
+
+    int PanelCount() const { return int(panels_.size()); }
+    void SetPanelCount(int n);
+    int PanelWidth(int i) const;
+    QString PanelText(int i) const;
+    void SetPanelWidth(int i, int w);
+    void SetPanelText(int i, const QString& t);
+    // The rectangle of panel i in the status bar's coordinates (right and bottom exclusive).
+    QRect PanelRect(int i) const;
+
+    // Owner drawing of one panel; the canvas keeps its settings from panel to panel and paint to paint.
+    std::function<void(StatusBar* sender, int index, const QRect& rect, Canvas& c)> OnDrawPanel;
+    Canvas& Zustand() { return zustand_; }
+    void PaintTo(Canvas& c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<TStatusPanel> panels_;
+    StateCanvas zustand_;
+    QImage puffer_;
+};
+
+// ---------------------------------------------------------------------------------------------------
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(QWidget* parent, const QString& name, Qt::Orientation o = Qt::Horizontal);
+    int Position() const { return value(); }
+    // From code or by the user: the change event runs only when the position really changes.
+    void SetPosition(int v) { setValue(v); }
+    std::function<void(ScrollBar* sender)> OnChange;
+};
+
+// ---------------------------------------------------------------------------------------------------
+class Panel : public QLabel {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& name, const QString& caption = {});
+    void SetCaption(const QString& c) { setText(c); }
+    QString Caption() const { return text(); }
+    void SetFont(const TFont& f);
+    TFont Schrift() const { return font_; }
+
+private:
+    TFont font_;
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& name, const QString& caption = {});
+    void SetCaption(const QString& c) { setText(c); }
+    QString Caption() const { return text(); }
+    void SetFont(const TFont& f);
+    TFont Schrift() const { return font_; }
+    std::function<void(Button* sender)> OnClick;
+
+private:
+    TFont font_;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption = {});
+    void SetFont(const TFont& f);
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, const QString& caption = {});
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool c) { setChecked(c); }
+    std::function<void(CheckBox* sender)> OnClick;
+};
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(QWidget* parent, const QString& name, const QString& caption = {});
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
+    int ItemIndex() const;
+    void SetItemIndex(int i);
+    QWidget* Item(int i) const;
+    std::function<void(RadioGroup* sender)> OnClick;
+
+private:
+    QButtonGroup* gruppe_;
+    std::vector<QWidget*> knoepfe_;
+};
+
+// An image with an optional transparent colour, the colour of the picture's lower-left pixel.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, const QString& name);
+    void SetPicture(const QImage& bild);
+    const QImage& Picture() const { return bild_; }
+    bool Transparent = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage bild_;
+    QImage gezeigt_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The fonts the program draws with. "Arial" is Liberation Sans (metric-compatible), the forms' default
+// "MS Sans Serif" a sans font at its size, and "Symbol" a serif font with Greek glyphs reached through
+// the Symbol encoding (a -> alpha, b -> beta, g -> gamma, 0xB9 -> not-equal, ...).
+#include <QFont>
+#include <QFontMetrics>
+
+#include "Canvas.h"
+
+namespace Fonts {
+// Registers the font files once; safe to call again.
+void Registrieren();
+// Pixel height of a font of `points` at 96 pixels per inch, as Windows rounds it.
+int PixelGroesse(int points);
+bool IstSymbol(const QString& name);
+// The characters actually shown for `text` in font `name` (the Symbol encoding applied when needed).
+QString Sichtbar(const QString& name, const QString& text);
+// The Qt font for a canvas font, cached by name, size and weight.
+const QFont& QtFont(const TFont& font);
+const QFontMetrics& Metrik(const TFont& font);
+// Width (sum of the whole-pixel advances) and cell height of `text` in `font`.
+TSize Ausdehnung(const TFont& font, const QString& text);
+}  // namespace Fonts

@@ -1,0 +1,212 @@
+#include "Forms.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QtMath>
+#include <QVBoxLayout>
+
+#include "QtCanvas.h"
+#include "Services.h"
+
+namespace {
+constexpr int kRand = 4;       // classic fixed single border
+constexpr int kTitelzeile = 19;  // classic caption height
+
+TMouseButton Knopf(Qt::MouseButton b) {
+    if (b == Qt::RightButton) return mbRight;
+    if (b == Qt::MiddleButton) return mbMiddle;
+    return mbLeft;
+}
+}  // namespace
+
+ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
+    setObjectName(QStringLiteral("client"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientSurface::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize groesse(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
+    puffer_.setDevicePixelRatio(dpr);
+    {
+        QtCanvas c(puffer_);
+        c.Loeschen(form_->Color());
+        form_->PaintTo(c);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, puffer_);
+}
+
+void ClientSurface::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    form_->FormMouseDown(Knopf(e->button()), p.x(), p.y());
+}
+
+void ClientSurface::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint g = Platform::Confine(e->globalPosition().toPoint());
+    Platform::PointerMovedTo(g);
+    const QPoint p = mapFromGlobal(g);
+    form_->FormMouseMove(p.x(), p.y());
+}
+
+void ClientSurface::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    form_->FormMouseUp(Knopf(e->button()), p.x(), p.y());
+}
+
+// ---------------------------------------------------------------------------------------------------
+TForm::TForm(const QString& name, const QString& caption, int clientWidth, int clientHeight, TColor color)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      color_(color),
+      designBreite_(clientWidth),
+      designHoehe_(clientHeight) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    client_ = new ClientSurface(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QtFarbe(color));
+    setPalette(p);
+    setAutoFillBackground(true);
+    GroesseSetzen(clientWidth, clientHeight);
+}
+
+TForm::~TForm() = default;
+
+void TForm::GroesseSetzen(int cw, int ch) {
+    client_->setFixedSize(cw, ch);
+    const int mh = menue_ ? menue_->sizeHint().height() : 0;
+    setFixedSize(cw, ch + mh);
+}
+
+QMenu* TForm::Untermenue(const QString& name, const QString& caption, std::function<void()> beimOeffnen) {
+    if (!menue_) {
+        menue_ = new QMenuBar(this);
+        menue_->setNativeMenuBar(false);
+        static_cast<QVBoxLayout*>(layout())->setMenuBar(menue_);
+    }
+    auto* m = new QMenu(caption, menue_);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    if (beimOeffnen) connect(m, &QMenu::aboutToShow, this, beimOeffnen);
+    menue_->addMenu(m);
+    GroesseSetzen(client_->width(), client_->height());
+    return m;
+}
+
+QAction* TForm::Eintrag(QMenu* menu, const QString& name, const QString& caption, std::function<void()> klick) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (klick) connect(a, &QAction::triggered, this, klick);
+    return a;
+}
+
+QAction* TForm::Befehl(const QString& name, const QString& caption, std::function<void()> klick) {
+    if (!menue_) {
+        menue_ = new QMenuBar(this);
+        menue_->setNativeMenuBar(false);
+        static_cast<QVBoxLayout*>(layout())->setMenuBar(menue_);
+    }
+    QAction* a = menue_->addAction(caption);
+    a->setObjectName(name);
+    if (klick) connect(a, &QAction::triggered, this, klick);
+    GroesseSetzen(client_->width(), client_->height());
+    return a;
+}
+
+int TForm::ClientWidth() const { return client_->width(); }
+int TForm::ClientHeight() const { return client_->height(); }
+int TForm::Width() const { return ClientWidth() + 2 * kRand; }
+int TForm::Height() const {
+    return ClientHeight() + (menue_ ? menue_->height() : 0) + kTitelzeile + 2 * kRand;
+}
+int TForm::Left() const { return client_->mapToGlobal(QPoint(0, 0)).x() - kRand; }
+int TForm::Top() const {
+    return client_->mapToGlobal(QPoint(0, 0)).y() - (menue_ ? menue_->height() : 0) - kTitelzeile - kRand;
+}
+QPoint TForm::ClientToScreen(QPoint p) const { return client_->mapToGlobal(p); }
+
+void TForm::Platzieren(QPoint p) {
+    eigeneBewegung_ = true;
+    move(p);
+    eigeneBewegung_ = false;
+    platz_ = p;
+    platziert_ = true;
+}
+
+void TForm::Zentrieren(const QWidget* bezug) {
+    QRect r = bezug ? bezug->frameGeometry() : QRect(0, 0, Platform::ScreenWidth(), Platform::ScreenHeight());
+    if (bezug && !bezug->isVisible() && !static_cast<const TForm*>(bezug)->platziert_)
+        r = QRect(0, 0, Platform::ScreenWidth(), Platform::ScreenHeight());
+    const QSize s = frameGeometry().size().expandedTo(size());
+    Platzieren(QPoint(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2));
+}
+
+void TForm::Maximieren() {
+    maximiert_ = true;
+    const int mh = menue_ ? menue_->sizeHint().height() : 0;
+    // The maximised window fills the screen with its frame beyond the screen's edges.
+    GroesseSetzen(Platform::ScreenWidth(), Platform::ScreenHeight() - kTitelzeile - mh);
+    Platzieren(QPoint(0, 0));
+}
+
+int TForm::ShowModal() {
+    if (loop_) return mrNone;  // already shown
+    ModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return ModalResult;
+}
+
+void TForm::Close() { close(); }
+
+void TForm::closeEvent(QCloseEvent* e) {
+    e->accept();
+    FormClose();
+    if (loop_) loop_->quit();
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!platziert_) Zentrieren(nullptr);
+}
+
+void TForm::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // A press on the caption does not move the window: whatever moved it, it goes back to its place.
+    if (!eigeneBewegung_ && platziert_ && isVisible() && pos() != platz_) {
+        QPointer<TForm> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->isVisible() && self->pos() != self->platz_) self->Platzieren(self->platz_);
+        });
+    }
+}
+
+void TForm::Repaint() { client_->update(); }
+
+void TForm::PaintTo(Canvas& c) {
+    StateCanvas::Uebertragen(zustand_, c);
+    FormPaint(c);
+    StateCanvas::Uebertragen(c, zustand_);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// A window of fixed client size in the manner of the Windows form framework: a menu bar whose items
+// with a submenu report their opening, a client surface painted double-buffered by the window's paint
+// handler from its state, modal showing with an activation handler that runs exactly once per showing,
+// and a caption that does not move the window.
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "Canvas.h"
+#include "Controls.h"
+
+class QEventLoop;
+class QMenu;
+class QMenuBar;
+class QAction;
+class TForm;
+
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// The client surface: everything below the menu bar.
+class ClientSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClientSurface(TForm* form);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    TForm* form_;
+    QImage puffer_;
+};
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    TForm(const QString& name, const QString& caption, int clientWidth, int clientHeight,
+          TColor color = clBtnFace);
+    ~TForm() override;
+
+    QWidget* Client() const { return client_; }
+    TColor Color() const { return color_; }
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& c) { setWindowTitle(c); }
+
+    // Menu building: a top-level item with a submenu (beimOeffnen runs when the submenu opens), an item
+    // in a submenu, and a top-level command without a submenu. Captions carry '&' for the access key.
+    QMenu* Untermenue(const QString& name, const QString& caption, std::function<void()> beimOeffnen = {});
+    QAction* Eintrag(QMenu* menu, const QString& name, const QString& caption, std::function<void()> klick);
+    QAction* Befehl(const QString& name, const QString& caption, std::function<void()> klick);
+    QMenuBar* Menue() const { return menue_; }
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // The outer bounds on the screen, reported for the classic fixed single border (4 pixels each side)
+    // and caption (19 pixels), whatever frame the desktop really draws.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    QPoint ClientToScreen(QPoint p) const;
+
+    void Zentrieren(const QWidget* bezug);  // centre on another window, or on the screen if null
+    void Maximieren();
+    bool Maximiert() const { return maximiert_; }
+
+    // Shows the window modally: runs FormActivate once, then waits until the window closes.
+    int ShowModal();
+    bool Modal() const { return loop_ != nullptr; }
+    void Close();
+    int ModalResult = mrNone;
+
+    // Invalidates the whole client area; the paint follows when events are processed.
+    void Repaint();
+    // The window's canvas outside painting: measures text and keeps pen, brush and font, which the next
+    // paint starts with (the settings of the window's canvas outlive each paint).
+    Canvas& FormCanvas() { return zustand_; }
+    // One paint of the figure on any canvas, starting from and keeping the window canvas's settings.
+    void PaintTo(Canvas& c);
+
+    virtual void FormActivate() {}
+    virtual void FormPaint(Canvas&) {}
+    virtual void FormMouseDown(TMouseButton, int, int) {}
+    virtual void FormMouseMove(int, int) {}
+    virtual void FormMouseUp(TMouseButton, int, int) {}
+    // The window was closed, by a command or by the close box.
+    virtual void FormClose() {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Platzieren(QPoint p);
+    void GroesseSetzen(int cw, int ch);
+
+    ClientSurface* client_;
+    QMenuBar* menue_ = nullptr;
+    TColor color_;
+    StateCanvas zustand_;
+    QEventLoop* loop_ = nullptr;
+    QPoint platz_;
+    bool platziert_ = false;
+    bool eigeneBewegung_ = false;
+    bool maximiert_ = false;
+    int designBreite_, designHoehe_;
+};

@@ -1,0 +1,88 @@
+#include "RecordingCanvas.h"
+
+#include "Fonts.h"
+
+QString FarbeHex(TColor c) {
+    return QStringLiteral("#%1%2%3")
+        .arg(RotAnteil(c), 2, 16, QLatin1Char('0'))
+        .arg(GruenAnteil(c), 2, 16, QLatin1Char('0'))
+        .arg(BlauAnteil(c), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+namespace {
+QString StilName(TPenStyle s) {
+    switch (s) {
+        case psSolid: return QStringLiteral("solid");
+        case psDash: return QStringLiteral("dash");
+        case psDot: return QStringLiteral("dot");
+        case psDashDot: return QStringLiteral("dashdot");
+        case psDashDotDot: return QStringLiteral("dashdotdot");
+        case psClear: return QStringLiteral("clear");
+    }
+    return QStringLiteral("solid");
+}
+
+QString PenText(const TPen& p) {
+    return QStringLiteral("pen=%1/%2/%3").arg(FarbeHex(p.Color)).arg(p.Width).arg(StilName(p.Style));
+}
+
+QString BrushText(const TBrush& b) {
+    return QStringLiteral("brush=%1/%2").arg(FarbeHex(b.Color), b.Style == bsSolid ? QStringLiteral("solid") : QStringLiteral("clear"));
+}
+
+QString Zahlen(const int* k, int n) {
+    QStringList l;
+    for (int i = 0; i < n; ++i) l << QString::number(k[i]);
+    return l.join(QLatin1Char(' '));
+}
+}  // namespace
+
+QString Zeichenaufruf::Zeile() const {
+    switch (art) {
+        case Linie: return QStringLiteral("line %1 %2").arg(Zahlen(k, 4), PenText(pen));
+        case Ellipse:
+            return QStringLiteral("ellipse %1 %2 %3").arg(Zahlen(k, 4), PenText(pen), BrushText(brush));
+        case Bogen: return QStringLiteral("arc %1 %2").arg(Zahlen(k, 8), PenText(pen));
+        case Rechteck:
+            return QStringLiteral("rect %1 %2 %3").arg(Zahlen(k, 4), PenText(pen), BrushText(brush));
+        case Text: {
+            QString t = text;
+            t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            return QStringLiteral("text %1 font=%2/%3/%4 color=%5 \"%6\"")
+                .arg(Zahlen(k, 2), font.Name)
+                .arg(font.Size)
+                .arg(font.Bold ? QStringLiteral("bold") : QStringLiteral("plain"), FarbeHex(font.Color), t);
+        }
+    }
+    return {};
+}
+
+void RecordingCanvas::Line(int x1, int y1, int x2, int y2) {
+    Zeichenaufruf a{Zeichenaufruf::Linie, {x1, y1, x2, y2}, Pen, Brush, Font, {}};
+    aufrufe_.push_back(a);
+}
+
+void RecordingCanvas::Ellipse(int l, int t, int r, int b) {
+    aufrufe_.push_back({Zeichenaufruf::Ellipse, {l, t, r, b}, Pen, Brush, Font, {}});
+}
+
+void RecordingCanvas::Rectangle(int l, int t, int r, int b) {
+    aufrufe_.push_back({Zeichenaufruf::Rechteck, {l, t, r, b}, Pen, Brush, Font, {}});
+}
+
+void RecordingCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    aufrufe_.push_back({Zeichenaufruf::Bogen, {l, t, r, b, xs, ys, xe, ye}, Pen, Brush, Font, {}});
+}
+
+void RecordingCanvas::TextOut(int x, int y, const QString& text) {
+    aufrufe_.push_back({Zeichenaufruf::Text, {x, y}, Pen, Brush, Font, text});
+}
+
+TSize RecordingCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
+
+QStringList RecordingCanvas::Zeilen() const {
+    QStringList l;
+    for (const auto& a : aufrufe_) l << a.Zeile();
+    return l;
+}

@@ -1,0 +1,105 @@
+#include "Services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+namespace Platform {
+namespace {
+TCursor g_cursor = crDefault;
+bool g_overrideAktiv = false;
+std::optional<QRect> g_clip;
+QPoint g_pos;
+int g_simBreite = 0, g_simHoehe = 0, g_simPpi = 0;
+QPointer<QMessageBox> g_box;
+}  // namespace
+
+bool Headless() {
+    static const bool h = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                          QGuiApplication::platformName() == QLatin1String("minimal");
+    return h;
+}
+
+void SetCursor(TCursor c) {
+    g_cursor = c;
+    if (c == crHandPoint) {
+        if (g_overrideAktiv)
+            QGuiApplication::changeOverrideCursor(Qt::PointingHandCursor);
+        else
+            QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
+        g_overrideAktiv = true;
+    } else if (g_overrideAktiv) {
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        g_overrideAktiv = false;
+    }
+}
+
+TCursor Cursor() { return g_cursor; }
+
+void ClipCursor(std::optional<QRect> screenRect) {
+    if (screenRect && screenRect->isEmpty()) screenRect = QRect(screenRect->topLeft(), QSize(1, 1));
+    g_clip = screenRect;
+}
+
+std::optional<QRect> CursorClip() { return g_clip; }
+
+QPoint Confine(QPoint global) {
+    if (!g_clip) return global;
+    // Windows keeps the pointer inside left..right-1 and top..bottom-1.
+    const QRect& r = *g_clip;
+    QPoint p(std::clamp(global.x(), r.left(), r.right()), std::clamp(global.y(), r.top(), r.bottom()));
+    if (p != global && !Headless()) QCursor::setPos(p);
+    return p;
+}
+
+void SetCursorPos(int x, int y) {
+    const QPoint p = Confine(QPoint(x, y));
+    g_pos = p;
+    if (!Headless() && QCursor::pos() != p) QCursor::setPos(p);
+}
+
+QPoint CursorPos() { return Headless() ? g_pos : QCursor::pos(); }
+
+void PointerMovedTo(QPoint global) { g_pos = global; }
+
+void SimulateScreen(int width, int height, int ppi) {
+    g_simBreite = width;
+    g_simHoehe = height;
+    g_simPpi = ppi;
+}
+
+int ScreenWidth() {
+    if (g_simBreite > 0) return g_simBreite;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size().width() : 1024;
+}
+
+int ScreenHeight() {
+    if (g_simHoehe > 0) return g_simHoehe;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size().height() : 768;
+}
+
+int PixelsPerInch() {
+    if (g_simPpi > 0) return g_simPpi;
+    QScreen* s = QGuiApplication::primaryScreen();
+    const int ppi = s ? qRound(s->logicalDotsPerInchY()) : 96;
+    return ppi > 0 ? ppi : 96;
+}
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+                    parent ? parent->window() : nullptr);
+    box.setObjectName(QStringLiteral("Meldung"));
+    box.setWindowModality(Qt::ApplicationModal);
+    QPointer<QMessageBox> vorher = g_box;
+    g_box = &box;
+    box.exec();
+    g_box = vorher;
+}
+
+QMessageBox* OpenMessageBox() { return g_box.data(); }
+}  // namespace Platform

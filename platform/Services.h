@@ -1,0 +1,45 @@
+#pragma once
+// Process-wide services of the desktop that the windows rely on: the application cursor, confining and
+// moving the mouse pointer, the screen's size and resolution, and the information message box.
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QMessageBox;
+
+enum TCursor { crDefault, crHandPoint };
+
+namespace Platform {
+// The application-wide cursor (Screen.Cursor).
+void SetCursor(TCursor c);
+TCursor Cursor();
+
+// Confines the pointer to a screen rectangle (right and bottom exclusive, as on Windows); std::nullopt
+// releases it. A desktop without pointer confinement is emulated: every pointer position that reaches a
+// control is clamped into the rectangle, and on a real display the pointer is moved back there.
+void ClipCursor(std::optional<QRect> screenRect);
+std::optional<QRect> CursorClip();
+QPoint Confine(QPoint global);
+
+// Moves the pointer. On a real display the pointer moves and the windows see a move there; headless,
+// only the position is kept.
+void SetCursorPos(int x, int y);
+QPoint CursorPos();
+// Keeps the pointer position known headless, where the windowing system does not track it.
+void PointerMovedTo(QPoint global);
+
+int ScreenWidth();
+int ScreenHeight();
+int PixelsPerInch();
+// For tests and the scenario driver: pretend a screen of this size and resolution (0 = the real one).
+void SimulateScreen(int width, int height, int ppi);
+
+// The information message box with one OK button; modal, returns when it is closed.
+void ShowMessage(QWidget* parent, const QString& text);
+// The message box that is open right now (the scenario driver closes it), or nullptr.
+QMessageBox* OpenMessageBox();
+
+bool Headless();
+}  // namespace Platform

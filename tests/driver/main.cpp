@@ -1,0 +1,34 @@
+// varnopel-drive: runs the program headless from a scenario on standard input.
+//   varnopel-drive [--screen WxH] [--dpi N] < scenario
+#include <QApplication>
+#include <QLocale>
+#include <QTextStream>
+#include <cstdio>
+
+#include "Driver.h"
+#include "Fonts.h"
+#include "Services.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Fonts::Registrieren();
+    int breite = 0, hoehe = 0, dpi = 0;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--screen")) {
+            const QStringList wh = args[i + 1].split(QLatin1Char('x'));
+            breite = wh.value(0).toInt();
+            hoehe = wh.value(1).toInt();
+        } else if (args[i] == QLatin1String("--dpi")) {
+            dpi = args[i + 1].toInt();
+        }
+    }
+    Platform::SimulateScreen(breite, hoehe, dpi);
+    QTextStream ein(stdin);
+    ein.setEncoding(QStringConverter::Utf8);
+    const DriverErgebnis e = SzenarioAusfuehren(ein.readAll());
+    std::fputs(e.ausgabe.toUtf8().constData(), stdout);
+    std::fputs(e.fehler.toUtf8().constData(), stderr);
+    return e.status;
+}

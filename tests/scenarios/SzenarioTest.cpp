@@ -1,0 +1,91 @@
+// Runs every scenario file of this folder through the driver and checks its expected excerpts:
+//   "#> LINE"  LINE must appear as a whole output line, after the previous "#>" match;
+//   "#- LINE"  LINE must not appear between the previous and the next "#>" match;
+//   "#! LINE"  LINE must appear on the error output (without one, any error fails).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "Driver.h"
+
+namespace {
+struct Erwartung {
+    char art;  // '>' or '-'
+    QString zeile;
+    int dateizeile;
+};
+
+QString Lesen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+std::vector<std::string> Dateien() {
+    std::vector<std::string> namen;
+    const QDir dir(QStringLiteral(VP_SZENARIEN));
+    for (const QString& n : dir.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name))
+        namen.push_back(n.toStdString());
+    return namen;
+}
+
+class Szenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Szenario, ZeigtWasErwartetWird) {
+    const QString text = Lesen(QStringLiteral(VP_SZENARIEN "/") + QString::fromStdString(GetParam()));
+    ASSERT_FALSE(text.isEmpty());
+    std::vector<Erwartung> erwartet;
+    QStringList fehlerErwartet;
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& z = zeilen[i];
+        if (z.startsWith(QLatin1String("#> "))) erwartet.push_back({'>', z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#- "))) erwartet.push_back({'-', z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#! "))) fehlerErwartet << z.mid(3).trimmed();
+    }
+    const DriverErgebnis e = SzenarioAusfuehren(text);
+    QStringList aus = e.ausgabe.split(QLatin1Char('\n'));
+    for (QString& a : aus) a = a.trimmed();
+    QStringList fehler = e.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& f : fehler) f = f.trimmed();
+
+    int pos = 0;
+    std::vector<const Erwartung*> verboten;
+    auto pruefeVerboten = [&](int von, int bis) {
+        for (const Erwartung* v : verboten)
+            for (int k = von; k < bis && k < aus.size(); ++k)
+                EXPECT_NE(aus[k], v->zeile) << "line " << v->dateizeile << " must not appear: "
+                                            << v->zeile.toStdString();
+        verboten.clear();
+    };
+    for (const Erwartung& x : erwartet) {
+        if (x.art == '-') {
+            verboten.push_back(&x);
+            continue;
+        }
+        const int gefunden = aus.indexOf(x.zeile, pos);
+        if (gefunden < 0) {
+            ADD_FAILURE() << "line " << x.dateizeile << " expected after output line " << pos << ": "
+                          << x.zeile.toStdString() << "\n--- output ---\n"
+                          << e.ausgabe.toStdString();
+            return;
+        }
+        pruefeVerboten(pos, gefunden);
+        pos = gefunden + 1;
+    }
+    pruefeVerboten(pos, int(aus.size()));
+    for (const QString& f : fehlerErwartet) EXPECT_TRUE(fehler.contains(f)) << "error expected: " << f.toStdString();
+    for (const QString& f : fehler)
+        EXPECT_TRUE(fehlerErwartet.contains(f)) << "unexpected driver error: " << f.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datei, Szenario, ::testing::ValuesIn(Dateien()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                             std::string n = i.param.substr(0, i.param.size() - 4);
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Szenario);
+}  // namespace

@@ -1,0 +1,258 @@
+// Draws the start window's two pictures: the illustration of a triangle with its altitudes (bild.jpg)
+// and the title lettering (titel.bmp). Usage: varnopel-artwork OUTDIR
+//
+// The pictures are committed to the source tree; the build does not regenerate them, so this tool only
+// runs when the artwork is to change.
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <cstdio>
+
+// jpeglib.h relies on FILE and size_t being declared before it.
+#include <jpeglib.h>
+
+namespace {
+
+// ---- Illustration -------------------------------------------------------------------------------------
+
+constexpr int kBildBreite = 322;
+constexpr int kBildHoehe = 331;
+
+struct Punkt {
+    double x, y;
+};
+
+Punkt Minus(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
+double Skalar(Punkt a, Punkt b) { return a.x * b.x + a.y * b.y; }
+
+// Foot of the perpendicular from p onto the line through q and r.
+Punkt Lotfusspunkt(Punkt p, Punkt q, Punkt r) {
+    const Punkt qr = Minus(r, q);
+    const double t = Skalar(Minus(p, q), qr) / Skalar(qr, qr);
+    return {q.x + t * qr.x, q.y + t * qr.y};
+}
+
+QPointF Pt(Punkt p) { return {p.x, p.y}; }
+
+// The whole line through a and b, long enough to leave the picture on both sides; the painter's clip
+// cuts it at the frame.
+QLineF Gerade(Punkt a, Punkt b) {
+    const double lang = 2.0 * (kBildBreite + kBildHoehe);
+    const Punkt ab = Minus(b, a);
+    const double n = std::sqrt(Skalar(ab, ab));
+    const Punkt e{ab.x / n, ab.y / n};
+    return {QPointF(a.x - lang * e.x, a.y - lang * e.y), QPointF(a.x + lang * e.x, a.y + lang * e.y)};
+}
+
+// Raised bevel of two pixels, as the classic controls draw it: light above and left, dark below and right.
+void RahmenZeichnen(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int r = kBildBreite - 1;
+    const int u = kBildHoehe - 1;
+    auto kante = [&](QColor hell, QColor dunkel, int i) {
+        p.setPen(QPen(hell, 1));
+        p.drawLine(i, i, r - i, i);
+        p.drawLine(i, i, i, u - i);
+        p.setPen(QPen(dunkel, 1));
+        p.drawLine(i, u - i, r - i, u - i);
+        p.drawLine(r - i, i, r - i, u - i);
+    };
+    kante(QColor(232, 232, 232), QColor(105, 105, 105), 0);
+    kante(QColor(255, 255, 255), QColor(160, 160, 160), 1);
+}
+
+QImage IllustrationZeichnen() {
+    QImage bild(kBildBreite, kBildHoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+
+    // An acute, scalene triangle, so that all three altitudes have their feet on the sides themselves and
+    // meet inside; its size leaves room for the extensions beyond every vertex and every side.
+    const Punkt a{66.0, 262.0};   // lower left
+    const Punkt b{270.0, 220.0};  // right
+    const Punkt c{148.0, 68.0};   // top
+    const QColor rot(230, 0, 0), gruen(0, 170, 0), blau(0, 0, 230);
+    const QColor grau(140, 140, 140);
+
+    struct Hoehe {
+        Punkt ecke, fuss;
+        QColor farbe;
+    };
+    const Hoehe hoehen[] = {
+        {a, Lotfusspunkt(a, b, c), rot},
+        {b, Lotfusspunkt(b, c, a), gruen},
+        {c, Lotfusspunkt(c, a, b), blau},
+    };
+
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setClipRect(QRect(2, 2, kBildBreite - 4, kBildHoehe - 4));
+
+    // Extended sides first, so that everything belonging to the triangle lies on top of them.
+    QPen punktiert(grau, 1.2, Qt::CustomDashLine, Qt::FlatCap);
+    punktiert.setDashPattern({1.5, 2.5});
+    p.setPen(punktiert);
+    for (const auto& [s, t] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) p.drawLine(Gerade(s, t));
+
+    // The altitudes as whole lines, dashed; the part inside the triangle is drawn solid over them.
+    for (const Hoehe& h : hoehen) {
+        QPen gestrichelt(h.farbe, 1.2, Qt::CustomDashLine, Qt::FlatCap);
+        gestrichelt.setDashPattern({5.0, 3.5});
+        p.setPen(gestrichelt);
+        p.drawLine(Gerade(h.ecke, h.fuss));
+    }
+    for (const Hoehe& h : hoehen) {
+        p.setPen(QPen(h.farbe, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(Pt(h.ecke), Pt(h.fuss));
+    }
+
+    p.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF{Pt(a), Pt(b), Pt(c)});
+
+    for (const Hoehe& h : hoehen) {
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(h.farbe);
+        p.drawEllipse(Pt(h.ecke), 4.5, 4.5);
+    }
+
+    p.setClipping(false);
+    RahmenZeichnen(p);
+    p.end();
+    return bild;
+}
+
+// Baseline JPEG with full-resolution colour: with the usual halved chroma the thin red, green and blue
+// lines would bleed into the white.
+bool JpegSchreiben(const QImage& quelle, const QString& datei, int qualitaet) {
+    const QImage bild = quelle.convertToFormat(QImage::Format_RGB888);
+    std::FILE* f = std::fopen(QFile::encodeName(datei).constData(), "wb");
+    if (!f) return false;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr fehler{};
+    cinfo.err = jpeg_std_error(&fehler);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, f);
+    cinfo.image_width = static_cast<JDIMENSION>(bild.width());
+    cinfo.image_height = static_cast<JDIMENSION>(bild.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, qualitaet, TRUE);
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW zeile = const_cast<JSAMPROW>(bild.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &zeile, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(f) == 0;
+}
+
+// ---- Title --------------------------------------------------------------------------------------------
+
+constexpr int kTitelBreite = 483;
+constexpr int kTitelHoehe = 40;
+
+// The image control treats the lower-left pixel's colour as transparent, so the lettering is drawn
+// without antialiasing: every pixel is either exactly white or clearly part of a letter, and no pale
+// fringe shows on the grey window behind it.
+QImage TitelZeichnen(const QString& familie) {
+    QImage bild(kTitelBreite, kTitelHoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+
+    const QString text = QStringLiteral("Varnopel");
+    QFont font(familie);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 5.0);
+    font.setStretch(135);
+
+    // The largest size whose inked outline, bevel included, keeps a pixel of white all round.
+    constexpr int kVersatz = 2;
+    QPainterPath pfad;
+    QRectF umriss;
+    for (int groesse = kTitelHoehe; groesse > 8; --groesse) {
+        font.setPixelSize(groesse);
+        QPainterPath versuch;
+        versuch.addText(0, 0, font, text);
+        umriss = versuch.boundingRect();
+        if (umriss.height() + 2 * kVersatz + 2 <= kTitelHoehe &&
+            umriss.width() + 2 * kVersatz + 2 <= kTitelBreite)
+            break;
+    }
+    const QPointF ursprung(std::round((kTitelBreite - umriss.width()) / 2.0 - umriss.left()),
+                           std::round((kTitelHoehe - umriss.height()) / 2.0 - umriss.top()));
+
+    const QColor licht(255, 160, 204), schatten(140, 20, 78), rosa(236, 84, 150);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+    auto schreiben = [&](QColor farbe, QPointF versatz) {
+        p.setPen(farbe);
+        p.drawText(ursprung + versatz, text);
+    };
+    schreiben(schatten, QPointF(kVersatz, kVersatz));
+    schreiben(schatten, QPointF(1, 1));
+    schreiben(licht, QPointF(-1, -1));
+    schreiben(rosa, QPointF(0, 0));
+    p.end();
+    return bild;
+}
+
+bool BmpSchreiben(const QImage& bild, const QString& datei) {
+    // Format_RGB888 is what makes Qt's writer choose 24 bits per pixel.
+    if (!bild.convertToFormat(QImage::Format_RGB888).save(datei, "BMP")) return false;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray kopf = f.read(30);
+    return kopf.size() == 30 && kopf.startsWith("BM") && static_cast<unsigned char>(kopf[28]) == 24 &&
+           kopf[29] == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: varnopel-artwork OUTDIR\n");
+        return 2;
+    }
+    const QDir ziel(QString::fromLocal8Bit(argv[1]));
+    if (!ziel.exists()) {
+        std::fprintf(stderr, "varnopel-artwork: %s does not exist\n", argv[1]);
+        return 1;
+    }
+
+    const int id = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"));
+    const QStringList familien = QFontDatabase::applicationFontFamilies(id);
+    if (familien.isEmpty()) {
+        std::fprintf(stderr, "varnopel-artwork: Liberation Serif Bold not found\n");
+        return 1;
+    }
+
+    const QString jpg = ziel.filePath(QStringLiteral("bild.jpg"));
+    const QString bmp = ziel.filePath(QStringLiteral("titel.bmp"));
+    if (!JpegSchreiben(IllustrationZeichnen(), jpg, 90)) {
+        std::fprintf(stderr, "varnopel-artwork: cannot write %s\n", qPrintable(jpg));
+        return 1;
+    }
+    if (!BmpSchreiben(TitelZeichnen(familien.first()), bmp)) {
+        std::fprintf(stderr, "varnopel-artwork: cannot write a 24-bit %s\n", qPrintable(bmp));
+        return 1;
+    }
+    return 0;
+}
