@@ -8,7 +8,11 @@
 #include "SymmetrieU.h"
 #include "WinkelU.h"
 
+// The pictures are compiled into the windows' static library; the linker keeps them only when asked.
+static void BilderEinbinden() { Q_INIT_RESOURCE(bilder); }
+
 Programm::Programm() {
+    BilderEinbinden();
     QApplication::setQuitOnLastWindowClosed(false);
     frmStart = new TfrmStart;
     frmEinstellungen = new TfrmEinstellungen;

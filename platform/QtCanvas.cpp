@@ -1,0 +1,502 @@
+#include "QtCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Fonts.h"
+
+namespace {
+// 2·m·i can exceed 64 bits for lines between coordinates near ±2^31.
+__extension__ typedef __int128 I128;
+__extension__ typedef unsigned __int128 U128;
+
+constexpr double kVoll = 2 * std::numbers::pi;
+
+// GDI's cosmetic styles in pixels along the major axis, as a bit per pixel of one period (bit set = ink).
+struct Muster {
+    std::uint32_t maske;
+    int laenge;
+};
+
+Muster MusterFuer(TPenStyle stil) {
+    switch (stil) {
+        case psDash: return {0x3FFFFu, 24};                                  // 18 on, 6 off
+        case psDot: return {0x7u, 6};                                        // 3 on, 3 off
+        case psDashDot: return {0x1FFu | (0x7u << 15), 24};                  // 9, 6, 3, 6
+        case psDashDotDot: return {0x1FFu | (0x7u << 12) | (0x7u << 18), 24};  // 9, 3, 3, 3, 3, 3
+        default: return {1u, 1};
+    }
+}
+
+// The ellipse of a box w × h pixels at doubled offsets from its centre: pixel i of a row lies at
+// X = 2i − (w − 1), row j at Y = 2j − (h − 1). A pixel belongs to the ellipse when its centre lies inside
+// the ellipse inscribed in the box's outer edges, X²h² + Y²w² ≤ w²h².
+struct Box {
+    long long l, t, w, h;
+};
+
+bool Innen(const Box& b, long long i, long long Y) {
+    const long long X = 2 * i - (b.w - 1);
+    if (b.w < (1LL << 31) && b.h < (1LL << 31)) {
+        const U128 x2 = U128(X * X), y2 = U128(Y * Y), w2 = U128(b.w * b.w), h2 = U128(b.h * b.h);
+        return x2 * h2 + y2 * w2 <= w2 * h2;
+    }
+    const long double x = (long double)X / b.w, y = (long double)Y / b.h;
+    return x * x + y * y <= 1.0L;
+}
+
+// How many pixels row j of the ellipse leaves out at each end. The middle row (or the two middle rows)
+// always spans the whole box and every row keeps at least its middle pixel(s), so the outline reaches
+// the box's four edges even for very flat or very thin ellipses.
+long long Einzug(const Box& b, long long j) {
+    const long long Y = 2 * j - (b.h - 1);
+    if (Y >= -1 && Y <= 1) return 0;
+    const long long maxS = (b.w - 1) / 2;
+    const long double q = (long double)Y / b.h;
+    const long double R = b.w * std::sqrt(std::max(0.0L, 1.0L - q * q));
+    const long double roh = std::ceil((b.w - 1 - R) / 2);
+    long long s = roh <= 0 ? 0 : roh >= maxS ? maxS : (long long)roh;
+    for (int k = 0; k < 4 && s > 0 && Innen(b, s - 1, Y); ++k) --s;
+    for (int k = 0; k < 4 && s < maxS && !Innen(b, s, Y); ++k) ++s;
+    return s;
+}
+
+double Norm(double w) {
+    w = std::fmod(w, kVoll);
+    return w < 0 ? w + kVoll : w;
+}
+
+// The parametric angle of doubled offset (X, Y) on the box's ellipse; for a circle the plain direction
+// on the screen (counter-clockwise, 0 = right).
+double Winkel(const Box& b, long long X, long long Y) {
+    return std::atan2(-double(Y) * double(b.w), double(X) * double(b.h));
+}
+
+bool NormBox(long long& l, long long& t, long long& r, long long& b) {
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    return r > l && b > t;
+}
+}  // namespace
+
+QtCanvas::QtCanvas(QImage& bild) : bild_(bild) {
+    const auto f = bild_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        bild_.convertTo(QImage::Format_RGB32);
+    dw_ = bild_.width();
+    dh_ = bild_.height();
+    bits_ = bild_.isNull() ? nullptr : bild_.bits();
+    bpl_ = bild_.bytesPerLine();
+    double k = bild_.devicePixelRatio();
+    if (!(k > 0.0) || !std::isfinite(k)) k = 1.0;
+    eins_ = k == 1.0;
+    if (eins_) {
+        lw_ = dw_;
+        lh_ = dh_;
+        return;
+    }
+    auto tabelle = [k](int geraet, std::vector<int>& t) {
+        t.clear();
+        for (long long x = 0;; ++x) {
+            const double start = std::floor(double(x) * k);
+            if (start >= geraet) {
+                t.push_back(geraet);
+                break;
+            }
+            t.push_back(int(start));
+        }
+        return int(t.size()) - 1;
+    };
+    lw_ = tabelle(dw_, spalten_);
+    lh_ = tabelle(dh_, zeilen_);
+}
+
+QtCanvas::~QtCanvas() { Fertig(); }
+
+void QtCanvas::Fertig() {
+    if (maler_) maler_->end();
+    maler_.reset();
+    malerFont_ = nullptr;
+}
+
+void QtCanvas::Vorbereiten() {
+    if (bild_.isNull()) return;
+    // A copy of the image taken meanwhile makes bits() detach; the painter still points at the old buffer.
+    uchar* b = bild_.bits();
+    if (b != bits_) {
+        Fertig();
+        bits_ = b;
+        bpl_ = bild_.bytesPerLine();
+    }
+}
+
+inline void QtCanvas::Punkt(long long x, long long y, QRgb c) {
+    if ((unsigned long long)x >= (unsigned long long)lw_ || (unsigned long long)y >= (unsigned long long)lh_)
+        return;
+    if (eins_) {
+        reinterpret_cast<QRgb*>(bits_ + y * bpl_)[x] = c;
+        return;
+    }
+    for (int dy = zeilen_[y]; dy < zeilen_[y + 1]; ++dy) {
+        QRgb* z = reinterpret_cast<QRgb*>(bits_ + dy * bpl_);
+        for (int dx = spalten_[x]; dx < spalten_[x + 1]; ++dx) z[dx] = c;
+    }
+}
+
+void QtCanvas::Spanne(long long x0, long long x1, long long y, QRgb c) {
+    if (y < 0 || y >= lh_) return;
+    x0 = std::max(x0, 0LL);
+    x1 = std::min(x1, (long long)lw_ - 1);
+    if (x0 > x1) return;
+    if (eins_) {
+        QRgb* z = reinterpret_cast<QRgb*>(bits_ + y * bpl_);
+        std::fill(z + x0, z + x1 + 1, c);
+        return;
+    }
+    for (int dy = zeilen_[y]; dy < zeilen_[y + 1]; ++dy) {
+        QRgb* z = reinterpret_cast<QRgb*>(bits_ + dy * bpl_);
+        std::fill(z + spalten_[x0], z + spalten_[x1 + 1], c);
+    }
+}
+
+void QtCanvas::Loeschen(TColor farbe) {
+    Vorbereiten();
+    if (!bits_) return;
+    const QRgb c = QtFarbe(farbe);
+    for (int y = 0; y < dh_; ++y) {
+        QRgb* z = reinterpret_cast<QRgb*>(bits_ + y * bpl_);
+        std::fill(z, z + dw_, c);
+    }
+}
+
+// A disc of the pen's width round a pixel: the pixels whose centres lie within half the width of the
+// disc's centre. An odd width is centred on the pixel; an even one has its extra row and column up and
+// to the left, as Qt places wide pens.
+void QtCanvas::ScheibeFuer(int breite) {
+    if (breite == scheibeBreite_) return;
+    scheibeBreite_ = breite;
+    scheibeOben_ = -(breite / 2);
+    const int mitte2 = breite % 2 ? 0 : -1;  // doubled offset of the disc's centre
+    scheibeLinks_.assign(breite, 0);
+    scheibeRechts_.assign(breite, 0);
+    const long long r2 = (long long)breite * breite;
+    for (int k = 0; k < breite; ++k) {
+        const long long d2 = 2LL * (scheibeOben_ + k) - mitte2;
+        int links = 0, rechts = -1;
+        for (int dx = scheibeOben_; dx < scheibeOben_ + breite; ++dx) {
+            const long long x2 = 2LL * dx - mitte2;
+            if (x2 * x2 + d2 * d2 <= r2) {
+                if (rechts < links) links = dx;
+                rechts = dx;
+            }
+        }
+        scheibeLinks_[k] = links;
+        scheibeRechts_[k] = rechts;
+    }
+}
+
+void QtCanvas::StempelZeile(long long x0, long long x1, long long y, QRgb c) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y + scheibeOben_ >= lh_ || y + scheibeOben_ + scheibeBreite_ <= 0) return;
+    for (int k = 0; k < scheibeBreite_; ++k)
+        Spanne(x0 + scheibeLinks_[k], x1 + scheibeRechts_[k], y + scheibeOben_ + k, c);
+}
+
+void QtCanvas::StempelSpalte(long long x, long long y0, long long y1, QRgb c) {
+    if (y0 > y1) std::swap(y0, y1);
+    const long long oben = scheibeOben_, unten = scheibeOben_ + scheibeBreite_ - 1;
+    const long long von = std::max(y0 + oben, 0LL), bis = std::min(y1 + unten, (long long)lh_ - 1);
+    for (long long yy = von; yy <= bis; ++yy) {
+        // All discs of the run share their column, so a row of the union is the widest disc row that
+        // reaches it, the one nearest the disc's middle.
+        const long long dLo = std::max(yy - y1, oben), dHi = std::min(yy - y0, unten);
+        const long long d = std::clamp(0LL, dLo, dHi);
+        const int k = int(d - oben);
+        Spanne(x + scheibeLinks_[k], x + scheibeRechts_[k], yy, c);
+    }
+}
+
+void QtCanvas::Line(int x1, int y1, int x2, int y2) {
+    if (Pen.Style == psClear || !bits_) return;
+    Vorbereiten();
+    const bool breit = Pen.Width > 1;
+    const long long dx = (long long)x2 - x1, dy = (long long)y2 - y1;
+    if (dx == 0 && dy == 0) {
+        // A wide pen's round caps still make a dot; a thin line without length leaves no pixel.
+        if (breit) {
+            ScheibeFuer(std::min(Pen.Width, kMaxBreite));
+            StempelZeile(x1, x1, y1, QtFarbe(Pen.Color));
+        }
+        return;
+    }
+    if (breit) ScheibeFuer(std::min(Pen.Width, kMaxBreite));
+    if (std::llabs(dx) >= std::llabs(dy))
+        Lauf<true>(x1, y1, dx, dy, breit);
+    else
+        Lauf<false>(x1, y1, dx, dy, breit);
+}
+
+// Bresenham along the major axis. The minor coordinate of step i is m·i/n rounded, ties towards the
+// smaller screen coordinate, so a line and its reverse cover the same pixels. Only the steps whose
+// major coordinate can reach the image are visited; the first of them gets its minor coordinate and
+// dash phase computed directly, so they are exactly the pixels of the whole line.
+template <bool XHaupt>
+void QtCanvas::Lauf(long long x1, long long y1, long long dx, long long dy, bool breit) {
+    const long long a0 = XHaupt ? x1 : y1, b0 = XHaupt ? y1 : x1;
+    const long long da = XHaupt ? dx : dy, db = XHaupt ? dy : dx;
+    const long long n = std::llabs(da), m = std::llabs(db);
+    const int sa = da < 0 ? -1 : 1, sb = db < 0 ? -1 : 1;
+    // A thin line leaves out its end pixel; a wide one has round caps at both ends.
+    const long long letzter = breit ? n : n - 1;
+    const long long rand = breit ? scheibeBreite_ : 0;
+    const long long grenze = XHaupt ? lw_ : lh_;
+    const long long lo = -rand, hi = grenze - 1 + rand;
+    long long iLo = sa > 0 ? lo - a0 : a0 - hi;
+    long long iHi = sa > 0 ? hi - a0 : a0 - lo;
+    iLo = std::max(iLo, 0LL);
+    iHi = std::min(iHi, letzter);
+    if (iLo > iHi) return;
+
+    const long long zn = 2 * n, schritt = 2 * m;
+    const I128 zaehler = I128(schritt) * iLo + (sb > 0 ? n - 1 : n);
+    long long off = (long long)(zaehler / zn), rest = (long long)(zaehler % zn);
+    const QRgb stift = QtFarbe(Pen.Color);
+
+    if (breit) {
+        long long laufStart = a0 + sa * iLo, b = b0 + sb * off;
+        auto stempeln = [&](long long aEnde) {
+            if (XHaupt)
+                StempelZeile(laufStart, aEnde, b, stift);
+            else
+                StempelSpalte(b, laufStart, aEnde, stift);
+        };
+        for (long long i = iLo; i <= iHi; ++i) {
+            const long long a = a0 + sa * i, bi = b0 + sb * off;
+            if (bi != b) {
+                stempeln(a - sa);
+                laufStart = a;
+                b = bi;
+            }
+            rest += schritt;
+            if (rest >= zn) {
+                rest -= zn;
+                ++off;
+            }
+        }
+        stempeln(a0 + sa * iHi);
+        return;
+    }
+
+    // Wider styled pens are solid, as with GDI's geometric pens.
+    const Muster muster = MusterFuer(Pen.Style);
+    const bool deckend = Brush.Style == bsSolid;
+    const QRgb grund = QtFarbe(Brush.Color);
+    int p = int(iLo % muster.laenge);
+    for (long long i = iLo; i <= iHi; ++i) {
+        const long long a = a0 + sa * i, b = b0 + sb * off;
+        const long long x = XHaupt ? a : b, y = XHaupt ? b : a;
+        if ((muster.maske >> p) & 1u)
+            Punkt(x, y, stift);
+        else if (deckend)
+            Punkt(x, y, grund);
+        if (++p == muster.laenge) p = 0;
+        rest += schritt;
+        if (rest >= zn) {
+            rest -= zn;
+            ++off;
+        }
+    }
+}
+
+void QtCanvas::Rectangle(int l, int t, int r, int b) {
+    long long L = l, T = t, R = r, B = b;
+    if (!bits_ || !NormBox(L, T, R, B)) return;
+    Vorbereiten();
+    const bool stift = Pen.Style != psClear;
+    if (Brush.Style == bsSolid) {
+        // Without a pen GDI fills one pixel less to the right and below; with a pen the brush stays
+        // strictly inside the outline.
+        const long long fl = stift ? L + 1 : L, ft = stift ? T + 1 : T, fr = R - 2, fb = B - 2;
+        const QRgb grund = QtFarbe(Brush.Color);
+        for (long long y = std::max(ft, 0LL); y <= std::min(fb, (long long)lh_ - 1); ++y) Spanne(fl, fr, y, grund);
+    }
+    if (!stift) return;
+    const int r1 = int(R - 1), b1 = int(B - 1), l0 = int(L), t0 = int(T);
+    if (l0 == r1 || t0 == b1) {
+        Line(l0, t0, r1, b1);
+        if (Pen.Width <= 1) Punkt(r1, b1, QtFarbe(Pen.Color));
+        return;
+    }
+    Line(l0, t0, r1, t0);
+    Line(r1, t0, r1, b1);
+    Line(r1, b1, l0, b1);
+    Line(l0, b1, l0, t0);
+}
+
+void QtCanvas::Ellipse(int l, int t, int r, int b) {
+    long long L = l, T = t, R = r, B = b;
+    if (!bits_ || !NormBox(L, T, R, B)) return;
+    Vorbereiten();
+    EllipseZeichnen(L, T, R - L, B - T, false, 0.0, kVoll);
+}
+
+void QtCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    long long L = l, T = t, R = r, B = b;
+    if (!bits_ || Pen.Style == psClear || !NormBox(L, T, R, B)) return;
+    Vorbereiten();
+    const Box box{L, T, R - L, B - T};
+    const long long cx2 = 2 * L + box.w - 1, cy2 = 2 * T + box.h - 1;  // doubled centre
+    const double s = Winkel(box, 2LL * xs - cx2, 2LL * ys - cy2);
+    const double e = Winkel(box, 2LL * xe - cx2, 2LL * ye - cy2);
+    double spanne = Norm(e - s);
+    if (spanne == 0.0) spanne = 2 * kVoll;  // the same radial twice: the whole ellipse
+    EllipseZeichnen(L, T, box.w, box.h, true, s, spanne);
+}
+
+void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long h, bool bogen, double start,
+                               double spanne) {
+    const Box box{l, t, w, h};
+    const bool stift = Pen.Style != psClear;
+    const bool breit = stift && Pen.Width > 1;
+    const bool fuellen = !bogen && Brush.Style == bsSolid;
+    if (!stift && !fuellen) return;
+    if (breit) ScheibeFuer(std::min(Pen.Width, kMaxBreite));
+    const long long rand = breit ? scheibeBreite_ : 0;
+    const long long jLo = std::max(0LL, -rand - t), jHi = std::min(h - 1, lh_ - 1 + rand - t);
+    if (jLo > jHi) return;
+
+    // Row j's outline: the pixels of the row that have a neighbour outside the ellipse, i.e. its two
+    // ends and whatever reaches beyond the next row outwards.
+    struct Zeile {
+        long long s, linksHi, rechtsLo;
+    };
+    auto zeile = [&](long long j) {
+        const long long Y = 2 * j - (h - 1);
+        const long long s = Einzug(box, j);
+        const long long jo = Y <= 0 ? j - 1 : j + 1;
+        const long long so = (jo < 0 || jo >= h) ? w : Einzug(box, jo);
+        Zeile z{s, std::max(s, so - 1), std::min(w - 1 - s, w - so)};
+        if (z.linksHi + 1 >= z.rechtsLo) z.linksHi = z.rechtsLo = -1;  // the whole row is outline
+        return z;
+    };
+
+    if (fuellen) {
+        const QRgb grund = QtFarbe(Brush.Color);
+        for (long long j = std::max(jLo, -t); j <= std::min(jHi, lh_ - 1 - t); ++j) {
+            const Zeile z = zeile(j);
+            if (!stift)
+                Spanne(l + z.s, l + w - 1 - z.s, t + j, grund);
+            else if (z.linksHi >= 0)
+                Spanne(l + z.linksHi + 1, l + z.rechtsLo - 1, t + j, grund);
+        }
+    }
+    if (!stift) return;
+
+    const QRgb farbe = QtFarbe(Pen.Color);
+    if (!breit && Pen.Style != psSolid && w + h <= kMaxMusterBox) {
+        // GDI runs the style along the curve, one pixel per step, from the arc's start (3 o'clock for
+        // a whole ellipse). On a thin outline the order along the curve is the order of the angles.
+        umriss_.clear();
+        for (long long j = 0; j < h; ++j) {
+            const Zeile z = zeile(j);
+            const long long Y = 2 * j - (h - 1);
+            auto nehmen = [&](long long von, long long bis) {
+                for (long long i = von; i <= bis; ++i) {
+                    const double d = Norm(Winkel(box, 2 * i - (w - 1), Y) - start);
+                    if (d <= spanne) umriss_.push_back({d, l + i, t + j});
+                }
+            };
+            if (z.linksHi < 0) {
+                nehmen(z.s, w - 1 - z.s);
+            } else {
+                nehmen(z.s, z.linksHi);
+                nehmen(z.rechtsLo, w - 1 - z.s);
+            }
+        }
+        std::sort(umriss_.begin(), umriss_.end(),
+                  [](const Umrisspunkt& a, const Umrisspunkt& b) { return a.winkel < b.winkel; });
+        const Muster muster = MusterFuer(Pen.Style);
+        const bool deckend = Brush.Style == bsSolid;
+        const QRgb grund = QtFarbe(Brush.Color);
+        int p = 0;
+        for (const Umrisspunkt& u : umriss_) {
+            if ((muster.maske >> p) & 1u)
+                Punkt(u.x, u.y, farbe);
+            else if (deckend)
+                Punkt(u.x, u.y, grund);
+            if (++p == muster.laenge) p = 0;
+        }
+        return;
+    }
+    const long long xMin = -rand, xMax = lw_ - 1 + rand;
+    auto abschnitt = [&](long long y, long long von, long long bis) {  // outline pixels l+von .. l+bis
+        von = std::max(l + von, xMin);
+        bis = std::min(l + bis, xMax);
+        if (von > bis) return;
+        if (!bogen || spanne > kVoll) {
+            if (breit)
+                StempelZeile(von, bis, y, farbe);
+            else
+                Spanne(von, bis, y, farbe);
+            return;
+        }
+        const long long Y = 2 * (y - t) - (h - 1);
+        long long laufStart = 0;
+        bool imLauf = false;
+        for (long long x = von; x <= bis + 1; ++x) {
+            const bool drin = x <= bis && Norm(Winkel(box, 2 * (x - l) - (w - 1), Y) - start) <= spanne;
+            if (drin && !imLauf) laufStart = x;
+            if (!drin && imLauf) {
+                if (breit)
+                    StempelZeile(laufStart, x - 1, y, farbe);
+                else
+                    Spanne(laufStart, x - 1, y, farbe);
+            }
+            imLauf = drin;
+        }
+    };
+    for (long long j = jLo; j <= jHi; ++j) {
+        const Zeile z = zeile(j);
+        const long long y = t + j;
+        if (z.linksHi < 0) {
+            abschnitt(y, z.s, w - 1 - z.s);
+        } else {
+            abschnitt(y, z.s, z.linksHi);
+            abschnitt(y, z.rechtsLo, w - 1 - z.s);
+        }
+    }
+}
+
+void QtCanvas::TextOut(int x, int y, const QString& text) {
+    if (!bits_) return;
+    Vorbereiten();
+    const QFontMetrics& metrik = Fonts::Metrik(Font);
+    const QString s = Fonts::Sichtbar(Font.Name, text);
+    const long long breite = metrik.horizontalAdvance(s), hoehe = metrik.height();
+    if (Brush.Style == bsSolid && breite > 0) {
+        const QRgb grund = QtFarbe(Brush.Color);
+        const long long von = std::max((long long)y, 0LL), bis = std::min(y + hoehe - 1, (long long)lh_ - 1);
+        for (long long yy = von; yy <= bis; ++yy) Spanne(x, x + breite - 1, yy, grund);
+    }
+    if (s.isEmpty()) return;
+    // Glyphs may overhang their cell by a few pixels; a text far outside the image is not drawn at all,
+    // which also keeps coordinates near the int range away from QPainter.
+    const long long rand = hoehe + 8;
+    if (x - rand >= lw_ || y - rand >= lh_ || x + breite + rand < 0 || y + hoehe + rand < 0) return;
+    if (!maler_) {
+        maler_ = std::make_unique<QPainter>(&bild_);
+        maler_->setBackgroundMode(Qt::TransparentMode);
+        maler_->setRenderHint(QPainter::TextAntialiasing, false);
+        malerFont_ = nullptr;
+    }
+    const QFont& font = Fonts::QtFont(Font);
+    if (&font != malerFont_) {
+        maler_->setFont(font);
+        malerFont_ = &font;
+    }
+    maler_->setPen(QColor::fromRgb(QtFarbe(Font.Color)));
+    maler_->drawText(QPoint(x, y + metrik.ascent()), s);
+}
+
+TSize QtCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }

@@ -1,0 +1,235 @@
+// The form framework stand-in: status bar panels, laying controls over them, the up-down control, the
+// scroll bar's change event, modal showing with its activation, the caption that does not move a window,
+// the transparent image and cursor confinement.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Arbeitsfenster.h"
+#include "Controls.h"
+#include "Forms.h"
+#include "RecordingCanvas.h"
+#include "Services.h"
+
+namespace {
+TEST(StatusBar, PanelsLieSideBySideBelowATwoPixelTopEdge) {
+    QWidget eltern;
+    StatusBar sb(&eltern, QStringLiteral("SBar"), 3);
+    sb.setGeometry(0, 530, 792, 24);
+    sb.SetPanelWidth(0, 140);
+    sb.SetPanelWidth(1, 80);
+    sb.SetPanelWidth(2, 260);
+    EXPECT_EQ(sb.PanelRect(0), QRect(0, 2, 138, 22));
+    EXPECT_EQ(sb.PanelRect(1), QRect(140, 2, 78, 22));
+    EXPECT_EQ(sb.PanelRect(2), QRect(220, 2, 258, 22));
+    EXPECT_TRUE(sb.PanelRect(3).isNull());
+}
+
+TEST(StatusBar, SetzeInPanelTakesThePanelRectangleAndKeepsVisibility) {
+    QWidget eltern;
+    StatusBar sb(&eltern, QStringLiteral("SBar"), 2);
+    sb.SetPanelWidth(0, 140);
+    sb.SetPanelWidth(1, 100);
+    sb.setGeometry(0, 530, 792, 24);
+    UpDown sichtbar(&eltern, QStringLiteral("a"));
+    sichtbar.show();
+    UpDown versteckt(&eltern, QStringLiteral("b"));
+    SetzeInPanel(&sichtbar, &sb, 1);
+    SetzeInPanel(&versteckt, &sb, 0);
+    EXPECT_EQ(sichtbar.parentWidget(), &sb);
+    EXPECT_EQ(sichtbar.geometry(), QRect(140, 2, 98, 22));
+    EXPECT_FALSE(sichtbar.isHidden());
+    EXPECT_TRUE(versteckt.isHidden());
+    // A later change of the panel's width does not move the control.
+    sb.SetPanelWidth(0, 300);
+    EXPECT_EQ(sichtbar.geometry(), QRect(140, 2, 98, 22));
+}
+
+TEST(StatusBar, OwnerDrawingRunsPerPanelWithTheCanvasSettingsKept) {
+    QWidget eltern;
+    StatusBar sb(&eltern, QStringLiteral("SBar"), 3);
+    sb.setGeometry(0, 0, 792, 24);
+    for (int i = 0; i < 3; ++i) sb.SetPanelWidth(i, 100);
+    sb.SetPanelText(1, QStringLiteral("Schrittweise Konstruktion: 0"));
+    std::vector<int> gemalt;
+    sb.OnDrawPanel = [&](StatusBar* s, int i, const QRect& r, Canvas& c) {
+        gemalt.push_back(i);
+        c.Font.Size = 13;
+        c.TextOut(r.left() + 2, r.top() + 1, s->PanelText(i));
+    };
+    RecordingCanvas rec;
+    sb.PaintTo(rec);
+    EXPECT_EQ(gemalt, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(rec.Aufrufe().size(), 3u);
+    EXPECT_EQ(rec.Aufrufe()[1].k[0], 102);
+    EXPECT_EQ(rec.Aufrufe()[1].k[1], 3);
+    EXPECT_EQ(sb.Zustand().Font.Size, 13);
+}
+
+struct UpDownFall {
+    const char* name;
+    int min, max, start;
+    bool wrap;
+    UpDown::TUDBtnType knopf;
+    int erwartet;
+};
+
+class UpDownTabelle : public ::testing::TestWithParam<UpDownFall> {};
+
+TEST_P(UpDownTabelle, ArrowChangesPositionThenRunsOnClick) {
+    const UpDownFall f = GetParam();
+    UpDown u(nullptr, QStringLiteral("u"));
+    u.SetMin(f.min);
+    u.SetMax(f.max);
+    u.SetPosition(f.start);
+    u.Wrap = f.wrap;
+    int gesehen = -99, aufrufe = 0;
+    u.OnClick = [&](UpDown* s, UpDown::TUDBtnType) {
+        gesehen = s->Position();
+        ++aufrufe;
+    };
+    u.Pfeil(f.knopf)->click();
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(gesehen, f.erwartet);
+    EXPECT_EQ(u.Position(), f.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, UpDownTabelle,
+                         ::testing::Values(UpDownFall{"weiter", 0, 6, 2, false, UpDown::btNext, 3},
+                                           UpDownFall{"zurueck", 0, 6, 2, false, UpDown::btPrev, 1},
+                                           UpDownFall{"amEnde", 0, 4, 4, false, UpDown::btNext, 4},
+                                           UpDownFall{"amAnfang", 0, 4, 0, false, UpDown::btPrev, 0},
+                                           UpDownFall{"umlaufOben", 0, 360, 360, true, UpDown::btNext, 0},
+                                           UpDownFall{"umlaufUnten", 0, 360, 0, true, UpDown::btPrev, 360}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(UpDown, PositionFromCodeIsClampedAndSilent) {
+    UpDown u(nullptr, QStringLiteral("u"));
+    int aufrufe = 0;
+    u.OnClick = [&](UpDown*, UpDown::TUDBtnType) { ++aufrufe; };
+    u.SetMax(4);
+    u.SetPosition(9);
+    EXPECT_EQ(u.Position(), 4);
+    u.SetPosition(-1);
+    EXPECT_EQ(u.Position(), 0);
+    EXPECT_EQ(aufrufe, 0);
+}
+
+TEST(ScrollBar, ChangeRunsOnlyWhenThePositionReallyChanges) {
+    ScrollBar s(nullptr, QStringLiteral("scr"));
+    s.setRange(0, 360);
+    int aufrufe = 0;
+    s.OnChange = [&](ScrollBar*) { ++aufrufe; };
+    s.SetPosition(40);
+    s.SetPosition(40);
+    EXPECT_EQ(aufrufe, 1);
+    s.SetPosition(500);  // clamped to 360: a change
+    EXPECT_EQ(s.Position(), 360);
+    EXPECT_EQ(aufrufe, 2);
+}
+
+class Zaehlfenster : public TArbeitsfenster {
+public:
+    Zaehlfenster() : TArbeitsfenster(QStringLiteral("frmTest"), QStringLiteral("Test"), 3) {}
+    void FormActivate() override { ++aktivierungen; }
+    int aktivierungen = 0;
+};
+
+TEST(TForm, ShowModalActivatesOncePerShowingNotWhenAMessageBoxCloses) {
+    Zaehlfenster f;
+    QTimer::singleShot(0, &f, [&] {
+        // the message box closes by itself; the window's activation must not run again
+        QTimer::singleShot(0, [] {
+            if (QMessageBox* b = Platform::OpenMessageBox()) b->button(QMessageBox::Ok)->click();
+        });
+        Platform::ShowMessage(&f, QStringLiteral("Hinweis"));
+        f.Schliessen->trigger();
+    });
+    f.ShowModal();
+    EXPECT_EQ(f.aktivierungen, 1);
+    EXPECT_FALSE(f.isVisible());
+    QTimer::singleShot(0, &f, [&] { f.close(); });  // the close box
+    f.ShowModal();
+    EXPECT_EQ(f.aktivierungen, 2);
+}
+
+TEST(TForm, FixedClientAreaAndClassicOuterWidth) {
+    Zaehlfenster f;
+    EXPECT_EQ(f.ClientWidth(), 792);
+    EXPECT_EQ(f.ClientHeight(), 554);
+    EXPECT_EQ(f.Width(), 800);
+    EXPECT_EQ(f.SBar->geometry(), QRect(0, 530, 792, 24));
+    EXPECT_TRUE(f.UpDownSchritt->isHidden());
+    EXPECT_EQ(f.UpDownSchritt->Max(), 6);
+}
+
+TEST(TForm, CaptionDragDoesNotMoveTheWindow) {
+    Zaehlfenster f;
+    f.show();
+    QCoreApplication::processEvents();
+    const QPoint platz = f.pos();
+    f.move(platz + QPoint(37, 21));  // what a window manager's caption drag would do
+    QTest::qWait(20);
+    EXPECT_EQ(f.pos(), platz);
+    f.hide();
+}
+
+TEST(TForm, CanvasSettingsOutliveEachPaint) {
+    Zaehlfenster f;
+    struct Maler : Zaehlfenster {
+        void FormPaint(Canvas& c) override {
+            anfang = c.Pen.Style;
+            c.Pen.Style = psDot;
+        }
+        TPenStyle anfang = psClear;
+    } m;
+    RecordingCanvas a, b;
+    m.PaintTo(a);
+    EXPECT_EQ(m.anfang, psSolid);
+    m.PaintTo(b);
+    EXPECT_EQ(m.anfang, psDot);
+    EXPECT_EQ(m.FormCanvas().Pen.Style, psDot);
+}
+
+TEST(Image, TransparentColourIsTheLowerLeftPixel) {
+    QWidget eltern;
+    eltern.setFixedSize(20, 20);
+    QPalette p = eltern.palette();
+    p.setColor(QPalette::Window, Qt::gray);
+    eltern.setPalette(p);
+    eltern.setAutoFillBackground(true);
+    Image img(&eltern, QStringLiteral("img"));
+    img.setGeometry(0, 0, 20, 20);
+    QImage bild(20, 20, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    bild.setPixel(10, 10, qRgb(255, 0, 128));
+    img.Transparent = true;
+    img.SetPicture(bild);
+    const QImage zu = eltern.grab().toImage();
+    EXPECT_EQ(QColor(zu.pixel(2, 2)), QColor(Qt::gray));
+    EXPECT_EQ(QColor(zu.pixel(10, 10)), QColor(255, 0, 128));
+}
+
+TEST(Services, ConfinementClampsAndReleases) {
+    Platform::ClipCursor(QRect(QPoint(100, 100), QPoint(199, 149)));
+    EXPECT_EQ(Platform::Confine(QPoint(50, 300)), QPoint(100, 149));
+    EXPECT_EQ(Platform::Confine(QPoint(150, 120)), QPoint(150, 120));
+    Platform::ClipCursor(std::nullopt);
+    EXPECT_EQ(Platform::Confine(QPoint(50, 300)), QPoint(50, 300));
+    EXPECT_FALSE(Platform::CursorClip().has_value());
+}
+
+TEST(Services, SimulatedScreen) {
+    Platform::SimulateScreen(800, 600, 120);
+    EXPECT_EQ(Platform::ScreenWidth(), 800);
+    EXPECT_EQ(Platform::ScreenHeight(), 600);
+    EXPECT_EQ(Platform::PixelsPerInch(), 120);
+    Platform::SimulateScreen(0, 0, 0);
+    EXPECT_EQ(Platform::PixelsPerInch(), 96);
+}
+}  // namespace

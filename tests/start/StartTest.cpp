@@ -1,0 +1,105 @@
+// The start window: its activation values on different screens, opening a working window modally and
+// coming back unchanged, and its pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "GlobalU.h"
+#include "Programm.h"
+#include "Services.h"
+#include "StartU.h"
+#include "WinkelU.h"
+
+namespace {
+struct Bildschirm {
+    int breite, hoehe, ppi;
+};
+
+class Start : public ::testing::Test {
+protected:
+    void Starten(Bildschirm b) {
+        Platform::SimulateScreen(b.breite, b.hoehe, b.ppi);
+        programm = std::make_unique<Programm>();
+        programm->Starten();
+    }
+    void TearDown() override {
+        programm.reset();
+        Platform::SimulateScreen(0, 0, 0);
+    }
+    // Opens the angles window from the start menu and closes it again by its close box.
+    void WinkelOeffnenUndSchliessen() {
+        bool warOffen = false;
+        QTimer::singleShot(0, [&] {
+            warOffen = frmWinkel->isVisible() && !frmStart->isVisible();
+            frmWinkel->close();
+        });
+        frmStart->WinkelClick();
+        EXPECT_TRUE(warOffen);
+    }
+    std::unique_ptr<Programm> programm;
+};
+
+TEST_F(Start, ActivationSetsTheSharedValues) {
+    Starten({1024, 768, 96});
+    EXPECT_FALSE(Bildschirm800x600);
+    EXPECT_FALSE(frmStart->Maximiert());
+    EXPECT_FLOAT_EQ(Skalierung, 1.0f);
+    EXPECT_EQ(FormBreite, 800);
+    EXPECT_EQ(frmStart->ClientWidth(), 792);
+    EXPECT_EQ(frmStart->ClientHeight(), 554);
+    EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
+    EXPECT_EQ(Farbe2, FarbeRGB(102, 153, 51));
+    EXPECT_EQ(Farbe3, FarbeRGB(255, 102, 51));
+    EXPECT_EQ(Farbe4, FarbeRGB(51, 102, 153));
+    EXPECT_EQ(frmStart->Caption(), QStringLiteral("Varnopel"));
+    EXPECT_EQ(frmStart->lblVersion->text(), QStringLiteral("Version 1.0"));
+}
+
+TEST_F(Start, At120DpiFontsShrinkByTheScale) {
+    Starten({1024, 768, 120});
+    EXPECT_FLOAT_EQ(Skalierung, 0.8f);
+    EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 13);  // 10 points at 96 pixels per inch
+}
+
+TEST_F(Start, ScreenOf800x600MaximisesAndStaysMaximised) {
+    Starten({800, 600, 96});
+    EXPECT_TRUE(Bildschirm800x600);
+    EXPECT_TRUE(frmStart->Maximiert());
+    EXPECT_EQ(frmStart->ClientWidth(), 800);
+    EXPECT_EQ(FormBreite, 808);  // the maximised frame lies beyond the screen's edges
+    WinkelOeffnenUndSchliessen();
+    EXPECT_TRUE(frmStart->isVisible());
+    EXPECT_TRUE(frmStart->Maximiert());
+    EXPECT_EQ(frmStart->ClientWidth(), 800);
+}
+
+TEST_F(Start, WorkingWindowsNeverRunTheStartActivationAgain) {
+    Starten({1024, 768, 96});
+    FormBreite = 123;
+    Skalierung = 2.0f;
+    WinkelOeffnenUndSchliessen();
+    EXPECT_TRUE(frmStart->isVisible());
+    EXPECT_EQ(FormBreite, 123);
+    EXPECT_FLOAT_EQ(Skalierung, 2.0f);
+}
+
+TEST_F(Start, PicturesAreLoaded) {
+    Starten({1024, 768, 96});
+    EXPECT_EQ(frmStart->imgBild->Picture().size(), QSize(322, 331));
+    EXPECT_EQ(frmStart->imgText->Picture().size(), QSize(483, 40));
+    EXPECT_TRUE(frmStart->imgText->Transparent);
+    // the title's white is not drawn: the window's button face shows through
+    const QImage zu = frmStart->Client()->grab().toImage();
+    EXPECT_EQ(QColor(zu.pixel(156 + 1, 40 + 38)), QColor(0xF0, 0xF0, 0xF0));
+}
+
+TEST_F(Start, BeendenClosesTheMainWindow) {
+    Starten({1024, 768, 96});
+    bool beendet = false;
+    frmStart->BeimBeenden = [&] { beendet = true; };
+    frmStart->BeendenClick();
+    EXPECT_TRUE(beendet);
+    EXPECT_FALSE(frmStart->isVisible());
+}
+}  // namespace
