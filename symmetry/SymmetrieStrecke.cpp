@@ -1,0 +1,120 @@
+// The perpendicular bisector of a segment, constructed with two compass arcs of equal opening.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "GlobalU.h"
+#include "PolKartU.h"
+#include "Runden.h"
+#include "Services.h"
+#include "SymmetrieU.h"
+
+TZirkel Zirkeloeffnung(TVektor A, TVektor B) {
+    const long double L = Betrag(VektorAB(A, B));
+    const long double h2 = Betrag(VektorAB(A, Mittelpunkt(A, B)));
+    TZirkel z;
+    // A short segment gets arcs that cross a fixed 100 pixels off it, so that the crossings stay clear
+    // of the segment; a longer one gets an opening well past its half length.
+    if (L <= 200) {
+        z.Hoehe = 100;
+        z.Radius = Einzel(std::sqrt(h2 * h2 + 100.0L * 100.0L));
+    } else {
+        z.Radius = L > 400 ? Einzel(0.6L * L) : Einzel(0.75L * L);
+        z.Hoehe = Einzel(std::sqrt(std::max(0.0L, (long double)z.Radius * z.Radius - h2 * h2)));
+    }
+    return z;
+}
+
+void TfrmSymmetrie::StreckenClick() {
+    Thema = 2;
+    PunktzahlSoll = 2;
+    UpDownSchritt->SetMax(3);
+    RechteckZeigen = true;
+    for (int i = 0; i < 2; ++i) {
+        shpPkt[i]->SetBrushColor(clBlack);
+        shpPkt[i]->hide();
+    }
+    EingabeFertig = false;
+    SBar->SetPanelText(
+        0,
+        QStringLiteral("Zwei Punkte für die Symmetrieachse mit der linken Maustaste im Rechteck anklicken!"));
+    Repaint();
+}
+
+bool TfrmSymmetrie::StreckeMaus(TVektor P) {
+    if (Punktzahl >= PunktzahlSoll || !ImRechteck(P)) return true;
+    if (Punktzahl == 0) {
+        StreckeA = P;
+        GriffSetzen(shpPkt[0], P);
+        Punktzahl = 1;
+        return true;
+    }
+    if (Abstand(StreckeA, P) < 50) {
+        Platform::ShowMessage(this,
+                              QStringLiteral("Der Abstand zwischen den Punkten muss größer als 50pt sein!"));
+        return false;
+    }
+    StreckeB = P;
+    GriffSetzen(shpPkt[1], P);
+    Punktzahl = 2;
+    RechteckZeigen = false;
+    return true;
+}
+
+void TfrmSymmetrie::StreckeSchritt() {
+    static const char* const Anweisung[4] = {
+        "Führe die Schrittweise Konstruktion durch!",
+        "Zeichne um den 1.Punkt einen Kreisbogen.",
+        "Zeichne um den 2.Punkt einen Kreisbogen mit vom selben Radius.",
+        "Lege durch die beiden Schnittpunkte die Streckensymmetrale.",
+    };
+    Titel = QString::fromUtf8(Anweisung[std::clamp(Schritt, 0, 3)]);
+}
+
+void TfrmSymmetrie::StreckeZeichnen(Canvas& C) {
+    RechteckZeichnen(C);
+    if (!EingabeFertig) return;
+    const TVektor AB = VektorAB(StreckeA, StreckeB);
+    ZeichneLinie(C, VektorSumme(StreckeA, VektorMal(AB, 1.1f)),
+                 VektorSumme(StreckeB, VektorMal(VektorAB(StreckeB, StreckeA), 1.1f)), clBlack, 2, psSolid);
+    // The end marks stand 5 pixels to either side, across the segment.
+    const float L = Betrag(AB);
+    const TVektor T = L > 0 ? VektorMal(Normalvektor(AB), 5 / L) : TVektor{};
+    ZeichneLinie(C, VektorSumme(StreckeA, T), VektorAB(T, StreckeA), clBlack, 2, psSolid);
+    shpPkt[0]->hide();
+    ZeichneLinie(C, VektorSumme(StreckeB, T), VektorAB(T, StreckeB), clBlack, 2, psSolid);
+    shpPkt[1]->hide();
+    KonstruktionsleisteZeigen(260);
+
+    if (StreckeA.x > StreckeB.x) std::swap(StreckeA, StreckeB);
+    StreckenMitte = Mittelpunkt(StreckeA, StreckeB);
+    const TZirkel z = Zirkeloeffnung(StreckeA, StreckeB);
+    Radius = z.Radius;
+    const TVektor U = Einheitsvektor(Normalvektor(VektorAB(StreckeA, StreckeB)));
+    Bogenschnitt1 = VektorSumme(StreckenMitte, VektorMal(U, z.Hoehe));
+    Bogenschnitt2 = VektorAB(VektorMal(U, z.Hoehe), StreckenMitte);
+
+    if (Schritt == 0) {
+        TitelFarbe = clBlack;
+        Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
+    }
+    // Each arc passes through both crossing points and 5 degrees beyond them.
+    if (Schritt >= 1) {
+        TitelFarbe = clBlue;
+        Schrittanzeige(1);
+        Zirkelbogen(C, 1, StreckeB, Richtungswinkel(VektorAB(StreckeB, Bogenschnitt1)) - 5,
+                    Richtungswinkel(VektorAB(StreckeB, Bogenschnitt2)) + 5);
+    }
+    if (Schritt >= 2) {
+        TitelFarbe = FarbeRGB(51, 204, 153);
+        Schrittanzeige(2);
+        Zirkelbogen(C, 2, StreckeA, Richtungswinkel(VektorAB(StreckeA, Bogenschnitt2)) - 5,
+                    Richtungswinkel(VektorAB(StreckeA, Bogenschnitt1)) + 5);
+    }
+    if (Schritt >= 3) {
+        TitelFarbe = clRed;
+        Schrittanzeige(3);
+        SymmetraleZeichnen(C, Bogenschnitt1, Bogenschnitt2);
+    }
+    TitelBreite = TitelZeichnen(C, Titel, TitelFarbe);
+}

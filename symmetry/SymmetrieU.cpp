@@ -1,0 +1,168 @@
+#include "SymmetrieU.h"
+
+#include "GlobalU.h"
+#include "Runden.h"
+
+TfrmSymmetrie* frmSymmetrie = nullptr;
+
+TfrmSymmetrie::TfrmSymmetrie()
+    : TArbeitsfenster(QStringLiteral("frmSymmetrie"), QStringLiteral("Symmetrie"), 3) {
+    SBar->SetPanelWidth(0, 260);
+    SBar->SetPanelWidth(1, 140);
+    SBar->SetPanelWidth(2, 140);
+    UpDownSchritt->setGeometry(256, 504, 145, 25);
+    for (int i = 0; i < 4; ++i) {
+        shpPkt[i] = new Shape(Client(), QStringLiteral("shpPkt%1").arg(i + 1), GriffFarben[i]);
+        shpPktS[i] = new Shape(Client(), QStringLiteral("shpPktS%1").arg(i + 1), GriffFarben[i]);
+    }
+
+    Spiegeln = Untermenue(QStringLiteral("Spiegeln"), QStringLiteral("S&piegeln"), [this] { Loeschen(); });
+    Punkte2 =
+        Eintrag(Spiegeln, QStringLiteral("Punkte2"), QStringLiteral("&2 Punkte"), [this] { PunkteClick(2); });
+    Punkte3 =
+        Eintrag(Spiegeln, QStringLiteral("Punkte3"), QStringLiteral("&3 Punkte"), [this] { PunkteClick(3); });
+    Punkte4 =
+        Eintrag(Spiegeln, QStringLiteral("Punkte4"), QStringLiteral("&4 Punkte"), [this] { PunkteClick(4); });
+    Symmetrale = Untermenue(QStringLiteral("Symmetrale"), QStringLiteral("&Symmetralen"),
+                            [this] { SymmetraleClick(); });
+    Strecke = Eintrag(Symmetrale, QStringLiteral("Strecke"), QStringLiteral("&Streckensymmetrale"),
+                      [this] { StreckenClick(); });
+    Winkel = Eintrag(Symmetrale, QStringLiteral("Winkel"), QStringLiteral("&Winkelsymmetrale"),
+                     [this] { WinkelnClick(); });
+}
+
+void TfrmSymmetrie::FormActivate() {
+    EingabeFertig = false;
+    Thema = 0;
+    Punktzahl = 0;
+    for (int i = 0; i < 4; ++i) {
+        shpPkt[i]->hide();
+        shpPktS[i]->hide();
+    }
+    ClientHoehe = ClientHeight();
+    BereichLinks = 10;
+    BereichRechts = FormBreite - 10;
+    BereichOben = 10;
+    BereichUnten = ClientHoehe - SBar->height() - 10;
+    SBar->SetPanelWidth(0, FormBreite);
+    // The image figure of a reflection is drawn in this colour.
+    Farbe1 = FarbeRGB(255, 102, 153);
+}
+
+void TfrmSymmetrie::Loeschen() {
+    EingabeFertig = false;
+    Punktzahl = 0;
+    Schritt = 0;
+    RechteckZeigen = false;
+    UpDownSchritt->SetPosition(0);
+    Titel.clear();
+    SBar->SetPanelWidth(0, 800);
+    SBar->SetPanelText(0, QString());
+    UpDownSchritt->hide();
+    for (int i = 0; i < 4; ++i) {
+        shpPkt[i]->hide();
+        shpPktS[i]->hide();
+    }
+    Repaint();
+}
+
+void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
+    const TVektor P{float(X), float(Y)};
+    bool genommen = true;
+    switch (Thema) {
+        case 1:
+            SpiegelnMaus(X, Y);
+            break;
+        case 2:
+            genommen = StreckeMaus(P);
+            break;
+        case 3:
+            genommen = WinkelMaus(P);
+            break;
+        default:
+            break;
+    }
+    // A refused point leaves everything as it was, the picture included.
+    if (!genommen) return;
+    if (Punktzahl == PunktzahlSoll) {
+        EingabeFertig = true;
+        SBar->SetPanelText(0, QString());
+    }
+    Repaint();
+}
+
+void TfrmSymmetrie::UpDownSchrittClick() {
+    Schritt = UpDownSchritt->Position();
+    switch (Thema) {
+        case 1:
+            SpiegelnSchritt();
+            break;
+        case 2:
+            StreckeSchritt();
+            break;
+        case 3:
+            WinkelSchritt();
+            break;
+        default:
+            break;
+    }
+    Repaint();
+}
+
+void TfrmSymmetrie::FormPaint(Canvas& C) {
+    switch (Thema) {
+        case 1:
+            SpiegelnZeichnen(C);
+            break;
+        case 2:
+            StreckeZeichnen(C);
+            break;
+        case 3:
+            WinkelZeichnen(C);
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmSymmetrie::GriffSetzen(Shape* Griff, TVektor P) {
+    Griff->move(Round(P.x - 4.0L), Round(P.y - 4.0L));
+    Griff->show();
+}
+
+void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0) {
+    SBar->SetPanelWidth(0, Breite0);
+    SBar->SetPanelWidth(1, 140);
+    SBar->SetPanelWidth(2, FormBreite);
+    Schrittanzeige(0);
+    SetzeInPanel(UpDownSchritt, SBar, 1);
+    UpDownSchritt->show();
+}
+
+void TfrmSymmetrie::Schrittanzeige(int Nummer) {
+    SBar->SetPanelText(0, QStringLiteral("Schrittweise Konstruktion: %1").arg(Nummer));
+}
+
+bool TfrmSymmetrie::ImRechteck(TVektor P) const {
+    return P.x >= 100 && P.x <= FormBreite - 100 && P.y >= 50 && P.y <= ClientHoehe - 100;
+}
+
+// A compass arc of the bisector constructions, drawn with the current opening.
+void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) {
+    ZeichneBogen(C, M, Elementfarbe(k, TitelFarbe), Radius, Winkel1, Winkel2, 1, bsClear);
+}
+
+// The bisector through two of its points, as a full line across the drawing area.
+void TfrmSymmetrie::SymmetraleZeichnen(Canvas& C, TVektor P, TVektor Q) {
+    TVektor Anfang, Ende;
+    if (GeradeImBereich(P, Q, Anfang, Ende) != 0) ZeichneLinie(C, Anfang, Ende, clRed, 1, psDashDot);
+}
+
+void TfrmSymmetrie::RechteckZeichnen(Canvas& C) {
+    if (!RechteckZeigen) return;
+    // The brush is left as the last paint left it: the frame comes first, on the white ground.
+    C.Pen.Color = clBlack;
+    C.Pen.Width = 1;
+    C.Pen.Style = psSolid;
+    C.Rectangle(100, 50, FormBreite - 100, ClientHoehe - 100);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The symmetry window: reflecting two, three or four points in a vertical axis, and the compass
+// constructions of the perpendicular bisector of a segment and of the bisector of an angle. The pupil
+// clicks the points in, then steps through the construction with the up-down control in the status bar.
+#include <QAction>
+#include <QMenu>
+#include <QString>
+
+#include "Arbeitsfenster.h"
+#include "VektorU.h"
+
+// The brushes of the point handles and of their images, in click order.
+inline constexpr TColor GriffFarben[4] = {clRed, clLime, clBlue, clFuchsia};
+
+// The compass opening for the perpendicular bisector of the segment from A to B: Radius is the opening,
+// Hoehe how far from the segment's midpoint the two arcs cross, on either side.
+struct TZirkel {
+    float Radius = 0;
+    float Hoehe = 0;
+};
+TZirkel Zirkeloeffnung(TVektor A, TVektor B);
+
+// Puts the arm points of an angle in the order in which turning counter-clockwise on the screen from the
+// first arm to the second sweeps the inside of the angle.
+void SchenkelOrdnen(TVektor& SchenkelA, TVektor Scheitel, TVektor& SchenkelC);
+
+class TfrmSymmetrie : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    TfrmSymmetrie();
+
+    Shape* shpPkt[4];   // shpPkt1 .. shpPkt4: the clicked points
+    Shape* shpPktS[4];  // shpPktS1 .. shpPktS4: their images
+    QMenu* Spiegeln;
+    QAction* Punkte2;
+    QAction* Punkte3;
+    QAction* Punkte4;
+    QMenu* Symmetrale;
+    QAction* Strecke;
+    QAction* Winkel;
+
+    // The window's state; it lives as long as the window and survives closing and reopening.
+    int Thema = 0;  // 0 none, 1 reflecting points, 2 perpendicular bisector, 3 angle bisector
+    int Punktzahl = 0;
+    int PunktzahlSoll = 0;
+    bool EingabeFertig = false;
+    bool RechteckZeigen = false;
+    int Schritt = 0;
+    QString Titel;
+    int TitelBreite = 0;
+    TColor TitelFarbe = clBlack;
+
+    TVektor Urbild[4];
+    TVektor AchseA, AchseB;
+    TVektor Fusspunkt[4], Bild[4], NormalenEnde[4];
+    float Achsabstand[4] = {0, 0, 0, 0};
+
+    TVektor StreckeA, StreckeB;
+    TVektor SchenkelA, Scheitel, SchenkelC;
+    TVektor StreckenMitte;
+    float Radius = 0;
+    TVektor Bogenschnitt1, Bogenschnitt2;
+    TVektor Schenkelpunkt1, Schenkelpunkt2;
+    TVektor Kreisschnitt;
+
+    void FormActivate() override;
+    void FormPaint(Canvas& C) override;
+    void FormMouseDown(TMouseButton Button, int X, int Y) override;
+    void UpDownSchrittClick() override;
+
+    void Loeschen();
+    void SymmetraleClick() { Loeschen(); }
+    void PunkteClick(int Anzahl);
+    void StreckenClick();
+    void WinkelnClick();
+
+private:
+    void GriffSetzen(Shape* Griff, TVektor P);
+    void KonstruktionsleisteZeigen(int Breite0);
+    void Schrittanzeige(int Nummer);
+    void RechteckZeichnen(Canvas& C);
+    bool ImRechteck(TVektor P) const;
+    // An element added in step k is drawn in its step's colour while that step is shown, black later.
+    TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : clBlack; }
+    void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2);
+    void SymmetraleZeichnen(Canvas& C, TVektor P, TVektor Q);
+
+    void SpiegelnMaus(int X, int Y);
+    void SpiegelnSchritt();
+    void SpiegelnZeichnen(Canvas& C);
+    void SpiegelGeometrie();
+    void Zirkelmarke(Canvas& C, int i);
+
+    bool StreckeMaus(TVektor P);
+    void StreckeSchritt();
+    void StreckeZeichnen(Canvas& C);
+
+    bool WinkelMaus(TVektor P);
+    void WinkelSchritt();
+    void WinkelZeichnen(Canvas& C);
+    void WinkelSchenkel(Canvas& C);
+    void WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2);
+    TVektor Halbierungspunkt(TVektor E1, TVektor E2) const;
+};
+
+extern TfrmSymmetrie* frmSymmetrie;

@@ -1,0 +1,158 @@
+// The bisector of an angle: an arc around the vertex cuts both arms, two circles of the same opening
+// around those cuts meet in the fourth corner of a rhombus, which lies on the bisector.
+#include <algorithm>
+#include <utility>
+
+#include "FontU.h"
+#include "GlobalU.h"
+#include "PolKartU.h"
+#include "Runden.h"
+#include "Services.h"
+#include "SymmetrieU.h"
+
+void SchenkelOrdnen(TVektor& SchenkelA, TVektor Scheitel, TVektor& SchenkelC) {
+    TVektor& A = SchenkelA;
+    TVektor& C = SchenkelC;
+    const TVektor S = Scheitel;
+    if (S.y < A.y && S.y < C.y && A.x > C.x) std::swap(A, C);
+    if (S.y > A.y && S.y > C.y && A.x < C.x) std::swap(A, C);
+    if (S.x < A.x && S.x < C.x && A.y < C.y) std::swap(A, C);
+    if (S.x > A.x && S.x > C.x && A.y > C.y) std::swap(A, C);
+    // Where the vertex lies beside both arm points in two directions at once, or between them, the tests
+    // above can leave the arms so that the turn from the first to the second sweeps the outside; the
+    // first arc must cross the inside, where the two circles meet. A straight or a zero angle has no
+    // inside to choose and keeps its order.
+    const TVektor V1 = VektorAB(S, A);
+    const TVektor V2 = VektorAB(S, C);
+    if (Skalarprodukt(Normalvektor(V1), V2) < 0) std::swap(A, C);
+}
+
+void TfrmSymmetrie::WinkelnClick() {
+    Thema = 3;
+    PunktzahlSoll = 3;
+    UpDownSchritt->SetMax(4);
+    RechteckZeigen = true;
+    shpPkt[0]->SetBrushColor(clBlack);
+    shpPkt[1]->SetBrushColor(clRed);
+    shpPkt[2]->SetBrushColor(clBlack);
+    for (int i = 0; i < 3; ++i) shpPkt[i]->hide();
+    EingabeFertig = false;
+    SBar->SetPanelText(
+        0,
+        QStringLiteral("Drei Punkte für den Winkel mit der linken Maustaste im Zeichenbereich anklicken!"));
+    Repaint();
+}
+
+bool TfrmSymmetrie::WinkelMaus(TVektor P) {
+    if (Punktzahl >= PunktzahlSoll || !ImRechteck(P)) return true;
+    const auto ZuNah = [this](TVektor Q, TVektor P) {
+        if (Abstand(Q, P) >= 50) return false;
+        Platform::ShowMessage(
+            this, QStringLiteral("Der Abstand zwischen den Punkten muss mehr als 50 Pixel betragen!"));
+        return true;
+    };
+    switch (Punktzahl) {
+        case 0:
+            SchenkelA = P;
+            break;
+        case 1:
+            if (ZuNah(SchenkelA, P)) return false;
+            Scheitel = P;
+            break;
+        default:
+            if (ZuNah(Scheitel, P) || ZuNah(SchenkelA, P)) return false;
+            SchenkelC = P;
+            RechteckZeigen = false;
+            break;
+    }
+    GriffSetzen(shpPkt[Punktzahl], P);
+    ++Punktzahl;
+    return true;
+}
+
+void TfrmSymmetrie::WinkelSchritt() {
+    static const char* const Anweisung[5] = {
+        "Führe die Schrittweise Konstruktion durch!",
+        "Zeichne um den Scheitel einen Kreisbogen, der die Schenkel schneidet.",
+        "Zeichne um den Schnittpunkt mit dem 1.Schenkel einen Kreis vom selben Radius.",
+        "Zeichne um den Schnittpunkt mit dem 2.Schenkel einen Kreis vom selben Radius.",
+        "Lege durch den Scheitel und den Schnittpunkt der Kreise die Winkelsymmetrale.",
+    };
+    Titel = QString::fromUtf8(Anweisung[std::clamp(Schritt, 0, 4)]);
+}
+
+void TfrmSymmetrie::WinkelSchenkel(Canvas& C) {
+    if (Punktzahl > 1) ZeichneLinie(C, SchenkelA, Scheitel, clBlack, 2, psSolid);
+    if (Punktzahl > 2) ZeichneLinie(C, SchenkelC, Scheitel, clBlack, 2, psSolid);
+}
+
+// "S" just outside the vertex, "a" and "b" just inside the angle beside the arm points.
+void TfrmSymmetrie::WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) {
+    const TVektor u = VektorSumme(VektorMal(E1, 10), VektorMal(E2, 10));
+    const auto Beschriftung = [&C](TVektor P, const QString& Text) {
+        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, clBlack, Text, Round(14 * Skalierung));
+    };
+    Beschriftung(VektorAB(u, Scheitel), QStringLiteral("S"));
+    Beschriftung(VektorSumme(SchenkelA, u), QStringLiteral("a"));
+    Beschriftung(VektorSumme(SchenkelC, u), QStringLiteral("b"));
+}
+
+void TfrmSymmetrie::WinkelZeichnen(Canvas& C) {
+    RechteckZeichnen(C);
+    WinkelSchenkel(C);
+    if (!EingabeFertig) return;
+    for (int i = 0; i < 3; ++i) shpPkt[i]->hide();
+    KonstruktionsleisteZeigen(260);
+
+    SchenkelOrdnen(SchenkelA, Scheitel, SchenkelC);
+    const TVektor V1 = VektorAB(Scheitel, SchenkelA);
+    const TVektor V2 = VektorAB(Scheitel, SchenkelC);
+    const float m = std::min(Betrag(V1), Betrag(V2));
+    Radius = m > 200 ? Einzel(0.5L * m) : Einzel(0.6L * m);
+    const TVektor E1 = Einheitsvektor(V1);
+    const TVektor E2 = Einheitsvektor(V2);
+    Schenkelpunkt1 = VektorSumme(Scheitel, VektorMal(E1, Radius));
+    Schenkelpunkt2 = VektorSumme(Scheitel, VektorMal(E2, Radius));
+    WinkelBeschriften(C, E1, E2);
+
+    if (Schritt == 0) {
+        TitelFarbe = clBlack;
+        Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
+    }
+    // The first arc overshoots both arms by 5 degrees, the circles' arcs their meeting point by 15.
+    if (Schritt >= 1) {
+        TitelFarbe = clBlue;
+        Schrittanzeige(1);
+        Zirkelbogen(C, 1, Scheitel, Richtungswinkel(V1) - 5, Richtungswinkel(V2) + 5);
+    }
+    Kreisschnitt = VektorSumme(
+        Scheitel, VektorSumme(VektorAB(Scheitel, Schenkelpunkt1), VektorAB(Scheitel, Schenkelpunkt2)));
+    if (Schritt >= 2) {
+        TitelFarbe = FarbeRGB(204, 153, 51);
+        Schrittanzeige(2);
+        const float Richtung = Richtungswinkel(VektorAB(Schenkelpunkt1, Kreisschnitt));
+        Zirkelbogen(C, 2, Schenkelpunkt1, Richtung - 15, Richtung + 15);
+    }
+    if (Schritt >= 3) {
+        TitelFarbe = FarbeRGB(51, 204, 153);
+        Schrittanzeige(3);
+        const float Richtung = Richtungswinkel(VektorAB(Schenkelpunkt2, Kreisschnitt));
+        Zirkelbogen(C, 3, Schenkelpunkt2, Richtung - 15, Richtung + 15);
+    }
+    if (Schritt >= 4) {
+        TitelFarbe = clRed;
+        Schrittanzeige(4);
+        SymmetraleZeichnen(C, Scheitel, Halbierungspunkt(E1, E2));
+    }
+    TitelBreite = TitelZeichnen(C, Titel, TitelFarbe);
+}
+
+// A second point of the bisector. For a straight angle the two circles only touch at the vertex, and for
+// one all but straight their meeting point lies too close to the vertex to give a direction; the
+// bisector then stands at right angles to the arms, on the side the first arc swept.
+TVektor TfrmSymmetrie::Halbierungspunkt(TVektor E1, TVektor E2) const {
+    if (Abstand(Scheitel, Kreisschnitt) >= 1) return Kreisschnitt;
+    const TVektor W = VektorSumme(E1, E2);
+    const TVektor Richtung = Betrag(W) >= 1e-4f ? Einheitsvektor(W) : Normalvektor(E1);
+    return VektorSumme(Scheitel, VektorMal(Richtung, 100));
+}

@@ -1,0 +1,208 @@
+// The symmetry window driven through its handlers: activation, clearing, clicked points, the refusal
+// message of the bisector topics, and the figures of points on or near the axis and of degenerate angles.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "GlobalU.h"
+#include "RecordingCanvas.h"
+#include "Services.h"
+#include "SymmetrieU.h"
+
+// Readable failure messages for texts and draw logs.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+class SymmetrieFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FormBreite = 800;
+        Skalierung = 1;
+        Farbe1 = FarbeRGB(153, 102, 51);
+        w = new TfrmSymmetrie;
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->FormActivate();
+    }
+    void TearDown() override { delete w; }
+
+    QStringList Zeichnung() {
+        RecordingCanvas c;
+        w->PaintTo(c);
+        return c.Zeilen();
+    }
+    // The lines of the drawing that start with the given text.
+    QStringList Zeilen(const QString& anfang) { return Zeichnung().filter(QRegularExpression("^" + anfang)); }
+
+    void Klicks(std::initializer_list<QPoint> punkte) {
+        for (QPoint p : punkte) w->FormMouseDown(mbLeft, p.x(), p.y());
+    }
+    void Schritt(int n) {
+        w->UpDownSchritt->SetPosition(n);
+        w->UpDownSchrittClick();
+    }
+    // A click that may be refused: the message box that opens is closed at once and its text returned.
+    QString KlickMitMeldung(QPoint p) {
+        QString text;
+        QTimer::singleShot(0, [&text] {
+            if (QMessageBox* box = Platform::OpenMessageBox()) {
+                text = box->text();
+                box->accept();
+            }
+        });
+        w->FormMouseDown(mbLeft, p.x(), p.y());
+        QCoreApplication::processEvents();
+        return text;
+    }
+
+    TfrmSymmetrie* w = nullptr;
+};
+
+TEST_F(SymmetrieFenster, ActivationSetsTheDrawingAreaAndTheImageColour) {
+    EXPECT_EQ(Farbe1, FarbeRGB(255, 102, 153));
+    EXPECT_EQ(ClientHoehe, 554);
+    EXPECT_EQ(BereichLinks, 10);
+    EXPECT_EQ(BereichRechts, 790);
+    EXPECT_EQ(BereichOben, 10);
+    EXPECT_EQ(BereichUnten, 520);
+    EXPECT_EQ(w->SBar->PanelWidth(0), 800);
+    EXPECT_TRUE(Zeichnung().isEmpty());
+}
+
+TEST_F(SymmetrieFenster, ReopeningForgetsTheTopicButClearingKeepsIt) {
+    w->PunkteClick(2);
+    Klicks({{300, 200}, {350, 300}});
+    ASSERT_TRUE(w->EingabeFertig);
+    w->Loeschen();
+    EXPECT_EQ(w->Thema, 1);
+    EXPECT_TRUE(w->UpDownSchritt->isHidden());
+    EXPECT_TRUE(w->shpPkt[0]->isHidden());
+    Klicks({{250, 100}, {260, 400}});
+    EXPECT_TRUE(w->EingabeFertig);
+    EXPECT_EQ(w->Urbild[1], (TVektor{260, 400}));
+
+    w->FormActivate();
+    EXPECT_EQ(w->Thema, 0);
+    EXPECT_TRUE(w->shpPkt[0]->isHidden());
+    EXPECT_TRUE(Zeichnung().isEmpty());
+}
+
+TEST_F(SymmetrieFenster, APointOnTheAxisIsItsOwnImageAndGetsNoPerpendicular) {
+    w->PunkteClick(2);
+    Klicks({{400, 200}, {300, 300}});
+    Schritt(3);
+    const QStringList l = Zeichnung();
+    EXPECT_EQ(l.filter("dot").size(), 1);
+    EXPECT_TRUE(l.contains("line 300 300 520 300 pen=#FF0000/1/dot"));
+    EXPECT_EQ(w->Bild[0], (TVektor{400, 200}));
+    EXPECT_EQ(w->NormalenEnde[0], (TVektor{400, 200}));
+    // One arc, the other point's; the point on the axis has no distance to carry across.
+    EXPECT_EQ(l.filter("arc").size(), 1);
+    EXPECT_EQ(w->shpPktS[0]->pos(), QPoint(396, 196));
+    EXPECT_FALSE(w->shpPktS[0]->isHidden());
+}
+
+TEST_F(SymmetrieFenster, APointNearTheAxisGetsItsPerpendicularButNoArrowsOrMark) {
+    w->PunkteClick(2);
+    Klicks({{395, 200}, {300, 300}});
+    Schritt(3);
+    const QStringList l = Zeichnung();
+    EXPECT_TRUE(l.contains("line 395 200 425 200 pen=#FF0000/1/dot"));
+    EXPECT_FALSE(l.contains("line 395 210 400 210 pen=#FF0000/2/solid"));
+    EXPECT_TRUE(l.contains("line 300 310 400 310 pen=#FF0000/2/solid"));
+    EXPECT_EQ(l.filter("arc").size(), 1);
+}
+
+TEST_F(SymmetrieFenster, InputRectangleBordersAreInside) {
+    struct Fall {
+        QPoint p;
+        bool genommen;
+    };
+    const Fall faelle[] = {{{99, 200}, false}, {{100, 50}, true},  {{701, 200}, false},
+                           {{700, 454}, true}, {{400, 49}, false}, {{400, 455}, false}};
+    for (const Fall& f : faelle) {
+        w->Loeschen();
+        w->StreckenClick();
+        Klicks({f.p});
+        EXPECT_EQ(w->Punktzahl, f.genommen ? 1 : 0) << f.p.x() << "," << f.p.y();
+        EXPECT_EQ(w->shpPkt[0]->isHidden(), !f.genommen);
+    }
+}
+
+TEST_F(SymmetrieFenster, SegmentEndsCloserThan50PixelsAreRefused) {
+    w->StreckenClick();
+    Klicks({{300, 250}});
+    EXPECT_EQ(KlickMitMeldung({330, 289}),
+              QStringLiteral("Der Abstand zwischen den Punkten muss größer als 50pt sein!"));
+    EXPECT_EQ(w->Punktzahl, 1);
+    EXPECT_EQ(w->Thema, 2);
+    EXPECT_TRUE(w->RechteckZeigen);
+    EXPECT_FALSE(w->shpPkt[0]->isHidden());
+    EXPECT_TRUE(w->shpPkt[1]->isHidden());
+    EXPECT_FALSE(w->EingabeFertig);
+    // Exactly 50 pixels is far enough.
+    EXPECT_EQ(KlickMitMeldung({330, 290}), QString());
+    EXPECT_EQ(w->Punktzahl, 2);
+    EXPECT_TRUE(w->EingabeFertig);
+}
+
+TEST_F(SymmetrieFenster, AngleArmPointsCloserThan50PixelsAreRefused) {
+    const QString meldung =
+        QStringLiteral("Der Abstand zwischen den Punkten muss mehr als 50 Pixel betragen!");
+    w->WinkelnClick();
+    Klicks({{300, 300}});
+    EXPECT_EQ(KlickMitMeldung({330, 339}), meldung);
+    EXPECT_EQ(w->Punktzahl, 1);
+    EXPECT_EQ(KlickMitMeldung({330, 340}), QString());
+    EXPECT_EQ(w->Punktzahl, 2);
+    // The third point must keep its distance from the vertex and from the first arm point.
+    EXPECT_EQ(KlickMitMeldung({360, 379}), meldung);
+    EXPECT_EQ(KlickMitMeldung({270, 270}), meldung);
+    EXPECT_EQ(w->Punktzahl, 2);
+    EXPECT_TRUE(w->shpPkt[2]->isHidden());
+    EXPECT_EQ(KlickMitMeldung({500, 340}), QString());
+    EXPECT_TRUE(w->EingabeFertig);
+}
+
+// The arms of a straight or zero angle, or of one all but straight: the figure stays finite and the
+// bisector comes out where it belongs.
+TEST_F(SymmetrieFenster, DegenerateAnglesGiveASoundBisector) {
+    struct Fall {
+        const char* name;
+        QPoint a, s, c;
+        QString symmetrale;
+    };
+    const Fall faelle[] = {
+        {"gestreckt", {200, 300}, {400, 300}, {600, 300}, "line 400 10 400 520 pen=#FF0000/1/dashdot"},
+        {"gestrecktSchraeg", {300, 200}, {400, 300}, {500, 400}, "line 180 520 690 10 pen=#FF0000/1/dashdot"},
+        {"null", {300, 300}, {200, 300}, {500, 300}, "line 10 300 790 300 pen=#FF0000/1/dashdot"},
+    };
+    for (const Fall& f : faelle) {
+        w->Loeschen();
+        w->WinkelnClick();
+        Klicks({f.a, f.s, f.c});
+        ASSERT_TRUE(w->EingabeFertig) << f.name;
+        Schritt(4);
+        const QStringList l = Zeichnung();
+        for (float v :
+             {w->Kreisschnitt.x, w->Kreisschnitt.y, w->Schenkelpunkt1.x, w->Schenkelpunkt2.y, w->Radius})
+            EXPECT_TRUE(std::isfinite(v)) << f.name;
+        EXPECT_EQ(l.filter("dashdot"), QStringList{f.symmetrale}) << f.name;
+        EXPECT_EQ(l.filter("arc").size(), 3) << f.name;
+    }
+}
+
+TEST_F(SymmetrieFenster, AnAllButStraightAngleGetsAnAllButVerticalBisector) {
+    w->WinkelnClick();
+    Klicks({{200, 300}, {400, 300}, {600, 299}});
+    Schritt(4);
+    const QStringList l = Zeichnung().filter("dashdot");
+    ASSERT_EQ(l.size(), 1);
+    const QStringList k = l[0].split(' ');
+    EXPECT_NEAR(k[1].toInt(), 400, 2);
+    EXPECT_NEAR(k[3].toInt(), 400, 2);
+}
+}  // namespace
