@@ -16,6 +16,9 @@ const char* const kDateien[] = {
 struct Eintrag {
     QFont font;
     std::unique_ptr<QFontMetrics> metrik;
+    // Widths already measured in this font: formula labels measure the same characters on every paint,
+    // and shaping them again each time costs more than drawing them.
+    std::unordered_map<QString, int> breiten;
 };
 
 std::unordered_map<QString, std::unique_ptr<Eintrag>>& Cache() {
@@ -97,8 +100,13 @@ const QFont& QtFont(const TFont& font) { return Holen(font).font; }
 const QFontMetrics& Metrik(const TFont& font) { return *Holen(font).metrik; }
 
 TSize Ausdehnung(const TFont& font, const QString& text) {
-    const QFontMetrics& m = Metrik(font);
-    const QString s = Sichtbar(font.Name, text);
-    return {m.horizontalAdvance(s), m.height()};
+    Eintrag& e = Holen(font);
+    auto it = e.breiten.find(text);
+    if (it == e.breiten.end()) {
+        // a bound for the odd caller that measures ever new texts
+        if (e.breiten.size() > 4096) e.breiten.clear();
+        it = e.breiten.emplace(text, e.metrik->horizontalAdvance(Sichtbar(font.Name, text))).first;
+    }
+    return {it->second, e.metrik->height()};
 }
 }  // namespace Fonts

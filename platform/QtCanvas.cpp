@@ -21,11 +21,16 @@ struct Muster {
 
 Muster MusterFuer(TPenStyle stil) {
     switch (stil) {
-        case psDash: return {0x3FFFFu, 24};                                  // 18 on, 6 off
-        case psDot: return {0x7u, 6};                                        // 3 on, 3 off
-        case psDashDot: return {0x1FFu | (0x7u << 15), 24};                  // 9, 6, 3, 6
-        case psDashDotDot: return {0x1FFu | (0x7u << 12) | (0x7u << 18), 24};  // 9, 3, 3, 3, 3, 3
-        default: return {1u, 1};
+        case psDash:
+            return {0x3FFFFu, 24};  // 18 on, 6 off
+        case psDot:
+            return {0x7u, 6};  // 3 on, 3 off
+        case psDashDot:
+            return {0x1FFu | (0x7u << 15), 24};  // 9, 6, 3, 6
+        case psDashDotDot:
+            return {0x1FFu | (0x7u << 12) | (0x7u << 18), 24};  // 9, 3, 3, 3, 3, 3
+        default:
+            return {1u, 1};
     }
 }
 
@@ -319,7 +324,8 @@ void QtCanvas::Rectangle(int l, int t, int r, int b) {
         // strictly inside the outline.
         const long long fl = stift ? L + 1 : L, ft = stift ? T + 1 : T, fr = R - 2, fb = B - 2;
         const QRgb grund = QtFarbe(Brush.Color);
-        for (long long y = std::max(ft, 0LL); y <= std::min(fb, (long long)lh_ - 1); ++y) Spanne(fl, fr, y, grund);
+        for (long long y = std::max(ft, 0LL); y <= std::min(fb, (long long)lh_ - 1); ++y)
+            Spanne(fl, fr, y, grund);
     }
     if (!stift) return;
     const int r1 = int(R - 1), b1 = int(B - 1), l0 = int(L), t0 = int(T);
@@ -473,7 +479,8 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
     Vorbereiten();
     const QFontMetrics& metrik = Fonts::Metrik(Font);
     const QString s = Fonts::Sichtbar(Font.Name, text);
-    const long long breite = metrik.horizontalAdvance(s), hoehe = metrik.height();
+    const TSize ausdehnung = Fonts::Ausdehnung(Font, text);  // the cached width, not a second shaping
+    const long long breite = ausdehnung.cx, hoehe = ausdehnung.cy;
     if (Brush.Style == bsSolid && breite > 0) {
         const QRgb grund = QtFarbe(Brush.Color);
         const long long von = std::max((long long)y, 0LL), bis = std::min(y + hoehe - 1, (long long)lh_ - 1);

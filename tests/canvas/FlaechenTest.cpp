@@ -90,7 +90,8 @@ TEST(Ellipse, KreisDesZeichenkitsIstSymmetrischUmSeineMitte) {
         int links = 999, rechts = -1;
         for (int x = 96; x <= 105; ++x)
             if (umriss.count({x, y})) links = std::min(links, x), rechts = std::max(rechts, x);
-        for (int x = links; x <= rechts; ++x) EXPECT_TRUE(umriss.count({x, y}) || innen.count({x, y})) << x << "," << y;
+        for (int x = links; x <= rechts; ++x)
+            EXPECT_TRUE(umriss.count({x, y}) || innen.count({x, y})) << x << "," << y;
     }
     EXPECT_EQ(Tinte(bild).size(), umriss.size() + innen.size());
     EXPECT_EQ(umriss, EllipsenUmriss(96, 96, 106, 106));
@@ -100,9 +101,9 @@ TEST(Ellipse, UmrissFuelltGenauDieBoxUndIstDuenn) {
     struct Fall {
         int l, t, r, b;
     };
-    const Fall faelle[] = {{10, 10, 11, 11},  {10, 10, 11, 20},  {10, 10, 30, 11}, {10, 10, 12, 12},
-                           {10, 10, 13, 13},  {10, 10, 12, 40},  {10, 10, 70, 12}, {10, 10, 70, 13},
-                           {5, 5, 26, 18},    {5, 5, 205, 45},   {3, 3, 203, 203}, {50, 50, 57, 57},
+    const Fall faelle[] = {{10, 10, 11, 11},  {10, 10, 11, 20}, {10, 10, 30, 11}, {10, 10, 12, 12},
+                           {10, 10, 13, 13},  {10, 10, 12, 40}, {10, 10, 70, 12}, {10, 10, 70, 13},
+                           {5, 5, 26, 18},    {5, 5, 205, 45},  {3, 3, 203, 203}, {50, 50, 57, 57},
                            {20, 20, 40, 190}, {100, 7, 117, 90}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.l << "," << f.t << "," << f.r << "," << f.b);
@@ -117,7 +118,8 @@ TEST(Ellipse, UmrissFuelltGenauDieBoxUndIstDuenn) {
         // thin: no 2 × 2 block of outline pixels once the ellipse has room inside
         if (f.r - f.l > 4 && f.b - f.t > 4) {
             for (auto [x, y] : m)
-                EXPECT_FALSE(m.count({x + 1, y}) && m.count({x, y + 1}) && m.count({x + 1, y + 1})) << x << "," << y;
+                EXPECT_FALSE(m.count({x + 1, y}) && m.count({x, y + 1}) && m.count({x + 1, y + 1}))
+                    << x << "," << y;
         }
         // a box given the other way round is the same box
         EXPECT_EQ(EllipsenUmriss(f.r, f.b, f.l, f.t), m);

@@ -47,9 +47,9 @@ TEST(Linie, StartpunktJaEndpunktNeinUndDichtAmIdeal) {
     struct Fall {
         int x1, y1, x2, y2;
     };
-    const Fall faelle[] = {{2, 5, 12, 5},  {12, 5, 2, 5},   {5, 2, 5, 12}, {5, 12, 5, 2},  {2, 2, 12, 12},
-                           {12, 12, 2, 2}, {1, 1, 20, 4},   {20, 4, 1, 1}, {3, 15, 9, 2},  {30, 3, 4, 9},
-                           {0, 0, 1, 0},   {7, 7, 8, 8}};
+    const Fall faelle[] = {{2, 5, 12, 5},  {12, 5, 2, 5},  {5, 2, 5, 12}, {5, 12, 5, 2},
+                           {2, 2, 12, 12}, {12, 12, 2, 2}, {1, 1, 20, 4}, {20, 4, 1, 1},
+                           {3, 15, 9, 2},  {30, 3, 4, 9},  {0, 0, 1, 0},  {7, 7, 8, 8}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.x1 << "," << f.y1 << " -> " << f.x2 << "," << f.y2);
         const Pixelmenge m = LinienPixel(f.x1, f.y1, f.x2, f.y2);
@@ -62,7 +62,8 @@ TEST(Linie, StartpunktJaEndpunktNeinUndDichtAmIdeal) {
         for (auto [x, y] : m) {
             // each major coordinate once, the minor one within half a pixel of the ideal line
             haupt.insert(xHaupt ? x : y);
-            const double ideal = xHaupt ? f.y1 + double(dy) * (x - f.x1) / dx : f.x1 + double(dx) * (y - f.y1) / dy;
+            const double ideal =
+                xHaupt ? f.y1 + double(dy) * (x - f.x1) / dx : f.x1 + double(dx) * (y - f.y1) / dy;
             EXPECT_LE(std::abs((xHaupt ? y : x) - ideal), 0.5) << x << "," << y;
         }
         EXPECT_EQ(haupt.size(), m.size());
@@ -72,7 +73,8 @@ TEST(Linie, StartpunktJaEndpunktNeinUndDichtAmIdeal) {
 TEST(Linie, RichtungAendertNurDenWeggelassenenEndpunkt) {
     std::mt19937 zufall(7);
     std::uniform_int_distribution<int> k(0, 39);
-    std::vector<std::array<int, 4>> linien = {{0, 0, 2, 1}, {0, 0, 6, 3}, {0, 0, 1, 2}, {5, 9, 1, 7}, {3, 3, 13, 8}};
+    std::vector<std::array<int, 4>> linien = {
+        {0, 0, 2, 1}, {0, 0, 6, 3}, {0, 0, 1, 2}, {5, 9, 1, 7}, {3, 3, 13, 8}};
     for (int i = 0; i < 300; ++i) linien.push_back({k(zufall), k(zufall), k(zufall), k(zufall)});
     for (auto [x1, y1, x2, y2] : linien) {
         if (x1 == x2 && y1 == y2) continue;
