@@ -1,0 +1,261 @@
+#include "WinkelU.h"
+
+#include <algorithm>
+
+#include "FontU.h"
+#include "GlobalU.h"
+#include "PolKartU.h"
+#include "Runden.h"
+#include "Services.h"
+
+TfrmWinkel* frmWinkel = nullptr;
+
+const TColor TfrmWinkel::WinkelFarbe1 = FarbeRGB(153, 102, 51);
+const TColor TfrmWinkel::WinkelFarbe2 = FarbeRGB(102, 153, 51);
+const TColor TfrmWinkel::WinkelFarbe3 = FarbeRGB(255, 102, 51);
+const TColor TfrmWinkel::WinkelFarbe4 = FarbeRGB(51, 102, 153);
+
+namespace {
+TFont ArialFett(int Groesse, TColor Farbe) { return TFont{QStringLiteral("Arial"), Groesse, true, Farbe}; }
+}  // namespace
+
+TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringLiteral("Winkel"), 6) {
+    Arten = Untermenue(QStringLiteral("Arten"), QStringLiteral("&Arten von Winkeln"),
+                       [this] { LoeschenClick(); });
+    Ganz =
+        Eintrag(Arten, QStringLiteral("Ganz"), QStringLiteral("&Grad: ganzzahlig"), [this] { GanzClick(); });
+    Dezimal = Eintrag(Arten, QStringLiteral("Dezimal"), QStringLiteral("Grad, &Minuten, Sekunden"),
+                      [this] { DezimalClick(); });
+    Uebertragen = Untermenue(QStringLiteral("Uebertragen"), QStringLiteral("&Übertragen von Winkeln"),
+                             [this] { LoeschenClick(); });
+    Addieren = Eintrag(Uebertragen, QStringLiteral("Addieren"), QStringLiteral("&Addieren"),
+                       [this] { AddierenClick(); });
+    Subtrahieren = Eintrag(Uebertragen, QStringLiteral("Subtrahieren"), QStringLiteral("&Subtrahieren"),
+                           [this] { SubtrahierenClick(); });
+    Parallel = Untermenue(QStringLiteral("Parallel"), QStringLiteral("&Parallelwinkel"),
+                          [this] { LoeschenClick(); });
+    Parallel1 = Eintrag(Parallel, QStringLiteral("Parallel1"), QStringLiteral("&Scheitelwinkel"),
+                        [this] { Parallel1Click(); });
+    Parallel2 = Eintrag(Parallel, QStringLiteral("Parallel2"), QStringLiteral("&Nebenwinkel"),
+                        [this] { Parallel2Click(); });
+    Parallel3 = Eintrag(Parallel, QStringLiteral("Parallel3"), QStringLiteral("&Gleich große Winkel"),
+                        [this] { Parallel3Click(); });
+    Parallel4 = Eintrag(Parallel, QStringLiteral("Parallel4"), QStringLiteral("S&upplementärwinkel"),
+                        [this] { Parallel4Click(); });
+
+    int i = 0;
+    for (int breite : {80, 140, 80, 140, 200, 80}) SBar->SetPanelWidth(i++, breite);
+
+    shpPkt1 = new TMyShape(Client(), QStringLiteral("shpPkt1"), clRed);
+    shpPkt2 = new TMyShape(Client(), QStringLiteral("shpPkt2"), clLime);
+    for (TMyShape* s : {shpPkt1, shpPkt2}) {
+        s->OnMouseEnter = [this](Shape* sender) { shpPktMouseEnter(sender); };
+        s->OnMouseLeave = [this](Shape* sender) { shpPktMouseLeave(sender); };
+        s->OnMouseDown = [this](Shape* sender, TMouseButton b, int x, int y) {
+            shpPktMouseDown(sender, b, x, y);
+        };
+        s->OnMouseMove = [this](Shape* sender, int x, int y) { shpPktMouseMove(sender, x, y); };
+        s->OnMouseUp = [this](Shape* sender, TMouseButton b, int x, int y) {
+            shpPktMouseUp(sender, b, x, y);
+        };
+    }
+
+    scrWinkel1 = new ScrollBar(Client(), QStringLiteral("scrWinkel1"));
+    scrWinkel2 = new ScrollBar(Client(), QStringLiteral("scrWinkel2"));
+    for (ScrollBar* s : {scrWinkel1, scrWinkel2}) {
+        s->setRange(0, 360);
+        s->setSingleStep(1);
+        s->setPageStep(10);
+    }
+    scrWinkel1->OnChange = [this](ScrollBar*) { scrWinkel1Change(); };
+    scrWinkel2->OnChange = [this](ScrollBar*) { scrWinkel2Change(); };
+
+    pnlWinkel1 = new Panel(Client(), QStringLiteral("pnlWinkel1"), QStringLiteral("Winkel: 0°"));
+    pnlWinkel2 = new Panel(Client(), QStringLiteral("pnlWinkel2"), QStringLiteral("Winkel: 0°"));
+    pnlWinkel1->SetFont(ArialFett(13, clRed));
+    pnlWinkel2->SetFont(ArialFett(13, clBlue));
+
+    btnVariante = new Button(Client(), QStringLiteral("btnVariante"), QStringLiteral("Variante 1"));
+    btnVariante->SetFont(ArialFett(12, clBlack));
+    btnVariante->OnClick = [this](Button*) { btnVarianteClick(); };
+
+    WinkelCanvas = &FormCanvas();
+}
+
+void TfrmWinkel::FormActivate() {
+    Ziehen = false;
+    Zeichnen = false;
+    Thema = 0;
+    WinkelCanvas = &FormCanvas();
+    SBar->SetPanelWidth(0, FormBreite);
+    ClientHoehe = ClientHeight();
+    PanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
+    PanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);
+}
+
+void TfrmWinkel::LoeschenClick() {
+    Zeichnen = false;
+    Titel.clear();
+    scrWinkel1->hide();
+    scrWinkel2->hide();
+    UpDownSchritt->hide();
+    btnVariante->SetFont(ArialFett(Round(12 * Skalierung), btnVariante->Schrift().Color));
+    btnVariante->hide();
+    btnVariante->SetCaption(QStringLiteral("Variante 1"));
+    Variante = 1;
+    FarbeWinkel1 = WinkelFarbe1;
+    FarbeWinkel2 = WinkelFarbe2;
+    pnlWinkel1->hide();
+    pnlWinkel2->hide();
+    shpPkt1->hide();
+    shpPkt2->hide();
+    // A handle hidden under the pointer reports no leave; its hand cursor must not outlive it.
+    if (!Ziehen) Platform::SetCursor(crDefault);
+    SBar->SetPanelWidth(0, 800);
+    SBar->SetPanelText(0, QString());
+    Repaint();
+}
+
+// The reset runs on every close, by the command and by the close box alike, so that a window opened
+// again never shows the last topic's controls over an empty figure. A drag that a closing window cuts
+// short gets no button release, so its confinement is released here.
+void TfrmWinkel::FormClose() {
+    ZiehenBeenden();
+    LoeschenClick();
+}
+
+void TfrmWinkel::SchliessenClick() { Close(); }
+
+void TfrmWinkel::FormPaint(Canvas& C) {
+    if (!Zeichnen) return;
+    switch (Thema) {
+        case 1:
+        case 2:
+            ArtenZeichnen(C);
+            break;
+        case 3:
+        case 4:
+            UebertragenZeichnen(C);
+            break;
+        case 5:
+        case 6:
+            ParallelZeichnen(C);
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmWinkel::UpDownSchrittClick() {
+    if (Thema == 3 || Thema == 4) UebertragenSchritt();
+    if (Thema == 6) ParallelSchrittClick();
+}
+
+void TfrmWinkel::btnVarianteClick() {
+    btnVariante->SetFont(ArialFett(Round(12 * Skalierung), btnVariante->Schrift().Color));
+    if (Thema == 5 || Thema == 6) VarianteWechseln();
+    Repaint();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The angle scroll bars.
+
+void TfrmWinkel::scrWinkel1Change() {
+    Winkel1 = float(scrWinkel1->Position());
+    if (Thema == 3 || Thema == 4) Winkel1 = Winkel1Begrenzt(Thema, Winkel1, Winkel2);
+    // A limited value goes back to the bar, whose change event then finds nothing more to limit.
+    scrWinkel1->SetPosition(Round(Winkel1));
+    Punkt1 = Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
+    if (Thema == 1 || Thema == 2) ArtBestimmen();
+    PanelSchrift(pnlWinkel1, FarbeWinkel1);
+    pnlWinkel1->SetCaption(Gradtext(Winkel1));
+    if (Thema == 3 || Thema == 4) Titel = EinstellTitel;
+    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Round(14 * Skalierung));
+    Repaint();
+}
+
+void TfrmWinkel::scrWinkel2Change() {
+    Winkel2 = Winkel2Begrenzt(Thema, Winkel1, scrWinkel2->Position());
+    scrWinkel2->SetPosition(Winkel2);
+    Punkt2 = Polarpunkt(Scheitel2, Schenkellaenge, float(Winkel2));
+    PanelSchrift(pnlWinkel2, FarbeWinkel2);
+    pnlWinkel2->SetCaption(Gradtext(float(Winkel2)));
+    Titel = EinstellTitel;
+    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Round(14 * Skalierung));
+    Repaint();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dragging a point handle. The handle that was pressed keeps the mouse until the button comes up,
+// wherever the pointer goes.
+
+void TfrmWinkel::shpPktMouseEnter(Shape*) { Platform::SetCursor(crHandPoint); }
+
+void TfrmWinkel::shpPktMouseLeave(Shape*) {
+    if (!Ziehen) Platform::SetCursor(crDefault);
+}
+
+void TfrmWinkel::shpPktMouseDown(Shape*, TMouseButton, int, int) {
+    Ziehen = true;
+    Platform::SetCursor(crHandPoint);
+}
+
+void TfrmWinkel::shpPktMouseUp(Shape*, TMouseButton, int, int) { ZiehenBeenden(); }
+
+void TfrmWinkel::ZiehenBeenden() {
+    Ziehen = false;
+    Platform::SetCursor(crDefault);
+    Platform::ClipCursor(std::nullopt);
+}
+
+void TfrmWinkel::shpPktMouseMove(Shape* Sender, int X, int Y) {
+    if (!Ziehen) return;
+    Titel.clear();
+    const TVektor Q{float(Sender->x() + X), float(Sender->y() + Y)};
+    if (Thema == 2) ZiehenAufKreis(Q);
+    if (Thema == 5 || Thema == 6) ZiehenImBand(Sender, Q);
+    Repaint();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Helpers of all topics.
+
+void TfrmWinkel::PanelBreiten(std::initializer_list<int> Breiten) {
+    int i = 0;
+    for (int b : Breiten) SBar->SetPanelWidth(i++, b);
+}
+
+// A control laid over a panel covers it; the panel shows nothing of its own there.
+void TfrmWinkel::InPanel(QWidget* Control, int Index) {
+    SBar->SetPanelText(Index, QString());
+    SetzeInPanel(Control, SBar, Index);
+    Control->show();
+}
+
+void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
+    const TFont f = ArialFett(Round(13 * Skalierung), Farbe);
+    const TFont alt = P->Schrift();
+    if (alt.Name != f.Name || alt.Size != f.Size || alt.Bold != f.Bold || alt.Color != f.Color) P->SetFont(f);
+}
+
+// Handlers measure the title on the window's canvas before the repaint draws it with the figure.
+void TfrmWinkel::TitelMessen(TColor Farbe) { TitelBreite = TitelZeichnen(*WinkelCanvas, Titel, Farbe); }
+
+// The handle's centre pixel lies on the point it stands for.
+void TfrmWinkel::PunktZeigen(TMyShape* S, TVektor P) {
+    S->move(Round(P.x) - 4, Round(P.y) - 4);
+    S->show();
+}
+
+QString Gradtext(float Winkel) { return QStringLiteral("Winkel: %1°").arg(double(Winkel), 0, 'f', 0); }
+
+QString Schritttext(int Schritt) { return QStringLiteral("Schrittweise Konstruktion: %1").arg(Schritt); }
+
+TVektor TfrmWinkel::Polarpunkt(TVektor Zentrum, float R, float Phi) const {
+    const TVektor p = PolarNachKart(R, Phi);
+    return {Zentrum.x + p.x, Zentrum.y - p.y};
+}
+
+void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) {
+    SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Round(14 * Skalierung));
+}

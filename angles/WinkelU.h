@@ -1,0 +1,146 @@
+#pragma once
+// The angles window: kinds of angles (topics 1 and 2), adding and subtracting angles by compass
+// construction (topics 3 and 4), and the angles where a transversal crosses one line or two parallels
+// (topics 5 and 6). The figure is drawn from the window's state on every paint.
+#include <QMenu>
+#include <initializer_list>
+
+#include "Arbeitsfenster.h"
+#include "MyShape.h"
+#include "VektorU.h"
+
+// The name and colour of an angle's kind. Whole degrees decide in topic 1, the exact value in topic 2;
+// both are the same table, since a whole number falls into the same class either way.
+struct TWinkelArt {
+    QString Name;
+    TColor Farbe;
+};
+TWinkelArt WinkelArt(float Winkel);
+
+// "30° 29' 59''": degrees, minutes and seconds, each truncated, never rounded up.
+QString GradMinutenSekunden(float Winkel);
+
+// The limits that keep the sum at most 360° (topic 3) and the difference at least 0° (topic 4); the
+// angle that was changed gives way, the other one stays.
+float Winkel1Begrenzt(int Thema, float Winkel1, int Winkel2);
+int Winkel2Begrenzt(int Thema, float Winkel1, int Winkel2);
+
+// One of the four angles at an intersection, counted counter-clockwise from the ray to the right:
+// bounded by the rays at 0°, Phi (up the transversal), 180° and 180° + Phi.
+struct TSektor {
+    float Von;
+    float Bis;
+};
+TSektor Sektor(int Nr, float Phi);
+
+// The band of client rows a dragged point never leaves in topics 5 and 6, so that the transversal
+// always crosses the horizontal lines; the columns are held 90 pixels from either side.
+struct TBand {
+    int Von;
+    int Bis;
+};
+TBand Band(int Thema, bool UntererPunkt, int H);
+
+// A value panel's caption in whole degrees, "Winkel: 40°", and the status text of a construction step.
+QString Gradtext(float Winkel);
+QString Schritttext(int Schritt);
+// The title of the transfer topics while the pupil sets the two angles.
+inline const QString EinstellTitel = QStringLiteral("Verändere die Winkel mit den Bildlaufleisten!");
+
+class TfrmWinkel : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    TfrmWinkel();
+
+    // Menus and controls, named as the tests and the scenario driver find them.
+    QMenu* Arten;
+    QMenu* Uebertragen;
+    QMenu* Parallel;
+    QAction *Ganz, *Dezimal, *Addieren, *Subtrahieren, *Parallel1, *Parallel2, *Parallel3, *Parallel4;
+    TMyShape* shpPkt1;
+    TMyShape* shpPkt2;
+    ScrollBar* scrWinkel1;
+    ScrollBar* scrWinkel2;
+    Panel* pnlWinkel1;
+    Panel* pnlWinkel2;
+    Button* btnVariante;
+
+    void FormActivate() override;
+    void FormPaint(Canvas& C) override;
+    void FormClose() override;
+    void SchliessenClick() override;
+    void UpDownSchrittClick() override;
+
+    void LoeschenClick();
+    void GanzClick();
+    void DezimalClick();
+    void AddierenClick();
+    void SubtrahierenClick();
+    void Parallel1Click();
+    void Parallel2Click();
+    void Parallel3Click();
+    void Parallel4Click();
+    void btnVarianteClick();
+    void scrWinkel1Change();
+    void scrWinkel2Change();
+    void shpPktMouseEnter(Shape* Sender);
+    void shpPktMouseLeave(Shape* Sender);
+    void shpPktMouseDown(Shape* Sender, TMouseButton Button, int X, int Y);
+    void shpPktMouseMove(Shape* Sender, int X, int Y);
+    void shpPktMouseUp(Shape* Sender, TMouseButton Button, int X, int Y);
+
+    // The window state; it lives as long as the window, so it survives closing and reopening.
+    Canvas* WinkelCanvas = nullptr;
+    bool Zeichnen = false;
+    bool Ziehen = false;
+    int Thema = 0;
+    int Schritt = 0;
+    int ParallelSchritt = 0;
+    int Variante = 0;
+    float Schenkellaenge = 0;
+    float Winkel1 = 0;
+    int Winkel2 = 0;
+    TColor FarbeWinkel1 = 0;
+    TColor FarbeWinkel2 = 0;
+    QString Titel;
+    int TitelBreite = 0;
+    TVektor Scheitel1, Scheitel2, Gerade2Links, Gerade2Rechts, Punkt1, Punkt2, Ende1, Ende2, Schnitt1,
+        Schnitt2, Sehne1Anfang, Sehne1Ende, Sehne2Anfang, Sehne2Ende, NeuerSchenkel;
+
+    // The four colours the angle marks of the parallel figures were laid out for (the start window's
+    // palette). Other windows write their own colours into the shared Farbe1..Farbe3, so this window
+    // keeps the palette for itself.
+    static const TColor WinkelFarbe1, WinkelFarbe2, WinkelFarbe3, WinkelFarbe4;
+
+private:
+    void ZiehenBeenden();
+    // Frame helpers shared by the topics.
+    void PanelBreiten(std::initializer_list<int> Breiten);
+    void InPanel(QWidget* Control, int Index);
+    void PanelSchrift(Panel* P, TColor Farbe);
+    void TitelMessen(TColor Farbe);
+    void PunktZeigen(TMyShape* S, TVektor P);
+    TVektor Polarpunkt(TVektor Zentrum, float R, float Phi) const;
+    void ScheitelBeschriften(Canvas& C, TVektor S);
+
+    // Topics 1 and 2.
+    void ArtBestimmen();
+    void ZiehenAufKreis(TVektor Q);
+    void ArtenZeichnen(Canvas& C);
+    // Topics 3 and 4.
+    void UebertragenBeginnen(int NeuesThema, float Start1, int Start2);
+    void UebertragenSchritt();
+    void UebertragenZeichnen(Canvas& C);
+    int Ergebnis() const;
+    // Topics 5 and 6.
+    void ParallelBeginnen(int NeuesThema, int Fall);
+    void ParallelSchrittClick();
+    void VarianteWechseln();
+    void ZiehenImBand(Shape* Sender, TVektor Q);
+    void ParallelZeichnen(Canvas& C);
+    void SektorZeichnen(Canvas& C, TVektor Schnitt, int Nr, float Phi, TColor Farbe);
+    void PanelWert(Panel* P, float Wert);
+    bool Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) const;
+};
+
+extern TfrmWinkel* frmWinkel;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "MyShape.h"
+
+namespace {
+// A window with one handle at (40, 40); the pointer is moved over the window with real mouse events.
+class MyShapeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fenster_.setGeometry(100, 100, 200, 200);
+        fenster_.setMouseTracking(true);
+        griff_ = new TMyShape(&fenster_, QStringLiteral("shpPkt1"), clRed);
+        griff_->move(40, 40);
+        griff_->show();
+        fenster_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster_));
+        QTest::mouseMove(fenster_.windowHandle(), QPoint(5, 5));
+    }
+
+    void GriffUeberqueren() {
+        for (QPoint p : {QPoint(10, 44), QPoint(44, 44), QPoint(46, 45), QPoint(120, 44)})
+            QTest::mouseMove(fenster_.windowHandle(), p);
+    }
+
+    void Binden() {
+        griff_->OnMouseEnter = [this](Shape* s) { ereignisse_.push_back({'E', s}); };
+        griff_->OnMouseLeave = [this](Shape* s) { ereignisse_.push_back({'L', s}); };
+    }
+
+    QWidget fenster_;
+    TMyShape* griff_ = nullptr;
+    std::vector<std::pair<char, Shape*>> ereignisse_;
+};
+
+TEST_F(MyShapeTest, CrossingReportsEnterAndLeaveOnceWithItselfAsSender) {
+    Binden();
+    GriffUeberqueren();
+    ASSERT_EQ(ereignisse_.size(), 2u);
+    EXPECT_EQ(ereignisse_[0], std::make_pair('E', static_cast<Shape*>(griff_)));
+    EXPECT_EQ(ereignisse_[1], std::make_pair('L', static_cast<Shape*>(griff_)));
+}
+
+TEST_F(MyShapeTest, HiddenHandleReportsNothing) {
+    Binden();
+    griff_->hide();
+    GriffUeberqueren();
+    EXPECT_TRUE(ereignisse_.empty());
+}
+
+TEST_F(MyShapeTest, HandleWithoutBoundEventsIgnoresThePointer) {
+    GriffUeberqueren();
+    // Binding afterwards shows that nothing was queued for it meanwhile.
+    Binden();
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(150, 150));
+    EXPECT_TRUE(ereignisse_.empty());
+}
+}  // namespace

@@ -1,0 +1,317 @@
+// The angles window driven through its real widgets: menus, scroll bars, the step control, the variant
+// button and drags of the point handles with real mouse events.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTest>
+
+#include "GlobalU.h"
+#include "RecordingCanvas.h"
+#include "Services.h"
+#include "WinkelU.h"
+
+namespace {
+class WinkelFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FormBreite = 800;
+        Skalierung = 1;
+        Farbe1 = FarbeRGB(153, 102, 51);
+        Farbe2 = FarbeRGB(102, 153, 51);
+        Farbe3 = FarbeRGB(255, 102, 51);
+        Farbe4 = FarbeRGB(51, 102, 153);
+        Platform::ClipCursor(std::nullopt);
+        Platform::SetCursor(crDefault);
+        w = new TfrmWinkel;
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->FormActivate();
+    }
+    void TearDown() override {
+        delete w;
+        Platform::ClipCursor(std::nullopt);
+        Platform::SetCursor(crDefault);
+    }
+
+    // Opens the submenu (its opening runs the reset), closes it, and runs the entry if one is given.
+    void Menue(QMenu* menu, QAction* eintrag = nullptr) {
+        menu->popup(w->mapToGlobal(QPoint(0, 0)));
+        menu->hide();
+        if (eintrag) eintrag->trigger();
+    }
+
+    QStringList Zeichnung() {
+        RecordingCanvas c;
+        w->PaintTo(c);
+        return c.Zeilen();
+    }
+
+    bool Zeichnet(const QString& zeile) { return Zeichnung().contains(zeile); }
+
+    QPoint ImFenster(QPoint client) const { return w->Client()->mapTo(w, client); }
+    static QPoint Mitte(const Shape* s) { return s->geometry().topLeft() + QPoint(4, 4); }
+
+    void Druecken(const Shape* s, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mousePress(w->windowHandle(), b, {}, ImFenster(Mitte(s)));
+    }
+    void Ziehen(QPoint client) { QTest::mouseMove(w->windowHandle(), ImFenster(client)); }
+    void Loslassen(QPoint client, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseRelease(w->windowHandle(), b, {}, ImFenster(client));
+    }
+
+    // Controls laid over the status bar that are visible now.
+    QStringList SichtbareImStatus() const {
+        QStringList l;
+        for (QWidget* c : w->SBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) l << c->objectName();
+        l.sort();
+        return l;
+    }
+
+    TfrmWinkel* w = nullptr;
+};
+
+TEST_F(WinkelFenster, FirstOpeningDrawsNothingAndShowsNoControl) {
+    EXPECT_TRUE(Zeichnung().isEmpty());
+    EXPECT_TRUE(SichtbareImStatus().isEmpty());
+    EXPECT_EQ(w->SBar->PanelWidth(0), 800);
+}
+
+TEST_F(WinkelFenster, OpeningAnyTopicMenuResetsEvenWithoutAChoice) {
+    for (QMenu* m : {w->Arten, w->Uebertragen, w->Parallel}) {
+        Menue(w->Parallel, w->Parallel4);
+        ASSERT_FALSE(Zeichnung().isEmpty());
+        Menue(m);
+        EXPECT_TRUE(Zeichnung().isEmpty()) << m->objectName().toStdString();
+        EXPECT_TRUE(SichtbareImStatus().isEmpty());
+        EXPECT_TRUE(w->shpPkt1->isHidden());
+        EXPECT_TRUE(w->shpPkt2->isHidden());
+        EXPECT_EQ(w->SBar->PanelWidth(0), 800);
+        EXPECT_EQ(w->SBar->PanelText(0), QString());
+        EXPECT_EQ(w->btnVariante->Caption(), QStringLiteral("Variante 1"));
+    }
+}
+
+TEST_F(WinkelFenster, SchliessenResetsAndCloses) {
+    Menue(w->Uebertragen, w->Addieren);
+    w->Schliessen->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->Zeichnen);
+    EXPECT_TRUE(w->pnlWinkel1->isHidden());
+    EXPECT_TRUE(w->UpDownSchritt->isHidden());
+}
+
+TEST_F(WinkelFenster, ScrollBarHandlerRunsOnlyOnARealChange) {
+    Menue(w->Arten, w->Ganz);
+    w->scrWinkel1->SetPosition(90);
+    EXPECT_EQ(w->Titel, QStringLiteral("Rechter Winkel"));
+    w->Titel = QStringLiteral("unverändert");
+    w->scrWinkel1->SetPosition(90);
+    EXPECT_EQ(w->Titel, QStringLiteral("unverändert"));
+}
+
+TEST_F(WinkelFenster, WholeDegreesNameTheKindInItsColour) {
+    Menue(w->Arten, w->Ganz);
+    EXPECT_EQ(SichtbareImStatus(), (QStringList{"pnlWinkel1", "scrWinkel1"}));
+    struct {
+        int grad;
+        const char* titel;
+        const char* farbe;
+    } const faelle[] = {{89, "Spitzer Winkel", "#0000FF"},   {91, "Stumpfer Winkel", "#FF00FF"},
+                        {179, "Stumpfer Winkel", "#FF00FF"}, {181, "Erhabener Winkel", "#008000"},
+                        {360, "Voller Winkel", "#FF0000"},   {0, "Kein Winkel", "#FF0000"}};
+    for (const auto& f : faelle) {
+        w->scrWinkel1->SetPosition(f.grad);
+        EXPECT_EQ(w->Titel, QString::fromUtf8(f.titel)) << f.grad;
+        EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("Winkel: %1°").arg(f.grad));
+        EXPECT_EQ(FarbeHex(w->pnlWinkel1->Schrift().Color), QString::fromLatin1(f.farbe));
+    }
+    // At 0° both arms lie on top of each other and there is no mark; at 360° the mark is a full circle.
+    const QStringList null = Zeichnung();
+    EXPECT_TRUE(null.filter(QStringLiteral("arc ")).isEmpty());
+    w->scrWinkel1->SetPosition(360);
+    EXPECT_TRUE(Zeichnet(QStringLiteral("arc 323 200 477 354 477 277 477 277 pen=#FF0000/2/solid")));
+}
+
+TEST_F(WinkelFenster, RedPointStaysOnItsCircleAndPullsThePointerBack) {
+    Menue(w->Arten, w->Dezimal);
+    ASSERT_EQ(w->shpPkt2->pos(), QPoint(626, 273));
+    Druecken(w->shpPkt2, Qt::RightButton);
+    EXPECT_EQ(Platform::Cursor(), crHandPoint);
+    // Far below the window: straight down from the vertex, an "Erhabener Winkel" of 270°.
+    Ziehen(QPoint(400, 3000));
+    EXPECT_EQ(w->Winkel1, 270);
+    EXPECT_EQ(w->shpPkt2->pos(), QPoint(396, 503));
+    EXPECT_EQ(Platform::CursorPos(), w->ClientToScreen(QPoint(400, 507)));
+    EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("270° 00' 00''"));
+    // The pointer on the vertex has no direction: the angle stays.
+    Ziehen(QPoint(400, 277));
+    EXPECT_EQ(w->Winkel1, 270);
+    EXPECT_EQ(w->shpPkt2->pos(), QPoint(396, 503));
+    // On the vertex row to the left: the straight angle, whose name stands 10 pixels lower.
+    Ziehen(QPoint(-2000, 277));
+    EXPECT_EQ(w->Winkel1, 180);
+    EXPECT_TRUE(Zeichnet(QStringLiteral("text 312 12 font=Arial/14/bold color=#FF0000 \"G\"")));
+    // A few hundredths of a degree: an acute angle without a mark.
+    Ziehen(QPoint(2400, 276));
+    EXPECT_GT(w->Winkel1, 0);
+    EXPECT_LE(w->Winkel1, 0.3f);
+    const QStringList flach = Zeichnung();
+    EXPECT_TRUE(flach.filter(QStringLiteral("arc ")).isEmpty());
+    EXPECT_TRUE(flach.contains(QStringLiteral("line 400 277 630 277 pen=#0000FF/2/solid")));
+    EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("0° 01' 43''"));
+    Loslassen(QPoint(2400, 276), Qt::RightButton);
+    EXPECT_FALSE(w->Ziehen);
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+    EXPECT_FALSE(Platform::CursorClip().has_value());
+}
+
+TEST_F(WinkelFenster, ConstructionStepsLockTheScrollBarsAndEndInTheResult) {
+    Menue(w->Uebertragen, w->Addieren);
+    EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("Winkel: 40°"));
+    EXPECT_EQ(w->pnlWinkel2->Caption(), QStringLiteral("Winkel: 25°"));
+    EXPECT_EQ(SichtbareImStatus(),
+              (QStringList{"UpDownSchritt", "pnlWinkel1", "pnlWinkel2", "scrWinkel1", "scrWinkel2"}));
+    for (int schritt = 1; schritt <= 6; ++schritt) {
+        w->UpDownSchritt->Klick(UpDown::btNext);
+        EXPECT_FALSE(w->scrWinkel1->isEnabled()) << schritt;
+        EXPECT_FALSE(w->scrWinkel2->isEnabled()) << schritt;
+        EXPECT_EQ(w->SBar->PanelText(4), QStringLiteral("Schrittweise Konstruktion: %1").arg(schritt));
+    }
+    Zeichnung();
+    EXPECT_EQ(w->Titel, QStringLiteral("Die Summe der Winkel beträgt 65°"));
+    w->UpDownSchritt->Klick(UpDown::btNext);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 6);
+    for (int i = 0; i < 6; ++i) w->UpDownSchritt->Klick(UpDown::btPrev);
+    EXPECT_TRUE(w->scrWinkel1->isEnabled());
+    EXPECT_TRUE(w->scrWinkel2->isEnabled());
+    EXPECT_EQ(w->Titel, QStringLiteral("Verändere die Winkel mit den Bildlaufleisten!"));
+    // Raising the first angle past a sum of 360 stops it at exactly 360.
+    w->scrWinkel1->SetPosition(350);
+    EXPECT_EQ(w->scrWinkel1->Position(), 335);
+    EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("Winkel: 335°"));
+}
+
+TEST_F(WinkelFenster, ChoosingTheSameTopicAgainStartsAfresh) {
+    Menue(w->Uebertragen, w->Subtrahieren);
+    w->scrWinkel2->SetPosition(200);
+    EXPECT_EQ(w->Winkel2, 120);
+    w->UpDownSchritt->Klick(UpDown::btNext);
+    Menue(w->Uebertragen, w->Subtrahieren);
+    EXPECT_EQ(w->Schritt, 0);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+    EXPECT_EQ(w->Winkel1, 120);
+    EXPECT_EQ(w->Winkel2, 40);
+    EXPECT_EQ(w->scrWinkel2->Position(), 40);
+    EXPECT_TRUE(w->scrWinkel1->isEnabled());
+}
+
+TEST_F(WinkelFenster, DraggedPointsNeverLeaveTheirBands) {
+    Menue(w->Parallel, w->Parallel1);
+    ASSERT_EQ(w->shpPkt1->pos(), QPoint(296, 500));
+    Druecken(w->shpPkt1);
+    Ziehen(QPoint(-3000, -3000));
+    EXPECT_EQ(w->Punkt1, (TVektor{90, 327}));
+    EXPECT_EQ(w->shpPkt1->pos(), QPoint(86, 323));
+    EXPECT_TRUE(Platform::CursorClip().has_value());
+    Ziehen(QPoint(5000, 5000));
+    EXPECT_EQ(w->Punkt1, (TVektor{710, 504}));
+    Loslassen(QPoint(5000, 5000));
+    EXPECT_FALSE(Platform::CursorClip().has_value());
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+
+    Druecken(w->shpPkt2, Qt::RightButton);
+    Ziehen(QPoint(5000, 5000));
+    EXPECT_EQ(w->Punkt2, (TVektor{710, 227}));
+    Loslassen(QPoint(5000, 5000), Qt::RightButton);
+
+    Menue(w->Parallel, w->Parallel3);
+    Druecken(w->shpPkt2);
+    Ziehen(QPoint(-100, 9000));
+    EXPECT_EQ(w->Punkt2, (TVektor{90, 134}));
+    Loslassen(QPoint(-100, 9000));
+    Druecken(w->shpPkt1);
+    Ziehen(QPoint(400, -9000));
+    EXPECT_EQ(w->Punkt1, (TVektor{400, 419}));
+    Loslassen(QPoint(400, -9000));
+}
+
+// Closing the window in the middle of a drag (from the keyboard) delivers no button release; the
+// pointer must not stay confined, nor the hand cursor stay over the start window.
+TEST_F(WinkelFenster, ClosingDuringADragReleasesThePointer) {
+    Menue(w->Parallel, w->Parallel3);
+    Druecken(w->shpPkt1);
+    Ziehen(QPoint(400, 450));
+    ASSERT_TRUE(Platform::CursorClip().has_value());
+    w->close();
+    EXPECT_FALSE(Platform::CursorClip().has_value());
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+    EXPECT_FALSE(w->Ziehen);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, ImFenster(QPoint(400, 450)));
+}
+
+TEST_F(WinkelFenster, HandCursorOverAHandleAndDuringTheWholeDrag) {
+    Menue(w->Parallel, w->Parallel2);
+    const QPoint mitte = Mitte(w->shpPkt2);
+    QTest::mouseMove(w->windowHandle(), ImFenster(QPoint(20, 20)));
+    QTest::mouseMove(w->windowHandle(), ImFenster(mitte));
+    EXPECT_EQ(Platform::Cursor(), crHandPoint);
+    QTest::mouseMove(w->windowHandle(), ImFenster(QPoint(20, 20)));
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+    QTest::mouseMove(w->windowHandle(), ImFenster(mitte));
+    Druecken(w->shpPkt2);
+    Ziehen(QPoint(200, 200));
+    EXPECT_EQ(Platform::Cursor(), crHandPoint);
+    EXPECT_EQ(w->Titel, QStringLiteral("Nebenwinkel ergänzen einander auf 180°."));
+    Loslassen(QPoint(200, 200));
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+}
+
+TEST_F(WinkelFenster, UprightTransversalGivesRightAnglesInGermanDecimals) {
+    Menue(w->Parallel, w->Parallel2);
+    Druecken(w->shpPkt2);
+    Ziehen(QPoint(300, 50));
+    Loslassen(QPoint(300, 50));
+    Zeichnung();
+    EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("Winkel: 90,00°"));
+    EXPECT_EQ(w->pnlWinkel2->Caption(), QStringLiteral("Winkel: 90,00°"));
+}
+
+TEST_F(WinkelFenster, AdjacentAndSupplementaryValuesAddUpTo180) {
+    for (QAction* eintrag : {w->Parallel2, w->Parallel4}) {
+        Menue(w->Parallel, eintrag);
+        for (int variante = 1; variante <= 2; ++variante) {
+            Zeichnung();
+            const QLocale de;
+            const double a = de.toDouble(w->pnlWinkel1->Caption().mid(8).chopped(1));
+            const double b = de.toDouble(w->pnlWinkel2->Caption().mid(8).chopped(1));
+            EXPECT_NEAR(a + b, 180.0, 0.011) << eintrag->objectName().toStdString() << variante;
+            w->btnVariante->click();
+        }
+    }
+}
+
+// Other windows write their own colours into the shared Farbe1..Farbe3; the parallel figures keep the
+// four colours they were laid out for.
+TEST_F(WinkelFenster, ParallelMarksKeepTheirPaletteWhateverOtherWindowsWrote) {
+    Farbe1 = FarbeRGB(255, 102, 153);
+    Farbe2 = clBlack;
+    Farbe3 = clRed;
+    Menue(w->Parallel, w->Parallel1);
+    QStringList z = Zeichnung();
+    EXPECT_EQ(z.filter(QStringLiteral("pen=#996633/3/solid")).size(), 1);
+    EXPECT_EQ(z.filter(QStringLiteral("pen=#669933/3/solid")).size(), 1);
+    w->btnVariante->click();
+    EXPECT_EQ(w->btnVariante->Caption(), QStringLiteral("Variante 2"));
+    z = Zeichnung();
+    EXPECT_EQ(z.filter(QStringLiteral("pen=#FF6633/3/solid")).size(), 1);
+    EXPECT_EQ(z.filter(QStringLiteral("pen=#336699/3/solid")).size(), 1);
+    // The second variant crosses the panel colours.
+    EXPECT_EQ(w->pnlWinkel1->Schrift().Color, FarbeRGB(51, 102, 153));
+    EXPECT_EQ(w->pnlWinkel2->Schrift().Color, FarbeRGB(255, 102, 51));
+    w->btnVariante->click();
+    EXPECT_EQ(w->btnVariante->Caption(), QStringLiteral("Variante 1"));
+    EXPECT_EQ(w->pnlWinkel1->Schrift().Color, FarbeRGB(153, 102, 51));
+    EXPECT_EQ(w->Schritt, 1);
+}
+}  // namespace

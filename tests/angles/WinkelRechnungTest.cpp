@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "WinkelU.h"
+
+namespace {
+struct ArtFall {
+    float winkel;
+    const char* name;
+    TColor farbe;
+};
+
+TEST(WinkelArt, BoundariesOfTheKindTable) {
+    const ArtFall faelle[] = {
+        {0, "Kein Winkel", clRed},
+        {0.2f, "Spitzer Winkel", clBlue},
+        {1, "Spitzer Winkel", clBlue},
+        {89, "Spitzer Winkel", clBlue},
+        {std::nextafter(90.0f, 0.0f), "Spitzer Winkel", clBlue},
+        {90, "Rechter Winkel", clRed},
+        {std::nextafter(90.0f, 180.0f), "Stumpfer Winkel", clFuchsia},
+        {91, "Stumpfer Winkel", clFuchsia},
+        {179, "Stumpfer Winkel", clFuchsia},
+        {180, "Gestreckter Winkel", clRed},
+        {181, "Erhabener Winkel", clGreen},
+        {270, "Erhabener Winkel", clGreen},
+        {359, "Erhabener Winkel", clGreen},
+        {359.99f, "Erhabener Winkel", clGreen},
+        {360, "Voller Winkel", clRed},
+    };
+    for (const ArtFall& f : faelle) {
+        const TWinkelArt art = WinkelArt(f.winkel);
+        EXPECT_EQ(art.Name, QString::fromUtf8(f.name)) << f.winkel;
+        EXPECT_EQ(art.Farbe, f.farbe) << f.winkel;
+    }
+}
+
+TEST(GradMinutenSekunden, TruncatesEveryPartAndPadsMinutesAndSeconds) {
+    const std::pair<float, const char*> faelle[] = {
+        {0, "0° 00' 00''"},           {30.5f, "30° 30' 00''"}, {std::nextafter(30.5f, 0.0f), "30° 29' 59''"},
+        {5.25f, "5° 15' 00''"},       {9.999f, "9° 59' 56''"}, {45.125f, "45° 07' 30''"},
+        {359.9999f, "359° 59' 59''"},
+    };
+    for (const auto& [winkel, text] : faelle)
+        EXPECT_EQ(GradMinutenSekunden(winkel), QString::fromUtf8(text)) << winkel;
+}
+
+struct GrenzFall {
+    const char* name;
+    int thema;
+    float winkel1;
+    int winkel2;
+    float begrenzt1;  // the first bar was moved
+    int begrenzt2;    // the second bar was moved
+};
+
+TEST(Grenzen, SumStaysAtMost360AndDifferenceAtLeast0) {
+    const GrenzFall faelle[] = {
+        {"sum below 360", 3, 40, 25, 40, 25},         {"sum just below 360", 3, 300, 59, 300, 59},
+        {"sum exactly 360", 3, 300, 60, 300, 60},     {"sum beyond 360", 3, 350, 25, 335, 10},
+        {"difference positive", 4, 120, 40, 120, 40}, {"difference zero", 4, 40, 40, 40, 40},
+        {"difference negative", 4, 30, 40, 40, 30},   {"other topics are not limited", 1, 350, 200, 350, 200},
+    };
+    for (const GrenzFall& f : faelle) {
+        EXPECT_EQ(Winkel1Begrenzt(f.thema, f.winkel1, f.winkel2), f.begrenzt1) << f.name;
+        EXPECT_EQ(Winkel2Begrenzt(f.thema, f.winkel1, f.winkel2), f.begrenzt2) << f.name;
+    }
+}
+
+TEST(Sektor, FourAnglesAroundAnIntersection) {
+    const float phi = 63.5f;
+    const TSektor erwartet[] = {{0, 63.5f}, {63.5f, 180}, {180, 243.5f}, {243.5f, 360}};
+    float summe = 0;
+    for (int nr = 1; nr <= 4; ++nr) {
+        const TSektor s = Sektor(nr, phi);
+        EXPECT_EQ(s.Von, erwartet[nr - 1].Von) << nr;
+        EXPECT_EQ(s.Bis, erwartet[nr - 1].Bis) << nr;
+        summe += s.Bis - s.Von;
+    }
+    EXPECT_EQ(summe, 360);
+    // Opposite sectors are equal, neighbours add up to 180.
+    EXPECT_EQ(Sektor(1, phi).Bis - Sektor(1, phi).Von, Sektor(3, phi).Bis - Sektor(3, phi).Von);
+    EXPECT_EQ(Sektor(1, phi).Bis - Sektor(1, phi).Von + Sektor(2, phi).Bis - Sektor(2, phi).Von, 180);
+}
+
+TEST(Band, PointsStayOnTheirSideOfTheLines) {
+    const int H = 554;
+    struct {
+        int thema;
+        bool unten;
+        int von, bis;
+    } const faelle[] = {{5, true, 327, 504}, {5, false, 50, 227}, {6, true, 419, 504}, {6, false, 50, 134}};
+    for (const auto& f : faelle) {
+        const TBand b = Band(f.thema, f.unten, H);
+        EXPECT_EQ(b.Von, f.von) << f.thema << f.unten;
+        EXPECT_EQ(b.Bis, f.bis) << f.thema << f.unten;
+    }
+}
+}  // namespace
