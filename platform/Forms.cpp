@@ -195,6 +195,10 @@ void TForm::showEvent(QShowEvent* e) {
 void TForm::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     // A press on the caption does not move the window: whatever moved it, it goes back to its place.
+    if (Verschiebbar) {
+        platz_ = pos();
+        return;
+    }
     if (!eigeneBewegung_ && platziert_ && isVisible() && pos() != platz_) {
         QPointer<TForm> self(this);
         QTimer::singleShot(0, this, [self] {

@@ -74,6 +74,8 @@ public:
     bool Modal() const { return loop_ != nullptr; }
     void Close();
     int ModalResult = mrNone;
+    // A press on the caption moves only windows that allow it; the main and working windows do not.
+    bool Verschiebbar = false;
 
     // Invalidates the whole client area; the paint follows when events are processed.
     void Repaint();

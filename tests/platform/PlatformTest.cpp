@@ -233,3 +233,17 @@ TEST(Services, SimulatedScreen) {
     EXPECT_EQ(Platform::PixelsPerInch(), 96);
 }
 }  // namespace
+
+namespace {
+TEST(TForm, AMovableWindowStaysWhereItWasMoved) {
+    TForm f(QStringLiteral("frmDialog"), QStringLiteral("Dialog"), 200, 100);
+    f.Verschiebbar = true;
+    f.show();
+    QCoreApplication::processEvents();
+    const QPoint ziel = f.pos() + QPoint(30, 15);
+    f.move(ziel);
+    QTest::qWait(20);
+    EXPECT_EQ(f.pos(), ziel);
+    f.hide();
+}
+}  // namespace

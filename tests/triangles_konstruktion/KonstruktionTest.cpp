@@ -1,0 +1,488 @@
+// The congruence constructions: the figure of every theorem step by step, the sketch with its given
+// parts, the instruction line and the step control in the status bar, and the solution switch of SSW.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <vector>
+
+#include "DreieckU.h"
+#include "GlobalU.h"
+#include "KonstruktionFigur.h"
+#include "KonstruktionSkizze.h"
+#include "RecordingCanvas.h"
+
+namespace {
+const QString kSchwarz2 = QStringLiteral("pen=#000000/2/solid");
+
+// Every expected line in the log, in the given order, each after the previous one.
+::testing::AssertionResult EnthaeltInFolge(const QStringList& log, const std::vector<QString>& erwartet) {
+    int ab = 0;
+    for (const QString& zeile : erwartet) {
+        const int i = log.indexOf(zeile, ab);
+        if (i < 0)
+            return ::testing::AssertionFailure() << "missing (in order): " << zeile.toStdString() << "\n"
+                                                 << log.join('\n').toStdString();
+        ab = i + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EnthaeltNicht(const QStringList& log, const std::vector<QString>& verboten) {
+    for (const QString& zeile : verboten)
+        for (const QString& l : log)
+            if (l.startsWith(zeile))
+                return ::testing::AssertionFailure() << "unexpected: " << l.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+void Standardwerte(float skalierung = 1) {
+    FormBreite = 800;
+    Skalierung = skalierung;
+    Farbe1 = FarbeRGB(153, 102, 51);
+    Farbe2 = FarbeRGB(102, 153, 51);
+    Farbe3 = FarbeRGB(255, 102, 51);
+}
+
+QString Text(int x, int y, const QString& farbe, const QString& t, const QString& schrift = "Arial/12") {
+    return QStringLiteral("text %1 %2 font=%3/bold color=%4 \"%5\"").arg(x).arg(y).arg(schrift, farbe, t);
+}
+
+// ---- the figures ------------------------------------------------------------------------------------
+
+struct Figurfall {
+    const char* name;
+    int variante;
+    int loesung;
+    int schritt;
+    std::vector<QString> erwartet;  // in drawing order
+    std::vector<QString> verboten;  // line prefixes that must not be drawn
+};
+
+QStringList Figur(const Figurfall& f) {
+    Standardwerte();
+    RecordingCanvas c;
+    c.Font.Name = QStringLiteral("Arial");  // as the instruction line leaves it
+    TVektor a, b, p;
+    KonstruktionsfigurZeichnen(c, f.variante, f.schritt, f.loesung, a, b, p);
+    return c.Zeilen();
+}
+
+const std::vector<QString> kBasis = {"line 190 450 610 450 " + kSchwarz2, "line 200 446 200 454 " + kSchwarz2,
+                                     "line 600 446 600 454 " + kSchwarz2, Text(195, 455, "#000000", "A"),
+                                     Text(595, 455, "#000000", "B"),      Text(395, 455, "#000000", "c")};
+
+// The arms and compass arcs that a finished triangle no longer shows.
+const QString kSSSBogenA = "arc -116 134 516 766 326 160 273 142 pen=#000000/1/solid";
+const QString kSSSBogenB = "arc 176 26 1024 874 327 125 275 177 pen=#000000/1/solid";
+const QString kWinkelA40 = "arc 140 390 260 510 260 450 246 411";
+const QString kArmA40 = "line 200 450 506 193";
+const QString kArmB120 = "line 600 450 400 104";
+const QString kWinkelB = "arc 540 390 660 510 570 398 540 450";
+
+class FigurTest : public ::testing::TestWithParam<Figurfall> {};
+
+TEST_P(FigurTest, ZeichnetDieElementeDesSchritts) {
+    const Figurfall& f = GetParam();
+    const QStringList log = Figur(f);
+    EXPECT_TRUE(EnthaeltInFolge(log, f.erwartet));
+    EXPECT_TRUE(EnthaeltNicht(log, f.verboten));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saetze, FigurTest,
+    ::testing::Values(
+        Figurfall{"SSS_Basis", 1, 1, 2, kBasis, {"arc"}}, Figurfall{"WSW_Basis", 2, 1, 2, kBasis, {"arc"}},
+        Figurfall{"SWS_Basis", 3, 1, 2, kBasis, {"arc"}}, Figurfall{"SSW_Basis", 4, 2, 2, kBasis, {"arc"}},
+        Figurfall{"SSS_3",
+                  1,
+                  1,
+                  3,
+                  {kSSSBogenA, "line 200 450 300 150 pen=#008000/1/solid", Text(230, 300, "#008000", "b")},
+                  {"line 600 450 300 150", "arc 176"}},
+        Figurfall{"SSS_4",
+                  1,
+                  1,
+                  4,
+                  {kSSSBogenA, kSSSBogenB, "line 600 450 300 150 pen=#FF00FF/1/solid",
+                   Text(470, 300, "#FF00FF", "a")},
+                  {"line 200 450 300 150", Text(230, 300, "#008000", "b")}},
+        Figurfall{"SSS_5",
+                  1,
+                  1,
+                  5,
+                  {kSSSBogenA, kSSSBogenB, Text(295, 125, "#000000", "C"), Text(230, 300, "#000000", "b"),
+                   Text(470, 300, "#000000", "a"), "line 200 450 300 150 " + kSchwarz2,
+                   "line 600 450 300 150 " + kSchwarz2},
+                  {"line 600 450 300 150 pen=#FF00FF"}},
+        Figurfall{"WSW_3",
+                  2,
+                  1,
+                  3,
+                  {kWinkelA40 + " pen=#008000/1/solid", Text(230, 422, "#008000", "a", "Symbol/14"),
+                   kArmA40 + " pen=#008000/1/solid"},
+                  {kWinkelB, kArmB120}},
+        Figurfall{"WSW_4",
+                  2,
+                  1,
+                  4,
+                  {kWinkelA40 + " pen=#000000/2/solid", Text(230, 422, "#000000", "a", "Symbol/14"),
+                   kArmA40 + " pen=#000000/1/solid", kWinkelB + " pen=#FF00FF/1/solid",
+                   Text(570, 422, "#FF00FF", "b", "Symbol/14"), kArmB120 + " pen=#FF00FF/1/solid"},
+                  {"line 200 450 468 225"}},
+        Figurfall{"WSW_5",
+                  2,
+                  1,
+                  5,
+                  {kWinkelA40 + " pen=#000000/2/solid", kWinkelB + " pen=#000000/2/solid",
+                   Text(570, 422, "#000000", "b", "Symbol/14"), "line 200 450 468 225 " + kSchwarz2,
+                   "line 600 450 468 225 " + kSchwarz2, Text(463, 205, "#000000", "C"),
+                   Text(294, 338, "#000000", "b"), Text(554, 338, "#000000", "a")},
+                  {kArmA40, kArmB120}},
+        Figurfall{"SWS_3",
+                  3,
+                  1,
+                  3,
+                  {kWinkelA40 + " pen=#008000/1/solid", Text(230, 422, "#008000", "a", "Symbol/14"),
+                   kArmA40 + " pen=#008000/1/solid"},
+                  {"line 200 450 468 225"}},
+        Figurfall{
+            "SWS_4",
+            3,
+            1,
+            4,
+            {kArmA40 + " pen=#000000/1/solid", "arc -150 100 550 800 487 249 447 203 pen=#FF00FF/1/solid",
+             "line 200 450 468 225 " + kSchwarz2, Text(294, 338, "#000000", "b")},
+            {kWinkelA40, "line 600 450 468 225"}},
+        Figurfall{"SWS_5",
+                  3,
+                  1,
+                  5,
+                  {"line 200 450 468 225 " + kSchwarz2, Text(294, 338, "#000000", "b"),
+                   Text(554, 338, "#000000", "a"), Text(463, 205, "#000000", "C"),
+                   "line 600 450 468 225 " + kSchwarz2},
+                  {kWinkelA40, kArmA40, "arc -150"}},
+        Figurfall{"SSW1_3",
+                  4,
+                  1,
+                  3,
+                  {"arc 140 390 260 510 260 450 216 392 pen=#008000/1/solid",
+                   Text(230, 422, "#008000", "a", "Symbol/14"), "line 200 450 278 160 pen=#008000/1/solid"},
+                  {"arc 190"}},
+        Figurfall{"SSW1_4",
+                  4,
+                  1,
+                  4,
+                  {"arc 140 390 260 510 260 450 216 392 pen=#000000/1/solid",
+                   Text(230, 422, "#000000", "a", "Symbol/14"), "line 200 450 278 160 pen=#000000/1/solid",
+                   "arc 190 40 1010 860 284 190 243 249 pen=#FF00FF/1/solid"},
+                  {"line 200 450 262 218"}},
+        Figurfall{
+            "SSW1_5",
+            4,
+            1,
+            5,
+            {Text(461, 334, "#000000", "a"), Text(211, 334, "#000000", "b"), Text(257, 198, "#000000", "C"),
+             "line 200 450 262 218 " + kSchwarz2, "line 600 450 262 218 " + kSchwarz2},
+            {"arc", "line 200 450 278 160"}},
+        Figurfall{"SSW2_3",
+                  4,
+                  2,
+                  3,
+                  {"arc 140 390 260 510 260 450 239 404 pen=#008000/1/solid",
+                   "line 200 450 483 113 pen=#008000/1/solid"},
+                  {"arc 270"}},
+        Figurfall{"SSW2_4",
+                  4,
+                  2,
+                  4,
+                  {"arc 140 390 260 510 260 450 239 404 pen=#000000/1/solid",
+                   "line 200 450 483 113 pen=#000000/1/solid",
+                   "arc 270 120 930 780 470 146 279 374 pen=#FF00FF/1/solid"},
+                  {"line 600 450 287 346"}},
+        Figurfall{
+            "SSW2_5",
+            4,
+            2,
+            5,
+            {"line 200 450 444 159 " + kSchwarz2, "line 600 450 444 159 " + kSchwarz2,
+             Text(439, 139, "#000000", "C"), "line 600 450 287 346 pen=#FF0000/2/solid",
+             Text(262, 326, "#FF0000", "C"), "line 200 450 287 346 pen=#FF0000/1/solid",
+             Text(542, 304, "#000000", "a"), Text(302, 284, "#000000", "b"), Text(222, 378, "#FF0000", "b")},
+            {"arc", "line 200 450 483 113"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Figur, ZeichnetVorSchrittZweiNichtsUndLaesstDieEckenStehen) {
+    for (int schritt : {0, 1}) {
+        RecordingCanvas c;
+        TVektor a{1, 2}, b{3, 4}, p{5, 6};
+        KonstruktionsfigurZeichnen(c, 2, schritt, 1, a, b, p);
+        EXPECT_TRUE(c.Aufrufe().empty());
+        EXPECT_EQ(p, (TVektor{5, 6}));
+        EXPECT_EQ(a, (TVektor{1, 2}));
+    }
+}
+
+TEST(Figur, SpeichertDieEckenDesSatzes) {
+    struct Fall {
+        int variante, loesung;
+        float cx, cy;
+    } faelle[] = {{1, 1, 300, 150},
+                  {2, 1, 468.1f, 225.0f},
+                  {3, 1, 468.1f, 225.0f},
+                  {4, 1, 262.1f, 218.2f},
+                  {4, 2, 444.3f, 158.9f}};
+    for (const Fall& f : faelle) {
+        RecordingCanvas c;
+        TVektor a, b, p;
+        KonstruktionsfigurZeichnen(c, f.variante, 3, f.loesung, a, b, p);
+        EXPECT_EQ(a, (TVektor{200, 450}));
+        EXPECT_EQ(b, (TVektor{600, 450}));
+        EXPECT_NEAR(p.x, f.cx, 0.06) << f.variante << "/" << f.loesung;
+        EXPECT_NEAR(p.y, f.cy, 0.06) << f.variante << "/" << f.loesung;
+    }
+}
+
+// A pen style left by another topic's dashed lines must not reach the construction arcs.
+TEST(Figur, BoegenSindImmerDurchgezogen) {
+    Standardwerte();
+    RecordingCanvas c;
+    c.Pen.Style = psDash;
+    TVektor a, b, p;
+    KonstruktionsfigurZeichnen(c, 2, 3, 1, a, b, p);
+    for (const Zeichenaufruf& z : c.Aufrufe()) EXPECT_EQ(z.pen.Style, psSolid) << z.Zeile().toStdString();
+}
+
+// ---- the window ---------------------------------------------------------------------------------------
+
+class KonstruktionFenster : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Standardwerte();
+        F = new TfrmDreieck();
+    }
+    static void TearDownTestSuite() {
+        delete F;
+        F = nullptr;
+    }
+    void SetUp() override {
+        Standardwerte();
+        F->FormActivate();
+    }
+
+    void Satz(int nr) {
+        F->KonstruktionClick();
+        QAction* items[] = {F->Satz1, F->Satz2, F->Satz3, F->Satz4};
+        F->SatzClick(items[nr - 1]);
+    }
+    void Schritte(int n, UpDown::TUDBtnType b = UpDown::btNext) {
+        for (int i = 0; i < n; ++i) F->UpDownSchritt->Klick(b);
+    }
+    QStringList Malen() {
+        RecordingCanvas c;
+        F->PaintTo(c);
+        return c.Zeilen();
+    }
+    // The colour of the first heading character, at y = 2.
+    QString Titelfarbe() {
+        for (const QString& l : Malen())
+            if (l.startsWith("text ") && l.section(' ', 2, 2) == "2")
+                return l.section(" color=", 1).section(' ', 0, 0);
+        return {};
+    }
+
+    static TfrmDreieck* F;
+};
+TfrmDreieck* KonstruktionFenster::F = nullptr;
+
+TEST_F(KonstruktionFenster, MenueOeffnenLeertDasFenster) {
+    Satz(4);
+    Schritte(3);
+    F->KonstruktionClick();
+    EXPECT_EQ(F->Thema, 2);
+    EXPECT_FALSE(F->Zeichnen);
+    EXPECT_EQ(F->Schritt, 0);
+    EXPECT_EQ(F->Loesung, 1);
+    EXPECT_TRUE(F->UpDownSchritt->isHidden());
+    EXPECT_TRUE(F->btnLoesung->isHidden());
+    EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
+    EXPECT_EQ(F->SBar->PanelText(0), "");
+    EXPECT_TRUE(Malen().isEmpty());
+}
+
+TEST_F(KonstruktionFenster, SatzLegtSchrittsteuerungUndPanelsAn) {
+    for (int nr = 1; nr <= 4; ++nr) {
+        Satz(nr);
+        const bool ssw = nr == 4;
+        EXPECT_EQ(F->Variante, nr);
+        EXPECT_EQ(F->SchrittMax, 5);
+        EXPECT_TRUE(F->Zeichnen);
+        EXPECT_EQ(F->SBar->PanelWidth(0), 300);
+        EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
+        EXPECT_EQ(F->SBar->PanelWidth(1), 140);
+        EXPECT_FALSE(F->UpDownSchritt->isHidden());
+        EXPECT_EQ(F->UpDownSchritt->geometry(), F->SBar->PanelRect(1));
+        EXPECT_EQ(F->UpDownSchritt->Max(), 5);
+        EXPECT_EQ(F->UpDownSchritt->Position(), 0);
+        EXPECT_EQ(F->btnLoesung->isHidden(), !ssw) << nr;
+        if (ssw) {
+            EXPECT_EQ(F->SBar->PanelWidth(2), 140);
+            EXPECT_EQ(F->btnLoesung->geometry(), F->SBar->PanelRect(2));
+            EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
+        }
+        EXPECT_EQ(F->SBar->PanelWidth(ssw ? 3 : 2), 800) << nr;
+        EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+    }
+}
+
+TEST_F(KonstruktionFenster, SchrittBleibtZwischenNullUndFuenf) {
+    Satz(1);
+    Schritte(1, UpDown::btPrev);
+    EXPECT_EQ(F->Schritt, 0);
+    Schritte(7);
+    EXPECT_EQ(F->Schritt, 5);
+    EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 5");
+}
+
+TEST_F(KonstruktionFenster, AnweisungInDerFarbeDesSchritts) {
+    const char* farben[] = {"#000000", "#000000", "#0000FF", "#008000", "#FF00FF", "#996633"};
+    Satz(2);
+    for (int s = 0; s <= 5; ++s) {
+        if (s > 0) Schritte(1);
+        EXPECT_EQ(Titelfarbe().toStdString(), farben[s]) << s;
+    }
+}
+
+TEST_F(KonstruktionFenster, AnweisungstexteNachSatzUndSchritt) {
+    struct Fall {
+        int satz, schritt;
+        const char* text;
+    } faelle[] = {
+        {1, 1, "Markiere die gegebenen Bestimmungsstücke."},
+        {1, 2, "Beginne deine Zeichnung mit einer Seite (z.B.: c)."},
+        {1, 3, "Zeichne um A einen Kreisbogen mit dem Radius der Seite b."},
+        {1, 4, "Zeichne um B einen zweiten Kreisbogen mit dem Radius a."},
+        {1, 5, "Verbinde den Schnittpunkt C mit den Punkten A und B."},
+        {2, 3, "Zeichne den Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
+        {2, 4, "Zeichne den Winkel (z.B.: #b) mit dem entsprechenden Schenkel."},
+        {2, 5, "Der Schnittpunkt der beiden Schenkel liefert den Eckpunkt (z.B.: C)."},
+        {3, 2, "Beginne deine Zeichnung mit einer Seite (z.B.: c)."},
+        {3, 3, "Zeichne den Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
+        {3, 4, "Trage auf dem Schenkel die zweite Seite (z.B.: b) auf."},
+        {3, 5, "Zeichne das Dreieck durch die Punkte A, B und C."},
+        {4, 2, "Beginne deine Zeichnung beim anliegenden Winkel an die Seite (z.B.: c)."},
+        {4, 3, "Zeichne den gegebenen Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
+        {4, 4, "Zeichne um den anderen Eckpunkt einen Kreisbogen mit dem Radius der Seite a."},
+        {4, 5, "Der Schnittpunkt des Kreisbogens mit dem Schenkel ergibt den 3.Eckpunkt (z.B.: C)."},
+    };
+    for (const Fall& f : faelle) {
+        Satz(f.satz);
+        Schritte(f.schritt);
+        EXPECT_EQ(F->Meldung, QString::fromUtf8(f.text)) << f.satz << "/" << f.schritt;
+        Schritte(f.schritt, UpDown::btPrev);
+        EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+    }
+}
+
+// Sides c, a, b and marks alpha, beta, gamma of the sketch, as drawn.
+struct Skizzenlinien {
+    QString c, a, b, alpha, beta, gamma;
+};
+
+Skizzenlinien SkizzeIn(const QStringList& log) {
+    auto farbe = [&](const QString& anfang) {
+        for (const QString& l : log)
+            if (l.startsWith(anfang)) return l.section("pen=", 1).section('/', 0, 0);
+        return QString();
+    };
+    return {farbe("line 30 130 150 130"),
+            farbe("line 150 130 75 50"),
+            farbe("line 75 50 30 130"),
+            farbe("arc -10 90 70 170 70 130 50 95"),
+            farbe("arc 110 90 190 170 123 101 110 130"),
+            farbe("arc 35 10 115 90 55 85 102 79")};
+}
+
+TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
+    const QString r = "#FF0000", s = "#000000";
+    struct Fall {
+        int satz;
+        QString c, a, b, alpha, beta, gamma;
+    } faelle[] = {{1, r, r, r, s, s, s}, {2, r, s, s, r, r, s}, {3, r, s, r, r, s, s}, {4, r, r, s, r, s, s}};
+    for (const Fall& f : faelle) {
+        Satz(f.satz);
+        Skizzenlinien null = SkizzeIn(Malen());
+        for (const QString& x : {null.c, null.a, null.b, null.alpha, null.beta, null.gamma}) EXPECT_EQ(x, s);
+        for (int schritt = 1; schritt <= 5; ++schritt) {
+            Schritte(1);
+            const Skizzenlinien k = SkizzeIn(Malen());
+            EXPECT_EQ(k.c, f.c) << f.satz << "/" << schritt;
+            EXPECT_EQ(k.a, f.a) << f.satz << "/" << schritt;
+            EXPECT_EQ(k.b, f.b) << f.satz << "/" << schritt;
+            EXPECT_EQ(k.alpha, f.alpha) << f.satz << "/" << schritt;
+            EXPECT_EQ(k.beta, f.beta) << f.satz << "/" << schritt;
+            EXPECT_EQ(k.gamma, f.gamma) << f.satz << "/" << schritt;
+        }
+        Schritte(5, UpDown::btPrev);
+        const Skizzenlinien zurueck = SkizzeIn(Malen());
+        EXPECT_EQ(zurueck.c, s);
+        EXPECT_EQ(zurueck.alpha, s);
+    }
+}
+
+TEST_F(KonstruktionFenster, SkizzeMitIhrenBeschriftungen) {
+    Satz(3);
+    Schritte(1);
+    EXPECT_TRUE(EnthaeltInFolge(
+        Malen(), {Text(90, 130, "#FF0000", "c"), Text(32, 80, "#FF0000", "b"), Text(128, 80, "#000000", "a"),
+                  Text(45, 107, "#FF0000", "a", "Symbol/12"), Text(120, 107, "#000000", "b", "Symbol/12"),
+                  Text(75, 57, "#000000", "g", "Symbol/12"), Text(25, 130, "#000000", "A"),
+                  Text(145, 130, "#000000", "B"), Text(70, 30, "#000000", "C")}));
+}
+
+TEST_F(KonstruktionFenster, LoesungsknopfWechseltUndBeginntVonVorn) {
+    Satz(4);
+    Schritte(5);
+    EXPECT_EQ(F->Meldung,
+              "Der Schnittpunkt des Kreisbogens mit dem Schenkel ergibt den 3.Eckpunkt (z.B.: C).");
+    F->btnLoesungClick();
+    EXPECT_EQ(F->Loesung, 2);
+    EXPECT_EQ(F->btnLoesung->Caption(), "2 Schnittpunkte");
+    EXPECT_EQ(F->Schritt, 0);
+    EXPECT_EQ(F->UpDownSchritt->Position(), 0);
+    EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
+    EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+    EXPECT_EQ(SkizzeIn(Malen()).c, "#000000");
+    Schritte(5);
+    EXPECT_EQ(F->Meldung, "Die Schnittpunkte des Kreisbogens mit dem Schenkel ergibt zwei Eckpunkte.");
+    EXPECT_TRUE(EnthaeltInFolge(Malen(), {"line 600 450 287 346 pen=#FF0000/2/solid"}));
+    F->btnLoesungClick();
+    EXPECT_EQ(F->Loesung, 1);
+    EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
+}
+
+TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
+    for (int nr = 1; nr <= 4; ++nr) {
+        Satz(nr);
+        for (int s = 0; s < 5; ++s) {
+            Schritte(1);
+            Malen();
+        }
+        F->btnLoesungClick();
+        EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
+        EXPECT_EQ(Farbe2, FarbeRGB(102, 153, 51));
+        EXPECT_EQ(Farbe3, FarbeRGB(255, 102, 51));
+    }
+}
+
+TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
+    Standardwerte(0.8f);
+    Satz(2);
+    Schritte(3);
+    const QStringList log = Malen();
+    EXPECT_TRUE(log.filter(QRegularExpression("^text \\d+ 2 font=Arial/11/bold")).size() > 0);
+    EXPECT_TRUE(EnthaeltInFolge(log, {Text(395, 455, "#000000", "c", "Arial/10"),     // figure label
+                                      Text(90, 130, "#FF0000", "c", "Arial/10"),      // sketch side
+                                      Text(45, 107, "#FF0000", "a", "Symbol/10")}));  // sketch angle, 8 + 2
+}
+}  // namespace

@@ -1,0 +1,253 @@
+// Classifying a triangle on the fixed base A-B while its apex moves on a 5-pixel grid.
+#include <cmath>
+
+#include "DreieckU.h"
+#include "FontU.h"
+#include "GlobalU.h"
+#include "PolKartU.h"
+#include "Runden.h"
+
+namespace {
+const TVektor kA{210, 470};
+const TVektor kB{580, 470};
+
+const QString kStumpf = QStringLiteral("Stumpfwinkeliges Dreieck: Ein Winkel ist größer als 90°.");
+const QString kRecht = QStringLiteral("Rechtwinkeliges Dreieck: Ein Winkel ist genau 90°.");
+const QString kSpitz = QStringLiteral("Spitzwinkeliges Dreieck: Alle Winkel sind kleiner als 90°.");
+const QString kUngleich = QStringLiteral("Ungleichseitiges Dreieck: Alle Seiten sind verschieden lang.");
+const QString kUngleich2 = QStringLiteral("a #¹ b und b #¹ c und a #¹ c");
+
+// The grid points near the circle over A-B whose angle at C lies within a degree of 90: one row per
+// C.y, the C.x values symmetric about x = 395.
+struct TTabellenZeile {
+    int Y;
+    int X1, X2;
+};
+constexpr TTabellenZeile kRechtwinkelTabelle[] = {
+    {285, 395, 395}, {290, 355, 435}, {295, 335, 455}, {300, 320, 470}, {305, 310, 480}, {310, 300, 490},
+    {315, 295, 495}, {320, 285, 505}, {325, 280, 510}, {330, 275, 515}, {340, 265, 525}, {350, 255, 535},
+    {355, 250, 540}, {370, 240, 550}, {380, 235, 555}, {385, 230, 560}, {395, 225, 565}, {410, 220, 570}};
+
+TVektor Minus(TVektor V) { return VektorMal(V, -1); }
+
+struct TDreiWinkel {
+    float A, B, C;
+};
+TDreiWinkel Winkel(TVektor AB, TVektor BC, TVektor AC) {
+    return {Zwischenwinkel(AB, AC), Zwischenwinkel(Minus(AB), BC), Zwischenwinkel(Minus(BC), Minus(AC))};
+}
+
+void Faerben(TWinkelEinteilung& E, TColor c, TColor a, TColor b, TColor meldung) {
+    E.FarbeC = c;
+    E.FarbeA = a;
+    E.FarbeB = b;
+    E.FarbeMeldung = meldung;
+}
+
+int Schrift(int nominal) { return Round(nominal * Skalierung); }
+}  // namespace
+
+bool RechterWinkelNachTabelle(TVektor C) {
+    const int x = Trunc(C.x);
+    const int y = Trunc(C.y);
+    for (const TTabellenZeile& z : kRechtwinkelTabelle)
+        if (z.Y == y && (z.X1 == x || z.X2 == x)) return true;
+    return false;
+}
+
+void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEinteilung& E) {
+    const TVektor ab = VektorAB(A, B), bc = VektorAB(B, C), ac = VektorAB(A, C);
+    const TDreiWinkel w = Winkel(ab, bc, ac);
+    if (w.A > 90 || w.B > 90 || w.C > 90) {
+        Faerben(E, clBlack, clBlack, clBlack, clBlack);
+        E.Meldung = kStumpf;
+    }
+    const float skalarA = Skalarprodukt(ab, ac);
+    const float skalarB = Skalarprodukt(ab, bc);
+    const float skalarC = Skalarprodukt(Minus(bc), Minus(ac));
+    if (skalarA == 0 || skalarB == 0 || skalarC == 0) {
+        E.Meldung = kRecht;
+        // the legs of the right angle take its colour, the hypotenuse stays black
+        if (skalarA == 0)
+            Faerben(E, clBlue, clBlack, clBlue, clBlue);
+        else if (skalarB == 0)
+            Faerben(E, clGreen, clGreen, clBlack, clGreen);
+        else
+            Faerben(E, clBlack, clRed, clRed, clRed);
+    }
+    const TDreiWinkel v = Winkel(ab, bc, ac);
+    if (v.A < 90 && v.B < 90 && v.C < 90) {
+        Faerben(E, Spitz, Spitz, Spitz, Spitz);
+        E.Meldung = kSpitz;
+    }
+    // a grid point only near the circle over A-B still counts as a right angle at C
+    if (RechterWinkelNachTabelle(C)) {
+        Faerben(E, clBlack, clRed, clRed, clRed);
+        E.Meldung = kRecht;
+    }
+}
+
+// ---- menu and controls ----------------------------------------------------------------------------
+
+void TfrmDreieck::EinteilungClick() {
+    LoeschenClick();
+    Thema = 1;
+    PanelBreiten({280, 115, 280, 115});
+    Repaint();
+}
+
+void TfrmDreieck::ArtClick(QObject* Sender) {
+    Variante = Sender == Winkelart ? 2 : 1;
+    UpDownHorizontal->SetMin(0);
+    UpDownHorizontal->SetMax(740);
+    UpDownHorizontal->SetPosition(740);
+    UpDownHorizontal->Increment = 5;
+    UpDownVertikal->SetMin(50);
+    UpDownVertikal->SetMax(410);
+    UpDownVertikal->SetPosition(410);
+    PosHorizontal = 740;
+    PosVertikal = 410;
+    PktA = kA;
+    PktB = kB;
+    PktC = {770, 60};
+    SpitzeVerschoben();
+    TextC = QStringLiteral("c");
+    TextA = QStringLiteral("a");
+    TextB = QStringLiteral("b");
+    SetzeInPanel(UpDownHorizontal, SBar, 1);
+    UpDownHorizontal->show();
+    SetzeInPanel(UpDownVertikal, SBar, 3);
+    UpDownVertikal->show();
+    SBar->SetPanelText(0, QStringLiteral("Spitze horizontal verschieben"));
+    SBar->SetPanelText(2, QStringLiteral("Spitze vertikal verschieben"));
+    FarbeC = FarbeA = FarbeB = FarbeMeldung = clBlack;
+    if (Variante == 1) {
+        Meldung = kUngleich;
+        Meldung2 = kUngleich2;
+    } else {
+        Meldung = kStumpf;
+        Meldung2.clear();
+    }
+    Zeichnen = true;
+    Repaint();
+}
+
+void TfrmDreieck::UpDownHorizontalClick(UpDown*, UpDown::TUDBtnType) {
+    PosHorizontal = UpDownHorizontal->Position();
+    if (Thema == 4) {
+        ThalesUpDownClick();
+        return;
+    }
+    PktC.x = float(PosHorizontal + 30);
+    SpitzeVerschoben();
+    if (Variante == 1) NachSeitenEinteilen();
+    if (Variante == 2) NachWinkelnEinteilen();
+    Repaint();
+}
+
+void TfrmDreieck::UpDownVertikalClick(UpDown*, UpDown::TUDBtnType) {
+    PosVertikal = UpDownVertikal->Position();
+    if (Thema == 4) return;
+    PktC.y = float(470 - PosVertikal);
+    SpitzeVerschoben();
+    if (Variante == 1) NachSeitenEinteilen();
+    if (Variante == 2) NachWinkelnEinteilen();
+    Repaint();
+}
+
+void TfrmDreieck::SpitzeVerschoben() {
+    TextPosC = VektorSumme(Mittelpunkt(PktA, PktB), TVektor{0, 20});
+    TextPosA = VektorSumme(Mittelpunkt(PktB, PktC), TVektor{30, 0});
+    TextPosB = VektorAB(TVektor{30, 0}, Mittelpunkt(PktA, PktC));
+    VekAB = VektorAB(PktA, PktB);
+    VekBC = VektorAB(PktB, PktC);
+    VekAC = VektorAB(PktA, PktC);
+    SkalarA = Skalarprodukt(VekAB, VekAC);
+    SkalarB = Skalarprodukt(VekAB, VekBC);
+    SkalarC = Skalarprodukt(Minus(VekBC), Minus(VekAC));
+}
+
+void TfrmDreieck::NachSeitenEinteilen() {
+    // only the grid position decides: the apex on x = 395 is on the perpendicular bisector of A-B
+    if (PosHorizontal == 365 && PosVertikal == 300) {
+        FarbeC = FarbeA = FarbeB = FarbeMeldung = clRed;
+        TextC = TextA = TextB = QStringLiteral("c");
+        Meldung = QStringLiteral("Gleichseitiges Dreieck: Alle Drei Seiten sind gleich lang.");
+        Meldung2 = QStringLiteral("a = c und b = c");
+    } else if (PosHorizontal == 365) {
+        FarbeC = clBlack;
+        FarbeA = FarbeB = FarbeMeldung = clGreen;
+        TextC = QStringLiteral("c");
+        TextA = TextB = QStringLiteral("a");
+        Meldung = QStringLiteral("Gleichschenkeliges Dreieck: Zwei Seiten (Schenkel) sind gleich lang.");
+        Meldung2 = QStringLiteral("b = a und a #¹ c");
+    } else {
+        FarbeC = FarbeA = FarbeB = FarbeMeldung = clBlack;
+        TextC = QStringLiteral("c");
+        TextA = QStringLiteral("a");
+        TextB = QStringLiteral("b");
+        Meldung = kUngleich;
+        Meldung2 = kUngleich2;
+    }
+}
+
+void TfrmDreieck::NachWinkelnEinteilen() {
+    TWinkelEinteilung e{Meldung, FarbeC, FarbeA, FarbeB, FarbeMeldung};
+    WinkelEinteilung(PktA, PktB, PktC, Farbe1, e);
+    Meldung = e.Meldung;
+    FarbeC = e.FarbeC;
+    FarbeA = e.FarbeA;
+    FarbeB = e.FarbeB;
+    FarbeMeldung = e.FarbeMeldung;
+}
+
+// ---- painting -----------------------------------------------------------------------------------------
+
+void TfrmDreieck::KlassifikationZeichnen(Canvas& C) {
+    VekAB = VektorAB(PktA, PktB);
+    VekBC = VektorAB(PktB, PktC);
+    VekAC = VektorAB(PktA, PktC);
+    if (Variante == 1) {
+        SeitenZeichnen(C);
+        C.Font.Name = QStringLiteral("Arial");
+        ZeichneTextMittig(C, TextPosC, TextC, FarbeC, Schrift(12), true);
+        ZeichneTextMittig(C, TextPosA, TextA, FarbeA, Schrift(12), true);
+        ZeichneTextMittig(C, TextPosB, TextB, FarbeB, Schrift(12), true);
+    } else if (Variante == 2) {
+        WinkelZeichnen(C);
+    }
+    TextBreite = TitelZeichnen(C, Meldung, FarbeMeldung);
+    const int groesse = Schrift(14);
+    const int w2 = FormelBreite(C, Meldung2, groesse);
+    SchreibeFormel(C, (Width() - w2) / 2, 25, FarbeMeldung, Meldung2, groesse);
+}
+
+void TfrmDreieck::SeitenZeichnen(Canvas& C) {
+    ZeichneLinie(C, PktA, PktB, FarbeC, 2, psSolid);
+    ZeichneLinie(C, PktB, PktC, FarbeA, 2, psSolid);
+    ZeichneLinie(C, PktC, PktA, FarbeB, 2, psSolid);
+}
+
+void TfrmDreieck::WinkelZeichnen(Canvas& C) {
+    const float dA = Richtungswinkel(VekAC);
+    const float dB = Richtungswinkel(VekBC);
+    const float dCA = Richtungswinkel(Minus(VekAC));
+    const float dCB = Richtungswinkel(Minus(VekBC));
+    // dots and arcs keep the pen style; another topic may have left it dotted
+    C.Pen.Style = psSolid;
+    if (dA == 90) ZeichneKreis(C, TVektor{PktA.x + 18, PktA.y - 18}, clBlue, 3, 2, bsSolid);
+    if (dB == 90) ZeichneKreis(C, TVektor{PktB.x - 18, PktB.y - 18}, clGreen, 3, 2, bsSolid);
+    if (RechterWinkelNachTabelle(PktC)) {
+        // the bisector points out of the triangle, so the dot goes the other way, inside the angle
+        const TVektor innen = VektorMal(Winkelhalbierende(VekAC, VekBC), -18);
+        ZeichneKreis(C, VektorSumme(PktC, innen), clRed, 3, 2, bsSolid);
+    }
+    ZeichneBogen(C, PktA, clBlue, 45, 0, dA, 2, bsClear);
+    ZeichneBogen(C, PktB, clGreen, 45, dB, 180, 2, bsClear);
+    ZeichneBogen(C, PktC, clRed, 45, dCA, dCB, 2, bsClear);
+    SeitenZeichnen(C);
+    const int groesse = Schrift(14);
+    SchreibeFormel(C, Round(PktA.x) - 10, Round(PktA.y), clBlue, QStringLiteral("#a"), groesse);
+    SchreibeFormel(C, Round(PktB.x), Round(PktB.y), clGreen, QStringLiteral("#b"), groesse);
+    SchreibeFormel(C, Round(PktC.x) - 5, Round(PktC.y) - 30, clRed, QStringLiteral("#g"), groesse);
+}

@@ -1,0 +1,116 @@
+// The congruence constructions of the triangle window: the pupil picks a theorem and walks through its
+// construction with the step control, from the planning sketch (step 0) to the finished triangle.
+#include <algorithm>
+
+#include "DreieckU.h"
+#include "GlobalU.h"
+#include "KonstruktionFigur.h"
+#include "KonstruktionSkizze.h"
+#include "Runden.h"
+
+namespace {
+constexpr int kLetzterSchritt = 5;
+const QString kEinSchnittpunkt = QStringLiteral("1 Schnittpunkt");
+const QString kZweiSchnittpunkte = QStringLiteral("2 Schnittpunkte");
+
+QString SchrittText(int Schritt) { return QStringLiteral("Schrittweise Konstruktion: %1").arg(Schritt); }
+
+void SkizzenfarbenSetzen(TfrmDreieck& F, const TSkizzenfarben& S) {
+    F.FarbeC = S.C;
+    F.FarbeA = S.A;
+    F.FarbeB = S.B;
+    F.FarbeAlpha = S.Alpha;
+    F.FarbeBeta = S.Beta;
+    F.FarbeGamma = S.Gamma;
+}
+
+TSkizzenfarben Skizzenfarben(const TfrmDreieck& F) {
+    return {F.FarbeC, F.FarbeA, F.FarbeB, F.FarbeAlpha, F.FarbeBeta, F.FarbeGamma};
+}
+
+TFont LoesungSchrift() {
+    TFont f;
+    f.Name = QStringLiteral("Arial");
+    f.Size = Round(12 * Skalierung);
+    f.Bold = true;
+    return f;
+}
+}  // namespace
+
+void TfrmDreieck::KonstruktionClick() {
+    LoeschenClick();
+    Thema = 2;
+    Zeichnen = false;
+    Repaint();
+}
+
+void TfrmDreieck::SatzClick(QObject* Sender) {
+    int satz = 0;
+    const QAction* items[] = {Satz1, Satz2, Satz3, Satz4};
+    for (int i = 0; i < 4; ++i)
+        if (Sender == items[i]) satz = SatzSSS + i;
+    if (satz == 0) return;
+    btnLoesung->hide();
+    Variante = satz;
+    SchrittMax = kLetzterSchritt;
+    SkizzenfarbenSetzen(*this, {});
+    if (satz == SatzSSW) btnLoesung->show();
+
+    UpDownSchritt->SetMin(0);
+    UpDownSchritt->SetMax(SchrittMax);
+    UpDownSchritt->SetPosition(Schritt);
+    UpDownSchritt->Increment = 1;
+    UpDownSchritt->Wrap = false;
+
+    SBar->SetPanelWidth(0, 300);
+    SBar->SetPanelText(0, SchrittText(Schritt));
+    SBar->SetPanelWidth(1, 140);
+    SetzeInPanel(UpDownSchritt, SBar, 1);
+    UpDownSchritt->show();
+    // the panel after the last control takes the rest of the bar
+    int naechstes = 2;
+    if (!btnLoesung->isHidden()) {
+        SBar->SetPanelWidth(2, 140);
+        SetzeInPanel(btnLoesung, SBar, 2);
+        naechstes = 3;
+    }
+    SBar->SetPanelWidth(naechstes, FormBreite);
+
+    Meldung = Konstruktionstext(Variante, 0, Loesung);
+    Zeichnen = true;
+    Repaint();
+}
+
+void TfrmDreieck::UpDownSchrittClick() {
+    Schritt = std::clamp(UpDownSchritt->Position(), 0, kLetzterSchritt);
+    if (Schritt == 0) SkizzenfarbenSetzen(*this, {});
+    Meldung = Konstruktionstext(Variante, Schritt, Loesung);
+    SBar->SetPanelText(0, SchrittText(Schritt));
+    Repaint();
+}
+
+void TfrmDreieck::btnLoesungClick() {
+    btnLoesung->SetFont(LoesungSchrift());
+    if (Loesung == 1) {
+        Loesung = 2;
+        btnLoesung->SetCaption(kZweiSchnittpunkte);
+    } else {
+        Loesung = 1;
+        btnLoesung->SetCaption(kEinSchnittpunkt);
+    }
+    // the other figure is planned from the start again
+    Schritt = 0;
+    UpDownSchritt->SetPosition(0);
+    SBar->SetPanelText(0, SchrittText(0));
+    Meldung = Konstruktionstext(Variante, 0, Loesung);
+    SkizzenfarbenSetzen(*this, {});
+    Repaint();
+}
+
+void TfrmDreieck::KonstruktionZeichnen(Canvas& C) {
+    TextBreite = TitelZeichnen(C, Meldung, Schrittfarbe(Schritt));
+    // from the marking step on, the given parts stay red until step 0 or another theorem
+    if (Schritt >= 1) SkizzenfarbenSetzen(*this, GegebeneStuecke(Variante));
+    KonstruktionsfigurZeichnen(C, Variante, Schritt, Loesung, PktA, PktB, PktC);
+    SkizzeZeichnen(C, Skizzenfarben(*this));
+}

@@ -1,0 +1,214 @@
+// The special lines and circles of a triangle whose vertices the pupil sets and drags: altitudes,
+// perpendicular bisectors with the circumcircle, angle bisectors with the incircle, medians and the
+// Euler line. Every point that is an intersection may be missing (a collinear triangle, coinciding
+// vertices); what depends on it is then left out, and the point keeps its last value.
+#include <algorithm>
+
+#include "DreieckU.h"
+#include "EinstellungenU.h"
+#include "GlobalU.h"
+#include "LinienU.h"
+#include "Runden.h"
+
+namespace {
+const TColor kEulerFarbe = FarbeRGB(92, 137, 132);
+const TColor kFarbeH = FarbeRGB(153, 102, 51);
+const TColor kFarbeS = FarbeRGB(255, 102, 51);
+const TColor kFarbeU = FarbeRGB(153, 0, 153);
+
+// The line through P and Q across the whole drawing area; nothing where P and Q are the same point.
+void VolleGerade(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite, TPenStyle Stil) {
+    TVektor anfang, ende;
+    if (GeradeImBereich(P, Q, anfang, ende) == 0) return;
+    ZeichneLinie(C, anfang, ende, Farbe, Breite, Stil);
+}
+
+// The altitude from Ecke on the side S1-S2: the dashed line through the vertex and its foot, the
+// altitude itself, and the dotted extension of the side, on which a foot outside the side lies.
+void Hoehe(Canvas& C, TVektor Ecke, TVektor S1, TVektor S2, TVektor& Fuss, TColor Farbe) {
+    if (const auto f = Linien::Lotfuss(Ecke, S1, S2)) {
+        Fuss = *f;
+        // A vertex on the line of its side has no altitude whose direction could be drawn.
+        if (!Linien::Zusammenfallend(Ecke, Fuss)) VolleGerade(C, Ecke, Fuss, Farbe, 1, psDash);
+        ZeichneLinie(C, Ecke, Fuss, Farbe, 2, psSolid);
+    }
+    VolleGerade(C, S1, S2, clGray, 1, psDot);
+}
+
+void Kreis(Canvas& C, TVektor M, float Radius) {
+    C.Pen.Style = psSolid;
+    ZeichneKreis(C, M, clBlack, Radius, 2, bsClear);
+}
+
+// The radius from the incentre to where the incircle touches the side S1-S2.
+void Beruehrradius(Canvas& C, TVektor Mitte, TVektor S1, TVektor S2, TColor Farbe) {
+    if (const auto f = Linien::Lotfuss(Mitte, S1, S2)) ZeichneLinie(C, Mitte, *f, Farbe, 1, psDot);
+}
+
+// A marker far off the window keeps a place the widget system can still take.
+int MarkenKoordinate(int v) { return std::clamp(v, -10000, 10000); }
+
+void MarkeSetzen(Shape* s, int Left, int Top) { s->move(MarkenKoordinate(Left), MarkenKoordinate(Top)); }
+}  // namespace
+
+void TfrmDreieck::EigenschaftenClick() {
+    SBar->SetPanelWidth(0, ClientWidth());
+    SBar->SetPanelText(0, {});
+    SBar->SetPanelText(2, {});
+    Meldung.clear();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt, btnLoesung})
+        w->hide();
+    if (Thema != 3) {
+        Zeichnen = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{shpPkt1, shpPkt2, shpPkt3, shpHP, shpSP, shpUP})
+            w->hide();
+    }
+    if (shpPkt1->isHidden()) LinienItemsFreigeben(false);
+    Repaint();
+}
+
+void TfrmDreieck::LinienClick(QObject* Sender) {
+    Thema = 3;
+    for (QWidget* w : std::initializer_list<QWidget*>{shpSP, shpHP, shpUP}) w->hide();
+    SBar->SetPanelWidth(0, 800);
+    const QAction* arten[] = {Hoehen, Seiten, Winkel, Schwer, Euler};
+    for (int i = 0; i < 5; ++i)
+        if (Sender == arten[i]) Variante = i + 1;
+    if (Variante == 5) {
+        shpHP->SetBrushColor(kFarbeH);
+        shpSP->SetBrushColor(kFarbeS);
+        shpUP->SetBrushColor(kFarbeU);
+        for (QWidget* w : std::initializer_list<QWidget*>{shpHP, shpSP, shpUP}) {
+            // A marker only shows its point: H lies on C in a right triangle, and C must stay draggable.
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            w->show();
+        }
+        PanelBreiten({645, 50, 50, 50});
+        // the legend names the markers in their colours
+        SBar->SetPanelText(1, QStringLiteral("H"));
+        SBar->SetPanelText(2, QStringLiteral("S"));
+        SBar->SetPanelText(3, QStringLiteral("U"));
+    } else {
+        EinstellungenZeigen();
+    }
+    SBar->SetPanelText(
+        0, QStringLiteral("Ziehe die Eckpunkte des Dreiecks mit der Maustaste (Kleinster Abstand: 50 pt)!"));
+    Repaint();
+}
+
+void TfrmDreieck::EinstellungenZeigen() {
+    if (!frmEinstellungen) return;
+    frmEinstellungen->Verbinden(Variante, Anzahl, MitKreis, MitHoehen);
+    frmEinstellungen->ShowModal();
+    frmEinstellungen->Loesen();
+}
+
+void TfrmDreieck::LinienZeichnen(Canvas& C) {
+    VekAB = VektorAB(PktA, PktB);
+    VekBC = VektorAB(PktB, PktC);
+    VekAC = VektorAB(PktA, PktC);
+    VekBA = VektorAB(PktB, PktA);
+    VekCB = VektorAB(PktC, PktB);
+    VekCA = VektorAB(PktC, PktA);
+    NormAB = Normalvektor(VekAB);
+    NormBC = Normalvektor(VekBC);
+    NormAC = Normalvektor(VekAC);
+    MitteAB = Mittelpunkt(PktA, PktB);
+    MitteBC = Mittelpunkt(PktB, PktC);
+    MitteAC = Mittelpunkt(PktA, PktC);
+    RichtungWA = Winkelhalbierende(VekAB, VekAC);
+    RichtungWB = Winkelhalbierende(VekBA, VekBC);
+    RichtungWC = Winkelhalbierende(VekCA, VekCB);
+
+    switch (Variante) {
+        case 1:
+            HoehenZeichnen(C);
+            break;
+        case 2:
+            SeitensymmetralenZeichnen(C);
+            break;
+        case 3:
+            WinkelsymmetralenZeichnen(C);
+            break;
+        case 4:
+            SchwerlinienZeichnen(C);
+            break;
+        case 5:
+            EulerZeichnen(C);
+            break;
+        default:
+            break;
+    }
+
+    // The triangle lies over the special lines.
+    if (Punktzahl >= 2) ZeichneLinie(C, PktA, PktB, clBlack, 2, psSolid);
+    if (Punktzahl >= 3) {
+        ZeichneLinie(C, PktB, PktC, clBlack, 2, psSolid);
+        ZeichneLinie(C, PktC, PktA, clBlack, 2, psSolid);
+    }
+    if (Ziehen) {
+        shpPkt1->move(Round(PktA.x - 4), Round(PktA.y - 4));
+        shpPkt2->move(Round(PktB.x - 4), Round(PktB.y - 4));
+        shpPkt3->move(Round(PktC.x - 4), Round(PktC.y - 4));
+    }
+}
+
+void TfrmDreieck::HoehenZeichnen(Canvas& C) {
+    if (Anzahl >= 1) Hoehe(C, PktC, PktA, PktB, FussC, clBlue);
+    if (Anzahl >= 2) Hoehe(C, PktB, PktA, PktC, FussB, clLime);
+    if (Anzahl >= 3) Hoehe(C, PktA, PktB, PktC, FussA, clRed);
+}
+
+void TfrmDreieck::SeitensymmetralenZeichnen(Canvas& C) {
+    if (Anzahl >= 1) VolleGerade(C, MitteAB, VektorSumme(MitteAB, NormAB), clBlue, 1, psSolid);
+    if (Anzahl >= 2) VolleGerade(C, MitteBC, VektorSumme(MitteBC, NormBC), clRed, 1, psSolid);
+    if (Anzahl >= 3) VolleGerade(C, MitteAC, VektorSumme(MitteAC, NormAC), clLime, 1, psSolid);
+    if (!MitKreis) return;
+    if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
+        Umkreismitte = *u;
+        Radius = Abstand(PktA, Umkreismitte);
+        Kreis(C, Umkreismitte, Radius);
+    }
+}
+
+void TfrmDreieck::WinkelsymmetralenZeichnen(Canvas& C) {
+    if (Anzahl >= 1) VolleGerade(C, PktA, VektorSumme(PktA, RichtungWA), clRed, 1, psSolid);
+    if (Anzahl >= 2) VolleGerade(C, PktB, VektorSumme(PktB, RichtungWB), clLime, 1, psSolid);
+    if (Anzahl >= 3) VolleGerade(C, PktC, VektorSumme(PktC, RichtungWC), clBlue, 1, psSolid);
+    const auto mitte = Linien::Inkreismitte(PktA, PktB, PktC);
+    if (!mitte) return;
+    Inkreismitte = *mitte;
+    if (MitKreis) {
+        Radius = Normalabstand(VektorAB(PktA, Inkreismitte), NormAB);
+        Kreis(C, Inkreismitte, Radius);
+    }
+    // The radii to the touching points are drawn with or without the circle.
+    if (MitHoehen) {
+        Beruehrradius(C, Inkreismitte, PktA, PktB, clBlue);
+        Beruehrradius(C, Inkreismitte, PktB, PktC, clRed);
+        Beruehrradius(C, Inkreismitte, PktC, PktA, clLime);
+    }
+}
+
+void TfrmDreieck::SchwerlinienZeichnen(Canvas& C) {
+    Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
+    if (Anzahl >= 1) ZeichneLinie(C, PktA, MitteBC, clRed, 2, psSolid);
+    if (Anzahl >= 2) ZeichneLinie(C, PktB, MitteAC, clLime, 2, psSolid);
+    if (Anzahl >= 3) ZeichneLinie(C, PktC, MitteAB, clBlue, 2, psSolid);
+}
+
+void TfrmDreieck::EulerZeichnen(Canvas& C) {
+    Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
+    MarkeSetzen(shpSP, Round(Schwerpunkt.x) - 4, Round(Schwerpunkt.y) - 4);
+    // A missing intersection leaves its marker where it was.
+    const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC);
+    if (h) Hoehenschnittpunkt = *h;
+    MarkeSetzen(shpHP, h ? Round(Hoehenschnittpunkt.x) - 4 : shpHP->x(), Round(Hoehenschnittpunkt.y) - 4);
+    const auto u = Linien::Umkreismitte(PktA, PktB, PktC);
+    if (u) Umkreismitte = *u;
+    MarkeSetzen(shpUP, u ? Round(Umkreismitte.x) - 4 : shpUP->x(), Round(Umkreismitte.y) - 4);
+    // An equilateral triangle has H = U and no Euler line.
+    if (!Linien::Zusammenfallend(Hoehenschnittpunkt, Umkreismitte))
+        VolleGerade(C, Hoehenschnittpunkt, Umkreismitte, kEulerFarbe, 2, psSolid);
+}

@@ -1,0 +1,177 @@
+// The Thales circle: C moves on the circle over the diameter A-B, and the angle marks show that the
+// radius MC cuts the right angle at C into the two base angles.
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "DreieckU.h"
+#include "FontU.h"
+#include "GlobalU.h"
+#include "PolKartU.h"
+#include "Runden.h"
+#include "Services.h"
+
+namespace {
+constexpr TColor kLime = clLime;
+constexpr TColor kFuchsia = clFuchsia;
+
+int Schrift14() { return Round(14 * Skalierung); }
+
+void Text(Canvas& C, long double x, long double y, TColor farbe, const QString& text) {
+    SchreibeFormel(C, Round(x), Round(y), farbe, text, Schrift14());
+}
+
+void Bogen(Canvas& C, TVektor M, TColor farbe, float radius, float von, float bis, int breite = 2) {
+    ZeichneBogen(C, M, farbe, radius, von, bis, breite, bsClear);
+}
+
+// The marks of C above the diameter; returns the value shown for the angle at B.
+long double ObererFall(Canvas& C, TVektor A, TVektor B, TVektor P, TVektor M, float r, float& alpha) {
+    alpha = Richtungswinkel(VektorAB(A, P));
+    const float beta = Richtungswinkel(VektorAB(B, P));  // the exterior direction at B
+    Bogen(C, M, clBlack, r, 0, 180, 3);
+    if (alpha > 1) Bogen(C, A, kLime, 30, 0, alpha);
+    if (beta > 2 && beta < 178) Bogen(C, B, kFuchsia, 30, beta, 180);
+    if (alpha > 2 || beta > 2) Bogen(C, P, clBlue, 40, 180 + alpha, 180 + beta);
+    if (alpha > 2 && beta > 92) Bogen(C, P, kLime, 30, 180 + alpha, 180 + 2 * alpha);
+    if (alpha < 88 || beta < 178) Bogen(C, P, kFuchsia, 30, 180 + 2 * alpha, 180 + beta);
+    return 180.0L - beta;
+}
+
+// The marks of C below the diameter, the upper case mirrored in A-B.
+long double UntererFall(Canvas& C, TVektor A, TVektor B, TVektor P, TVektor M, float r, float& alpha) {
+    alpha = Einzel(180.0L - Richtungswinkel(VektorAB(P, A)));
+    const float beta = Richtungswinkel(VektorAB(P, B));
+    Bogen(C, M, clBlack, r, 180, 360, 3);
+    if (alpha > 1) Bogen(C, A, kLime, 30, 360 - alpha, 360);
+    if (beta > 2) Bogen(C, B, kFuchsia, 30, 180, 180 + beta);
+    if (alpha > 2 || beta > 2) Bogen(C, P, clBlue, 40, beta, 180 - alpha);
+    if (alpha > 2 && beta < 88) Bogen(C, P, kLime, 30, 2 * beta, 180 - alpha);
+    if (beta > 2) Bogen(C, P, kFuchsia, 30, beta, 2 * beta);
+    return beta;
+}
+
+void WinkelTabelle(Canvas& C, long double alpha, long double beta) {
+    Text(C, 600, 50, kLime, QStringLiteral("#a"));
+    Text(C, 670, 50, kLime, GradText(alpha));
+    Text(C, 600, 100, kFuchsia, QStringLiteral("#b"));
+    Text(C, 670, 100, kFuchsia, GradText(beta));
+    Text(C, 600, 150, clBlue, QStringLiteral("#g"));
+    Text(C, 670, 150, clBlue, GradText(90));
+    ZeichneLinieXY(C, 570, 180, 730, 180, clBlack, 2, psSolid);
+    Text(C, 570, 200, clRed, QStringLiteral("Summe"));
+    Text(C, 660, 200, clRed, GradText(180));
+}
+}  // namespace
+
+QString GradText(long double Wert) {
+    if (!std::isfinite(Wert)) Wert = 0;
+    Wert = std::clamp(Wert, -1e9L, 1e9L);
+    // the value's decimal digits, rounded half up at the second decimal
+    constexpr int kStellen = 18;
+    const QString e = QString::number(double(std::fabs(Wert)), 'e', kStellen - 1);  // d.ddd...e+XX
+    const int exponent = e.mid(e.indexOf(QLatin1Char('e')) + 1).toInt();
+    const QString ziffern = e.left(1) + e.mid(2, kStellen - 1);
+    const int weg = kStellen - 1 - exponent - 2;  // digits beyond the hundredths
+    long long hundertstel = 0;
+    if (weg <= 0) {
+        hundertstel = ziffern.toLongLong();
+        for (int i = 0; i < -weg; ++i) hundertstel *= 10;
+    } else if (weg <= kStellen) {
+        const int behalten = kStellen - weg;
+        hundertstel = behalten > 0 ? ziffern.left(behalten).toLongLong() : 0;
+        if (ziffern.at(behalten).digitValue() >= 5) ++hundertstel;
+    }
+    const bool negativ = Wert < 0 && hundertstel != 0;
+    const QString bruch = QStringLiteral("%1").arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
+    return (negativ ? QStringLiteral("-") : QString()) + QString::number(hundertstel / 100) +
+           QLocale().decimalPoint() + bruch + QStringLiteral("°");
+}
+
+// ---- menu and controls ----------------------------------------------------------------------------
+
+void TfrmDreieck::ThalesClick() {
+    LoeschenClick();
+    Thema = 4;
+    Variante = 0;
+    Meldung.clear();
+    PktA = {50, 270};
+    PktB = {500, 270};
+    MitteAB = Mittelpunkt(PktA, PktB);
+    Radius = Abstand(PktA, MitteAB);
+    ThalesPunktSetzen(60);
+    shpPkt3->show();
+    PanelBreiten({650, 140});
+    SBar->SetPanelText(
+        0, QStringLiteral("Ziehe den Punkt am Kreisbogen mit der linken Maustaste oder Klicke rechts!"));
+    SetzeInPanel(UpDownHorizontal, SBar, 1);
+    UpDownHorizontal->SetMin(0);
+    UpDownHorizontal->SetMax(360);
+    UpDownHorizontal->SetPosition(60);
+    UpDownHorizontal->Increment = 1;
+    UpDownHorizontal->show();
+    Zeichnen = true;
+    Repaint();
+}
+
+void TfrmDreieck::ThalesPunktSetzen(float Theta) {
+    const TVektor v = PolarNachKart(Radius, Theta);
+    PktC = {Einzel(MitteAB.x + (long double)v.x), Einzel(MitteAB.y - (long double)v.y)};
+    shpPkt3->move(Round(PktC.x) - 4, Round(PktC.y) - 4);
+}
+
+void TfrmDreieck::ThalesUpDownClick() {
+    ThalesPunktSetzen(float(PosHorizontal));
+    Repaint();
+}
+
+void TfrmDreieck::ThalesZiehen(Shape* Sender, int X, int Y) {
+    TVektor v = VektorAB(MitteAB, TVektor{float(X + Sender->x()), float(Y + Sender->y())});
+    // the centre itself has no direction on the circle; C stays where it was
+    if (v == TVektor{}) v = VektorAB(MitteAB, PktC);
+    const float theta = Richtungswinkel(v);
+    // the handle follows C even where the pointer happens to lie on the circle already
+    ThalesPunktSetzen(theta);
+    const QPoint mitte =
+        ClientToScreen(QPoint(Sender->x() + Sender->width() / 2, Sender->y() + Sender->height() / 2));
+    Platform::SetCursorPos(mitte.x(), mitte.y());
+    UpDownHorizontal->SetPosition(Round(theta));
+}
+
+// ---- painting -----------------------------------------------------------------------------------------
+
+void TfrmDreieck::ThalesZeichnen(Canvas& C) {
+    const TVektor M = MitteAB;
+    const float r = Radius;
+    // the dotted radius of the last paint must not leave the circle and the marks dotted
+    C.Pen.Style = psSolid;
+    ZeichneKreis(C, M, clGray, r, 1, bsClear);
+    ZeichneLinie(C, TVektor{M.x, M.y - 3}, TVektor{M.x, M.y + 3}, clBlack, 2, psSolid);
+    Text(C, PktA.x - 20, PktA.y - 10, clBlack, QStringLiteral("A"));
+    Text(C, PktB.x + 10, PktB.y - 10, clBlack, QStringLiteral("B"));
+    Text(C, M.x - 8, M.y + 5, clBlack, QStringLiteral("M"));
+    const TVektor mAM = Mittelpunkt(PktA, M), mMB = Mittelpunkt(M, PktB);
+    Text(C, mAM.x - 8, mAM.y, clBlack, QStringLiteral("r"));
+    Text(C, mMB.x - 8, mMB.y, clBlack, QStringLiteral("r"));
+
+    // the label of C stands 15 pixels outside the circle, beyond C
+    const TVektor mc = VektorAB(M, PktC);
+    const TVektor aussen = PolarNachKart(Betrag(mc) + 15, Richtungswinkel(mc));
+    Text(C, (long double)M.x + aussen.x - 6, (long double)M.y - aussen.y - 10, clBlack, QStringLiteral("C"));
+
+    float alpha = 0;
+    if (PktC.y < PktA.y) {
+        const long double beta = ObererFall(C, PktA, PktB, PktC, M, r, alpha);
+        WinkelTabelle(C, alpha, beta);
+    } else if (PktC.y > PktA.y) {
+        const long double beta = UntererFall(C, PktA, PktB, PktC, M, r, alpha);
+        WinkelTabelle(C, alpha, beta);
+    }
+
+    ZeichneLinie(C, PktA, PktB, clBlack, 3, psSolid);
+    ZeichneLinie(C, PktA, PktC, clBlack, 3, psSolid);
+    ZeichneLinie(C, PktB, PktC, clBlack, 3, psSolid);
+    ZeichneLinie(C, M, PktC, clRed, 1, psDot);
+    const TVektor mMC = Mittelpunkt(M, PktC);
+    Text(C, (long double)mMC.x - 3, (long double)mMC.y - 11, clRed, QStringLiteral("r"));
+}

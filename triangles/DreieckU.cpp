@@ -1,0 +1,353 @@
+#include "DreieckU.h"
+
+#include "GlobalU.h"
+#include "Runden.h"
+#include "Services.h"
+
+TfrmDreieck* frmDreieck = nullptr;
+
+namespace {
+constexpr float kMindestabstand = 50;
+const QString kAbstandZuKlein =
+    QStringLiteral("Der Abstand zwischen den Punkten muss mehr als 50 Pixel betragen!");
+
+TMyShape* Eckpunkt(QWidget* parent, const QString& name, TColor farbe, int x) {
+    auto* s = new TMyShape(parent, name, farbe);
+    s->move(x, 32);
+    return s;
+}
+
+Shape* Marke(QWidget* parent, const QString& name, TColor farbe, int x) {
+    auto* s = new Shape(parent, name, farbe);
+    s->move(x, 32);
+    return s;
+}
+
+UpDown* Schieber(QWidget* parent, const QString& name, int x, int min, int max) {
+    auto* u = new UpDown(parent, name);
+    u->setGeometry(x, 504, 121, 24);
+    u->SetMin(min);
+    u->SetMax(max);
+    u->SetPosition(min);
+    u->Increment = 5;
+    return u;
+}
+
+TFont LoesungSchrift(int groesse) {
+    TFont f;
+    f.Name = QStringLiteral("Arial");
+    f.Size = groesse;
+    f.Bold = true;
+    return f;
+}
+
+void SetzeHandle(Shape* s, TVektor P) { s->move(Round(P.x - 4), Round(P.y - 4)); }
+}  // namespace
+
+TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStringLiteral("Dreieck"), 5) {
+    QWidget* k = Client();
+    shpPkt1 = Eckpunkt(k, QStringLiteral("shpPkt1"), clRed, 48);
+    shpPkt2 = Eckpunkt(k, QStringLiteral("shpPkt2"), clLime, 72);
+    shpPkt3 = Eckpunkt(k, QStringLiteral("shpPkt3"), clBlue, 96);
+    shpHP = Marke(k, QStringLiteral("shpHP"), clFuchsia, 128);
+    shpSP = Marke(k, QStringLiteral("shpSP"), 59110, 144);
+    shpUP = Marke(k, QStringLiteral("shpUP"), 33023, 160);
+    for (TMyShape* s : {shpPkt1, shpPkt2, shpPkt3}) {
+        s->OnMouseEnter = [this](Shape* sender) { shpPktMouseEnter(sender); };
+        s->OnMouseLeave = [this](Shape* sender) { shpPktMouseLeave(sender); };
+        s->OnMouseDown = [this](Shape* sender, TMouseButton b, int x, int y) {
+            shpPktMouseDown(sender, b, x, y);
+        };
+        s->OnMouseMove = [this](Shape* sender, int x, int y) { shpPktMouseMove(sender, x, y); };
+        s->OnMouseUp = [this](Shape* sender, TMouseButton b, int x, int y) {
+            shpPktMouseUp(sender, b, x, y);
+        };
+    }
+
+    UpDownHorizontal = Schieber(k, QStringLiteral("UpDownHorizontal"), 200, 0, 740);
+    UpDownVertikal = Schieber(k, QStringLiteral("UpDownVertikal"), 520, 50, 410);
+    UpDownHorizontal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownHorizontalClick(s, b); };
+    UpDownVertikal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownVertikalClick(s, b); };
+    UpDownSchritt->setGeometry(16, 504, 121, 24);
+
+    btnLoesung = new Button(k, QStringLiteral("btnLoesung"), QStringLiteral("1 Lösung"));
+    btnLoesung->setGeometry(368, 504, 97, 25);
+    btnLoesung->SetFont(LoesungSchrift(12));
+    btnLoesung->hide();
+    btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
+
+    const int breiten[] = {200, 120, 200, 120, 50};
+    for (int i = 0; i < 5; ++i) SBar->SetPanelWidth(i, breiten[i]);
+    EulerLegende = {{{13, clBlack, 2},
+                     {14, FarbeRGB(153, 102, 51), 15},
+                     {14, FarbeRGB(255, 102, 51), 15},
+                     {14, FarbeRGB(153, 0, 153), 15}}};
+
+    Einteilung = Untermenue(QStringLiteral("Einteilung"), QStringLiteral("&Dreieck Einteilung"),
+                            [this] { EinteilungClick(); });
+    Seitenlaenge = Eintrag(Einteilung, QStringLiteral("Seitenlaenge"), QStringLiteral("Nach &Seitenlänge"),
+                           [this] { ArtClick(Seitenlaenge); });
+    Winkelart = Eintrag(Einteilung, QStringLiteral("Winkelart"), QStringLiteral("Nach &Winkeln"),
+                        [this] { ArtClick(Winkelart); });
+
+    Konstruktion = Untermenue(QStringLiteral("Konstruktion"), QStringLiteral("&Konstruktionen"),
+                              [this] { KonstruktionClick(); });
+    Satz1 = Eintrag(Konstruktion, QStringLiteral("Satz1"), QStringLiteral("Satz &1 (SSS)"),
+                    [this] { SatzClick(Satz1); });
+    Satz2 = Eintrag(Konstruktion, QStringLiteral("Satz2"), QStringLiteral("Satz &2 WSW)"),
+                    [this] { SatzClick(Satz2); });
+    Satz3 = Eintrag(Konstruktion, QStringLiteral("Satz3"), QStringLiteral("Satz &3 (SWS)"),
+                    [this] { SatzClick(Satz3); });
+    Satz4 = Eintrag(Konstruktion, QStringLiteral("Satz4"), QStringLiteral("Satz &4 (SSW)"),
+                    [this] { SatzClick(Satz4); });
+
+    Eigenschaften = Untermenue(QStringLiteral("Eigenschaften"), QStringLiteral("&Besondere Eigenschaften"),
+                               [this] { EigenschaftenClick(); });
+    PunkteSetzen = Eintrag(Eigenschaften, QStringLiteral("PunkteSetzen"), QStringLiteral("&Punkte setzen"),
+                           [this] { PunkteSetzenClick(); });
+    Hoehen = Eintrag(Eigenschaften, QStringLiteral("Hoehen"), QStringLiteral("&Höhen"),
+                     [this] { LinienClick(Hoehen); });
+    Seiten = Eintrag(Eigenschaften, QStringLiteral("Seiten"), QStringLiteral("&Seitensymmetralen"),
+                     [this] { LinienClick(Seiten); });
+    Winkel = Eintrag(Eigenschaften, QStringLiteral("Winkel"), QStringLiteral("&Winkelsymmetralen"),
+                     [this] { LinienClick(Winkel); });
+    Schwer = Eintrag(Eigenschaften, QStringLiteral("Schwer"), QStringLiteral("Sch&werlinien"),
+                     [this] { LinienClick(Schwer); });
+    Euler = Eintrag(Eigenschaften, QStringLiteral("Euler"), QStringLiteral("&Eulersche Gerade"),
+                    [this] { LinienClick(Euler); });
+    LinienItemsFreigeben(false);
+
+    Thales = Befehl(QStringLiteral("Thales"), QStringLiteral("&Thaleskreis"), [this] { ThalesClick(); });
+}
+
+void TfrmDreieck::LinienItemsFreigeben(bool an) {
+    for (QAction* a : {Hoehen, Seiten, Winkel, Schwer, Euler}) a->setEnabled(an);
+}
+
+void TfrmDreieck::PanelBreiten(std::initializer_list<int> breiten) {
+    int i = 0;
+    for (int b : breiten) SBar->SetPanelWidth(i++, b);
+}
+
+void TfrmDreieck::FormActivate() {
+    LoeschenClick();
+    DreieckCanvas = &FormCanvas();
+    BereichLinks = 10;
+    BereichRechts = ClientWidth() - 10;
+    BereichOben = 10;
+    BereichUnten = ClientHeight() - SBar->height() - 10;
+    Meldung.clear();
+    Loesung = 1;
+    UpDownHorizontal->SetMin(0);
+    UpDownHorizontal->SetMax(740);
+    UpDownHorizontal->SetPosition(740);
+    UpDownVertikal->SetMin(50);
+    UpDownVertikal->SetMax(410);
+    UpDownVertikal->SetPosition(410);
+    // another window may have left its own colour in the shared value
+    Farbe1 = FarbeRGB(153, 102, 51);
+    Schritt = 0;
+    UeberPunkt = false;
+}
+
+void TfrmDreieck::LoeschenClick() {
+    Zeichnen = false;
+    Punktzahl = 0;
+    Variante = 0;
+    SchrittMax = 4;
+    Schritt = 0;
+    Anzahl = 1;
+    Ziehen = false;
+    // the first panel covers the whole bar, so the others lie beyond its right edge
+    SBar->SetPanelWidth(0, ClientWidth());
+    SBar->SetPanelText(0, {});
+    SBar->SetPanelText(2, {});
+    Meldung.clear();
+    btnLoesung->SetFont(LoesungSchrift(Round(12 * Skalierung)));
+    btnLoesung->hide();
+    btnLoesung->SetCaption(QStringLiteral("1 Schnittpunkt"));
+    Loesung = 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt,
+                                                      shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})
+        w->hide();
+    Repaint();
+}
+
+void TfrmDreieck::SchliessenClick() { Close(); }
+
+void TfrmDreieck::PunkteSetzenClick() {
+    for (QWidget* w : std::initializer_list<QWidget*>{shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})
+        w->hide();
+    Zeichnen = false;
+    Punktzahl = 0;
+    Variante = 0;
+    SBar->SetPanelWidth(0, 800);
+    SBar->SetPanelText(0,
+                       QStringLiteral("Klicke mit der linken Maustaste drei Punkte im Zeichenbereich an!"));
+    Thema = 3;
+    Repaint();
+}
+
+void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
+    if (Thema != 3) {
+        Repaint();
+        return;
+    }
+    if (Punktzahl <= 3) {
+        ++Punktzahl;
+        const TVektor P{float(X), float(Y)};
+        if (Punktzahl == 1) {
+            PktA = P;
+            SetzeHandle(shpPkt1, PktA);
+            shpPkt1->show();
+        } else if (Punktzahl == 2) {
+            PktB = P;
+            if (Abstand(PktA, PktB) < kMindestabstand) {
+                Punktzahl--;
+                Platform::ShowMessage(this, kAbstandZuKlein);
+                return;
+            }
+            SetzeHandle(shpPkt2, PktB);
+            shpPkt2->show();
+        } else if (Punktzahl == 3) {
+            PktC = P;
+            if (Abstand(PktC, PktA) < kMindestabstand || Abstand(PktC, PktB) < kMindestabstand) {
+                Punktzahl--;
+                Platform::ShowMessage(this, kAbstandZuKlein);
+                return;
+            }
+            SetzeHandle(shpPkt3, PktC);
+            shpPkt3->show();
+            Zeichnen = true;
+            SBar->SetPanelText(
+                0, QStringLiteral("Wähle aus den besonderen Eigenschaften die gewüschte Linienart aus!"));
+            if (Variante == 5) {
+                shpSP->show();
+                shpHP->show();
+                shpUP->show();
+            }
+        }
+    }
+    LinienItemsFreigeben(true);
+    Repaint();
+}
+
+// ---- dragging a vertex ------------------------------------------------------------------------------
+
+void TfrmDreieck::shpPktMouseEnter(Shape*) {
+    UeberPunkt = true;
+    Platform::SetCursor(crHandPoint);
+}
+
+void TfrmDreieck::shpPktMouseLeave(Shape*) {
+    UeberPunkt = false;
+    if (!Ziehen) Platform::SetCursor(crDefault);
+}
+
+void TfrmDreieck::shpPktMouseDown(Shape*, TMouseButton, int, int) {
+    Ziehen = true;
+    Platform::SetCursor(crHandPoint);
+}
+
+void TfrmDreieck::shpPktMouseMove(Shape* Sender, int X, int Y) {
+    if (!Ziehen) return;
+    if (Thema == 4 && Sender == shpPkt3) {
+        ThalesZiehen(Sender, X, Y);
+    } else if (Thema == 3) {
+        EckeZiehen(Sender, X, Y);
+    }
+    Repaint();
+}
+
+void TfrmDreieck::shpPktMouseUp(Shape*, TMouseButton, int, int) {
+    Ziehen = false;
+    if (UeberPunkt) {
+        Platform::SetCursor(crHandPoint);
+    } else {
+        Platform::SetCursor(crDefault);
+        UeberPunkt = false;
+    }
+    Platform::ClipCursor(std::nullopt);
+}
+
+void TfrmDreieck::EckeZiehen(Shape* Sender, int X, int Y) {
+    // the pointer stays a little inside the drawing area, above the status bar
+    const int links = Left() + 12;
+    const int rechts = Left() + Width() - 12;
+    const int oben = Top() + (Height() - ClientHeight()) + 10;
+    const int unten = Top() + Height() - SBar->height() - 12;
+    Platform::ClipCursor(QRect(links, oben, rechts - links, unten - oben));
+
+    TVektor* ecken[] = {&PktA, &PktB, &PktC};
+    const int gezogen = Sender == shpPkt1 ? 0 : Sender == shpPkt2 ? 1 : 2;
+    const TVektor vorher = *ecken[gezogen];
+    TVektor P{float(X + Sender->x()), float(Y + Sender->y())};
+    for (int i = 0; i < 3; ++i) {
+        if (i == gezogen || !Wegschieben(P, *ecken[i], kMindestabstand, vorher)) continue;
+        // the handle has not moved yet; the pointer goes back onto it
+        const QPoint mitte =
+            ClientToScreen(QPoint(Sender->x() + Sender->width() / 2, Sender->y() + Sender->height() / 2));
+        Platform::SetCursorPos(mitte.x(), mitte.y());
+    }
+    *ecken[gezogen] = InBereich(P);
+}
+
+// ---- painting and the status bar ---------------------------------------------------------------------
+
+void TfrmDreieck::FormPaint(Canvas& C) {
+    if (!Zeichnen) return;
+    switch (Thema) {
+        case 1:
+            KlassifikationZeichnen(C);
+            break;
+        case 2:
+            KonstruktionZeichnen(C);
+            break;
+        case 3:
+            LinienZeichnen(C);
+            break;
+        case 4:
+            ThalesZeichnen(C);
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmDreieck::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) {
+    int groesse = 13;
+    TColor farbe = clBlack;
+    int einzug = 2;
+    if (EulerLegendeAn()) {
+        // the legend uses only the first four panels; the last lies beyond the right edge
+        if (index < 0 || index >= int(EulerLegende.size())) return;
+        groesse = EulerLegende[index].Groesse;
+        farbe = EulerLegende[index].Farbe;
+        einzug = EulerLegende[index].Einzug;
+    }
+    c.Brush.Color = clBtnFace;
+    c.Font.Name = QStringLiteral("Arial");
+    c.Font.Size = Round(groesse * Skalierung);
+    c.Font.Bold = true;
+    c.Font.Color = farbe;
+    c.TextOut(rect.left() + einzug, rect.top(), sb->PanelText(index));
+}
+
+// ---- rules of the drag ---------------------------------------------------------------------------------
+
+bool Wegschieben(TVektor& P, TVektor Q, float Mindest, TVektor Vorher) {
+    if (Abstand(P, Q) >= Mindest) return false;
+    TVektor richtung = Einheitsvektor(VektorAB(Q, P));
+    if (richtung == TVektor{}) richtung = Einheitsvektor(VektorAB(Q, Vorher));
+    if (richtung == TVektor{}) richtung = TVektor{0, Q.y - Mindest >= BereichOben ? -1.0f : 1.0f};
+    P = VektorSumme(Q, VektorMal(richtung, Mindest));
+    return true;
+}
+
+TVektor InBereich(TVektor P) {
+    if (P.x <= BereichLinks) P.x = float(BereichLinks);
+    if (P.x >= BereichRechts) P.x = float(BereichRechts);
+    if (P.y <= BereichOben) P.y = float(BereichOben);
+    if (P.y >= BereichUnten) P.y = float(BereichUnten);
+    return P;
+}

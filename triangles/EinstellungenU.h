@@ -1,0 +1,52 @@
+#pragma once
+// The line-selection dialog of the triangle window: how many of the three lines of the chosen kind are
+// drawn, and for the perpendicular bisectors and the angle bisectors whether the circumcircle or the
+// incircle (with its radii to the touching points) is added. It reads the line kind and writes its
+// three results straight into the variables the triangle window binds to it before showing it.
+#include "Controls.h"
+#include "Forms.h"
+
+class TfrmEinstellungen : public TForm {
+    Q_OBJECT
+public:
+    TfrmEinstellungen();
+
+    RadioGroup* grpAuswahl;
+    CheckBox* chkKreis;
+    CheckBox* chkInkreisH;
+    Button* btnOk;
+
+    // The variables the dialog works on: Variante (1 altitudes, 2 perpendicular bisectors, 3 angle
+    // bisectors, 4 medians) is read, Anzahl, MitKreis and MitHoehen are written. Until they are bound,
+    // and after Loesen, the dialog works on variables of its own.
+    void Verbinden(int& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen);
+    void Loesen();
+    int Variante() const { return *variante_; }
+    int Anzahl() const { return *anzahl_; }
+    bool MitKreis() const { return *mitKreis_; }
+    bool MitHoehen() const { return *mitHoehen_; }
+
+    void FormActivate() override;
+    void FormClose() override;
+    void grpAuswahlClick();
+    void btnOkClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ItemTexteSetzen(int Variante);
+    void OkGedrueckt();
+
+    int eigeneVariante_ = 0;
+    int eigeneAnzahl_ = 0;
+    bool eigenerKreis_ = false;
+    bool eigeneHoehen_ = false;
+    int* variante_ = &eigeneVariante_;
+    int* anzahl_ = &eigeneAnzahl_;
+    bool* mitKreis_ = &eigenerKreis_;
+    bool* mitHoehen_ = &eigeneHoehen_;
+};
+
+extern TfrmEinstellungen* frmEinstellungen;

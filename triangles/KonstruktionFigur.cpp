@@ -1,0 +1,256 @@
+#include "KonstruktionFigur.h"
+
+#include <QString>
+
+#include "FontU.h"
+#include "GlobalU.h"
+#include "PolKartU.h"
+#include "Runden.h"
+
+namespace {
+constexpr TColor kSchwarz = clBlack;
+constexpr TColor kRot = clRed;
+
+// Every theorem is built on the same base, c = 400 pixels to the right.
+const TVektor kA{200, 450};
+const TVektor kB{600, 450};
+// The apex of SSS; the other theorems derive theirs from their given angle.
+const TVektor kSSSC{300, 150};
+// The second solution of SSW: where the circle around B through C1 crosses the arm a second time.
+const TVektor kSSWC2{287, 346};
+
+// The angle marks at the base.
+constexpr float kWinkelRadius = 60;
+// A compass mark is a short arc of 10 degrees through the point it finds.
+constexpr float kZirkelHalb = 5;
+
+int Schrift() { return Round(12 * Skalierung); }
+
+void Strecke(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite) {
+    ZeichneLinieXY(C, Round(P.x), Round(P.y), Round(Q.x), Round(Q.y), Farbe, Breite, psSolid);
+}
+
+void Bogen(Canvas& C, TVektor M, float Radius, float Von, float Bis, TColor Farbe, int Breite) {
+    // The arc takes the pen style left on the canvas; a construction arc is always solid.
+    C.Pen.Style = psSolid;
+    ZeichneBogen(C, M, Farbe, Radius, Von, Bis, Breite, bsClear);
+}
+
+// A compass arc around M through the direction Richtung, 5 degrees to either side.
+void Zirkelbogen(Canvas& C, TVektor M, float Radius, float Richtung, TColor Farbe) {
+    Bogen(C, M, Radius, Richtung - kZirkelHalb, Richtung + kZirkelHalb, Farbe, 1);
+}
+
+// A plain label beside a point: the point rounded to whole pixels, then moved.
+void Text(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
+    ZeichneText(C, Round(P.x) + dx, Round(P.y) + dy, Text, Farbe, Schrift(), true);
+}
+
+void Formel(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
+    SchreibeFormel(C, Round(P.x) + dx, Round(P.y) + dy, Farbe, Text, Schrift());
+}
+
+// The mark of alpha at A, counter-clockwise from the base, with its label inside the angle.
+void WinkelAlpha(Canvas& C, float Alpha, TColor Farbe, int Breite) {
+    Bogen(C, kA, kWinkelRadius, 0, Alpha, Farbe, Breite);
+    Formel(C, kA, 30, -25, QStringLiteral("#a"), Farbe);
+}
+
+// The mark of beta at B, from the arm at 180 - beta round to the base.
+void WinkelBeta(Canvas& C, float Beta, TColor Farbe, int Breite) {
+    Bogen(C, kB, kWinkelRadius, 180 - Beta, 180, Farbe, Breite);
+    Formel(C, kB, -30, -25, QStringLiteral("#b"), Farbe);
+}
+
+// The given angle at A with its arm, as the step that draws it shows it.
+void WinkelMitSchenkel(Canvas& C, float Alpha, TVektor Schenkelende, TColor Farbe) {
+    WinkelAlpha(C, Alpha, Farbe, 1);
+    Strecke(C, kA, Schenkelende, Farbe, 1);
+}
+
+void Seiten(Canvas& C, TVektor Spitze) {
+    Strecke(C, kA, Spitze, kSchwarz, 2);
+    Strecke(C, kB, Spitze, kSchwarz, 2);
+}
+
+void Basis(Canvas& C) {
+    Strecke(C, {kA.x - 10, kA.y}, {kB.x + 10, kB.y}, kSchwarz, 2);
+    for (const TVektor P : {kA, kB}) Strecke(C, {P.x, P.y - 4}, {P.x, P.y + 4}, kSchwarz, 2);
+    Text(C, kA, -5, 5, QStringLiteral("A"), kSchwarz);
+    Text(C, kB, -5, 5, QStringLiteral("B"), kSchwarz);
+    Text(C, Mittelpunkt(kA, kB), -5, 5, QStringLiteral("c"), kSchwarz);
+}
+
+void FigurSSS(Canvas& C, int Schritt, TVektor P) {
+    const TColor gruen = Schrittfarbe(3), pink = Schrittfarbe(4);
+    const TVektor mAC = Mittelpunkt(kA, P), mBC = Mittelpunkt(kB, P);
+    const float alpha = Zwischenwinkel(VektorAB(kA, kB), VektorAB(kA, P));
+    Zirkelbogen(C, kA, Abstand(kA, P), alpha, kSchwarz);
+    if (Schritt == 3) {
+        Strecke(C, kA, P, gruen, 1);
+        Text(C, mAC, -20, 0, QStringLiteral("b"), gruen);
+    }
+    if (Schritt >= 4) {
+        const float beta = Zwischenwinkel(VektorAB(kB, kA), VektorAB(kB, P));
+        Zirkelbogen(C, kB, Abstand(kB, P), 180 - beta, kSchwarz);
+    }
+    if (Schritt == 4) {
+        Strecke(C, kB, P, pink, 1);
+        Text(C, mBC, 20, 0, QStringLiteral("a"), pink);
+    }
+    if (Schritt >= 5) {
+        Text(C, P, -5, -25, QStringLiteral("C"), kSchwarz);
+        Text(C, mAC, -20, 0, QStringLiteral("b"), kSchwarz);
+        Text(C, mBC, 20, 0, QStringLiteral("a"), kSchwarz);
+        Seiten(C, P);
+    }
+}
+
+// WSW and SWS share the angle alpha = 40 degrees and the apex 350 pixels up its arm; the arms are drawn
+// 400 pixels long, so that they reach beyond the apex.
+constexpr float kWSWAlpha = 40;
+constexpr float kWSWBeta = 60;
+constexpr float kWSWSeite = 350;
+constexpr float kSchenkel = 400;
+
+void FigurWSW(Canvas& C, int Schritt, TVektor P) {
+    const TVektor R1 = Polarpunkt(kA, kSchenkel, kWSWAlpha);
+    const TVektor R2 = Polarpunkt(kB, kSchenkel, 180 - kWSWBeta);
+    if (Schritt == 3) WinkelMitSchenkel(C, kWSWAlpha, R1, Schrittfarbe(3));
+    if (Schritt >= 4) WinkelAlpha(C, kWSWAlpha, kSchwarz, 2);
+    if (Schritt == 4) {
+        const TColor pink = Schrittfarbe(4);
+        Strecke(C, kA, R1, kSchwarz, 1);
+        WinkelBeta(C, kWSWBeta, pink, 1);
+        Strecke(C, kB, R2, pink, 1);
+    }
+    if (Schritt >= 5) {
+        WinkelBeta(C, kWSWBeta, kSchwarz, 2);
+        Seiten(C, P);
+        Text(C, P, -5, -20, QStringLiteral("C"), kSchwarz);
+        Text(C, Mittelpunkt(kA, P), -40, 0, QStringLiteral("b"), kSchwarz);
+        Text(C, Mittelpunkt(kB, P), 20, 0, QStringLiteral("a"), kSchwarz);
+    }
+}
+
+void FigurSWS(Canvas& C, int Schritt, TVektor P) {
+    const TVektor R1 = Polarpunkt(kA, kSchenkel, kWSWAlpha);
+    if (Schritt == 3) WinkelMitSchenkel(C, kWSWAlpha, R1, Schrittfarbe(3));
+    if (Schritt == 4) {
+        Strecke(C, kA, R1, kSchwarz, 1);
+        // marks b on the arm: the compass arc of radius |AC| around A
+        Zirkelbogen(C, kA, Abstand(kA, P), kWSWAlpha, Schrittfarbe(4));
+    }
+    if (Schritt >= 4) {
+        Strecke(C, kA, P, kSchwarz, 2);
+        Text(C, Mittelpunkt(kA, P), -40, 0, QStringLiteral("b"), kSchwarz);
+    }
+    if (Schritt >= 5) {
+        Text(C, Mittelpunkt(kB, P), 20, 0, QStringLiteral("a"), kSchwarz);
+        Text(C, P, -5, -20, QStringLiteral("C"), kSchwarz);
+        Strecke(C, kB, P, kSchwarz, 2);
+    }
+}
+
+// SSW with one solution: alpha = 75 degrees, the apex 240 pixels up the arm.
+constexpr float kSSW1Alpha = 75;
+constexpr float kSSW1Seite = 240;
+constexpr float kSSW1Schenkel = 300;
+// SSW with two solutions: alpha = 50 degrees, C1 380 pixels up the arm.
+constexpr float kSSW2Alpha = 50;
+constexpr float kSSW2Seite = 380;
+constexpr float kSSW2Schenkel = 440;
+
+void FigurSSWEins(Canvas& C, int Schritt, TVektor P) {
+    const TVektor R1 = Polarpunkt(kA, kSSW1Schenkel, kSSW1Alpha);
+    if (Schritt == 3) WinkelMitSchenkel(C, kSSW1Alpha, R1, Schrittfarbe(3));
+    if (Schritt == 4) {
+        WinkelMitSchenkel(C, kSSW1Alpha, R1, kSchwarz);
+        Zirkelbogen(C, kB, Abstand(kB, P), Richtungswinkel(VektorAB(kB, P)), Schrittfarbe(4));
+    }
+    if (Schritt >= 5) {
+        Text(C, Mittelpunkt(kB, P), 30, 0, QStringLiteral("a"), kSchwarz);
+        Text(C, Mittelpunkt(kA, P), -20, 0, QStringLiteral("b"), kSchwarz);
+        Text(C, P, -5, -20, QStringLiteral("C"), kSchwarz);
+        Seiten(C, P);
+    }
+}
+
+void FigurSSWZwei(Canvas& C, int Schritt, TVektor C1) {
+    const TVektor R1 = Polarpunkt(kA, kSSW2Schenkel, kSSW2Alpha);
+    if (Schritt == 3) WinkelMitSchenkel(C, kSSW2Alpha, R1, Schrittfarbe(3));
+    if (Schritt == 4) {
+        WinkelMitSchenkel(C, kSSW2Alpha, R1, kSchwarz);
+        // one arc from before C1 to beyond C2, so that it crosses the arm at both points
+        const float theta1 = Richtungswinkel(VektorAB(kB, C1));
+        const float theta2 = Richtungswinkel(VektorAB(kB, kSSWC2));
+        Bogen(C, kB, Abstand(kB, C1), theta1 - kZirkelHalb, theta2 + kZirkelHalb, Schrittfarbe(4), 1);
+    }
+    if (Schritt >= 5) {
+        Seiten(C, C1);
+        Formel(C, C1, -5, -20, QStringLiteral("C!1"), kSchwarz);
+        Strecke(C, kB, kSSWC2, kRot, 2);
+        Formel(C, kSSWC2, -25, -20, QStringLiteral("C!2"), kRot);
+        // thin, over the black side A-C1, so that b2 shows red
+        Strecke(C, kA, kSSWC2, kRot, 1);
+        Text(C, Mittelpunkt(kB, C1), 20, 0, QStringLiteral("a"), kSchwarz);
+        Formel(C, Mittelpunkt(kA, C1), -20, -20, QStringLiteral("b!1"), kSchwarz);
+        Formel(C, Mittelpunkt(kA, kSSWC2), -22, -20, QStringLiteral("b!2"), kRot);
+    }
+}
+
+// The apex each theorem is built to.
+TVektor Spitze(int Variante, int Loesung) {
+    switch (Variante) {
+        case SatzWSW:
+        case SatzSWS:
+            return Polarpunkt(kA, kWSWSeite, kWSWAlpha);
+        case SatzSSW:
+            if (Loesung == 2) return Polarpunkt(kA, kSSW2Seite, kSSW2Alpha);
+            return Polarpunkt(kA, kSSW1Seite, kSSW1Alpha);
+        default:
+            return kSSSC;
+    }
+}
+}  // namespace
+
+TColor Schrittfarbe(int Schritt) {
+    static const TColor kFarben[] = {clBlack, clBlack, clBlue, clGreen, clFuchsia, FarbeRGB(153, 102, 51)};
+    if (Schritt < 0) Schritt = 0;
+    if (Schritt > 5) Schritt = 5;
+    return kFarben[Schritt];
+}
+
+TVektor Polarpunkt(TVektor P, float R, float Phi) {
+    const TVektor k = PolarNachKart(R, Phi);
+    return VektorSumme(P, {k.x, -k.y});
+}
+
+void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
+                                TVektor& PktB, TVektor& PktC) {
+    if (Schritt < 2) return;
+    PktA = kA;
+    PktB = kB;
+    PktC = kSSSC;
+    Basis(C);
+    if (Variante < SatzSSS || Variante > SatzSSW) return;
+    PktC = Spitze(Variante, Loesung);
+    if (Schritt < 3) return;
+    switch (Variante) {
+        case SatzSSS:
+            FigurSSS(C, Schritt, PktC);
+            break;
+        case SatzWSW:
+            FigurWSW(C, Schritt, PktC);
+            break;
+        case SatzSWS:
+            FigurSWS(C, Schritt, PktC);
+            break;
+        default:
+            if (Loesung == 2)
+                FigurSSWZwei(C, Schritt, PktC);
+            else
+                FigurSSWEins(C, Schritt, PktC);
+            break;
+    }
+}

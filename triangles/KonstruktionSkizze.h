@@ -1,0 +1,28 @@
+#pragma once
+// What the construction topic shows around its figure: the instruction of every step and theorem, and
+// the small planning sketch in the top-left corner with the given parts marked.
+#include <QString>
+
+#include "Canvas.h"
+
+// The colours of the sketch: sides c, a, b and the angle marks alpha, beta, gamma with their labels.
+struct TSkizzenfarben {
+    TColor C = clBlack;
+    TColor A = clBlack;
+    TColor B = clBlack;
+    TColor Alpha = clBlack;
+    TColor Beta = clBlack;
+    TColor Gamma = clBlack;
+
+    bool operator==(const TSkizzenfarben&) const = default;
+};
+
+// The given parts of the theorem in red, the others black; all black for an unknown theorem.
+TSkizzenfarben GegebeneStuecke(int Variante);
+
+// The instruction line for a step (0 to 5) of a theorem; at step 5 of SSW it depends on how many
+// intersection points the figure shows.
+QString Konstruktionstext(int Variante, int Schritt, int Loesung);
+
+// The fixed sketch A'(30, 130), B'(150, 130), C'(75, 50) with its angle marks, sides and labels.
+void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben);
