@@ -48,17 +48,7 @@ TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringL
 
     shpPkt1 = new TMyShape(Client(), QStringLiteral("shpPkt1"), clRed);
     shpPkt2 = new TMyShape(Client(), QStringLiteral("shpPkt2"), clLime);
-    for (TMyShape* s : {shpPkt1, shpPkt2}) {
-        s->OnMouseEnter = [this](Shape* sender) { shpPktMouseEnter(sender); };
-        s->OnMouseLeave = [this](Shape* sender) { shpPktMouseLeave(sender); };
-        s->OnMouseDown = [this](Shape* sender, TMouseButton b, int x, int y) {
-            shpPktMouseDown(sender, b, x, y);
-        };
-        s->OnMouseMove = [this](Shape* sender, int x, int y) { shpPktMouseMove(sender, x, y); };
-        s->OnMouseUp = [this](Shape* sender, TMouseButton b, int x, int y) {
-            shpPktMouseUp(sender, b, x, y);
-        };
-    }
+    for (TMyShape* s : {shpPkt1, shpPkt2}) PunktEreignisseBinden(s, this);
 
     scrWinkel1 = new ScrollBar(Client(), QStringLiteral("scrWinkel1"));
     scrWinkel2 = new ScrollBar(Client(), QStringLiteral("scrWinkel2"));

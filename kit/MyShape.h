@@ -17,3 +17,14 @@ protected:
     void MausBetritt() override;
     void MausVerlaesst() override;
 };
+
+// Binds the five mouse events of a handle to the window's shared handlers of the same names, so that
+// one set of handlers serves every handle of the window, which they tell apart by the sender.
+template <class Fenster>
+void PunktEreignisseBinden(TMyShape* s, Fenster* f) {
+    s->OnMouseEnter = [f](Shape* sender) { f->shpPktMouseEnter(sender); };
+    s->OnMouseLeave = [f](Shape* sender) { f->shpPktMouseLeave(sender); };
+    s->OnMouseDown = [f](Shape* sender, TMouseButton b, int x, int y) { f->shpPktMouseDown(sender, b, x, y); };
+    s->OnMouseMove = [f](Shape* sender, int x, int y) { f->shpPktMouseMove(sender, x, y); };
+    s->OnMouseUp = [f](Shape* sender, TMouseButton b, int x, int y) { f->shpPktMouseUp(sender, b, x, y); };
+}

@@ -52,17 +52,7 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     shpHP = Marke(k, QStringLiteral("shpHP"), clFuchsia, 128);
     shpSP = Marke(k, QStringLiteral("shpSP"), 59110, 144);
     shpUP = Marke(k, QStringLiteral("shpUP"), 33023, 160);
-    for (TMyShape* s : {shpPkt1, shpPkt2, shpPkt3}) {
-        s->OnMouseEnter = [this](Shape* sender) { shpPktMouseEnter(sender); };
-        s->OnMouseLeave = [this](Shape* sender) { shpPktMouseLeave(sender); };
-        s->OnMouseDown = [this](Shape* sender, TMouseButton b, int x, int y) {
-            shpPktMouseDown(sender, b, x, y);
-        };
-        s->OnMouseMove = [this](Shape* sender, int x, int y) { shpPktMouseMove(sender, x, y); };
-        s->OnMouseUp = [this](Shape* sender, TMouseButton b, int x, int y) {
-            shpPktMouseUp(sender, b, x, y);
-        };
-    }
+    for (TMyShape* s : {shpPkt1, shpPkt2, shpPkt3}) PunktEreignisseBinden(s, this);
 
     UpDownHorizontal = Schieber(k, QStringLiteral("UpDownHorizontal"), 200, 0, 740);
     UpDownVertikal = Schieber(k, QStringLiteral("UpDownVertikal"), 520, 50, 410);
