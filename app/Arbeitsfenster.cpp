@@ -1,8 +1,14 @@
 #include "Arbeitsfenster.h"
 
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
 #include "FontU.h"
 #include "GlobalU.h"
 #include "Runden.h"
+#include "Unterricht.h"
 
 TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, int panels)
     : TForm(name, caption, 792, 554, clWhite) {
@@ -11,11 +17,57 @@ TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, in
                          [this] { SchliessenClick(); });
     SBar = new StatusBar(Client(), QStringLiteral("SBar"), panels);
     SBar->setGeometry(0, 530, 792, 24);
-    SBar->OnDrawPanel = [this](StatusBar* sb, int i, const QRect& r, Canvas& c) { SBarDrawPanel(sb, i, r, c); };
+    SBar->OnDrawPanel = [this](StatusBar* sb, int i, const QRect& r, Canvas& c) {
+        SBarDrawPanel(sb, i, r, c);
+    };
     UpDownSchritt = new UpDown(Client(), QStringLiteral("UpDownSchritt"));
     UpDownSchritt->SetMin(0);
     UpDownSchritt->SetMax(6);
     UpDownSchritt->OnClick = [this](UpDown*, UpDown::TUDBtnType) { UpDownSchrittClick(); };
+    // A key goes to the focused control first; a push button or radio button would take the arrow keys
+    // for moving the focus, so the window looks at its keys on the application's way to them.
+    qApp->installEventFilter(this);
+}
+
+bool TArbeitsfenster::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->window() != this) return false;
+    return Taste(static_cast<QKeyEvent*>(e), w);
+}
+
+bool TArbeitsfenster::Taste(QKeyEvent* e, QWidget* empfaenger) {
+    if (e->matches(QKeySequence::Copy)) {
+        FigurKopieren(*this);
+        return true;
+    }
+    if (e->matches(QKeySequence::Print)) {
+        FigurDruckenMitDialog(*this);
+        return true;
+    }
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // A focused scroll bar or up-down control keeps its own keys, as on the desktop; what it leaves
+    // comes back here from its parent. The menu bar walks its menus with the arrows.
+    if (qobject_cast<QAbstractSlider*>(empfaenger) || qobject_cast<UpDown*>(empfaenger) ||
+        qobject_cast<QMenuBar*>(empfaenger))
+        return false;
+    UpDown::TUDBtnType richtung;
+    switch (e->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_PageDown:
+            richtung = UpDown::btNext;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_PageUp:
+            richtung = UpDown::btPrev;
+            break;
+        default:
+            return false;
+    }
+    // Only a step control the pupil can see and use steps the construction.
+    if (!UpDownSchritt->isVisible() || !UpDownSchritt->isEnabled()) return false;
+    UpDownSchritt->Klick(richtung);
+    return true;
 }
 
 void TArbeitsfenster::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) {

@@ -1,7 +1,9 @@
 #pragma once
 // The frame that the three working windows share: caption, fixed 792 x 554 white client area,
 // "&Formular" > "&Schliessen", the owner-drawn status bar `SBar` along the bottom, the step control
-// `UpDownSchritt`, the status-panel text rule and the heading line.
+// `UpDownSchritt`, the status-panel text rule and the heading line; and the classroom keys: the arrow
+// and page keys step the construction as the step control's arrows do, Ctrl+C copies the figure, Ctrl+P
+// prints it.
 #include <QMenu>
 
 #include "Controls.h"
@@ -22,6 +24,14 @@ public:
     virtual void UpDownSchrittClick() {}
     // Paints one panel's text; the common rule of the angles and symmetry windows.
     virtual void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c);
+
+protected:
+    // Sees every key meant for this window before the focused control does.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // A key pressed in this window and delivered to `empfaenger`; true if it was the window's.
+    bool Taste(QKeyEvent* e, QWidget* empfaenger);
 };
 
 // Lays a control exactly over status-bar panel Index; the control stays a child of the status bar.

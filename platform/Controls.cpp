@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtMath>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Fonts.h"
 #include "QtCanvas.h"
@@ -67,6 +68,18 @@ void Shape::SetBrushColor(TColor c) {
     update();
 }
 
+void Shape::Zeichnen(Canvas& c, int x, int y) const {
+    c.Pen = Pen;
+    c.Brush = Brush;
+    if (Form == stCircle) {
+        const int d = std::min(width(), height());
+        const int l = x + (width() - d) / 2, t = y + (height() - d) / 2;
+        c.Ellipse(l, t, l + d, t + d);
+    } else {
+        c.Rectangle(x, y, x + width(), y + height());
+    }
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     // Painted on a key colour that no figure uses, which then becomes transparent, so that only the
     // circle covers what lies below the handle.
@@ -77,14 +90,7 @@ void Shape::paintEvent(QPaintEvent*) {
     bild.fill(kSchluessel);
     {
         QtCanvas c(bild);
-        c.Pen = Pen;
-        c.Brush = Brush;
-        if (Form == stCircle) {
-            const int d = std::min(width(), height());
-            c.Ellipse((width() - d) / 2, (height() - d) / 2, (width() - d) / 2 + d, (height() - d) / 2 + d);
-        } else {
-            c.Rectangle(0, 0, width(), height());
-        }
+        Zeichnen(c, 0, 0);
     }
     QImage maske = bild.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < maske.height(); ++y) {
@@ -98,17 +104,29 @@ void Shape::paintEvent(QPaintEvent*) {
 
 void Shape::mousePressEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
-    if (OnMouseDown) OnMouseDown(this, Knopf(e->button()), p.x(), p.y());
+    gedrueckt_ = true;
+    knopf_ = Knopf(e->button());
+    zuletzt_ = p;
+    if (OnMouseDown) OnMouseDown(this, knopf_, p.x(), p.y());
 }
 
 void Shape::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
+    if (gedrueckt_) zuletzt_ = p;
     if (OnMouseMove) OnMouseMove(this, p.x(), p.y());
 }
 
 void Shape::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
+    gedrueckt_ = false;
     if (OnMouseUp) OnMouseUp(this, Knopf(e->button()), p.x(), p.y());
+}
+
+void Shape::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!gedrueckt_) return;
+    gedrueckt_ = false;
+    if (OnMouseUp) OnMouseUp(this, knopf_, zuletzt_.x(), zuletzt_.y());
 }
 
 void Shape::enterEvent(QEnterEvent*) {
@@ -218,6 +236,10 @@ QRect StatusBar::PanelRect(int i) const {
     return QRect(QPoint(links, 2), QPoint(rechts - 1, height() - 1));
 }
 
+void StatusBar::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void StatusBar::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void StatusBar::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
 void StatusBar::PaintTo(Canvas& c) {
     StateCanvas::Uebertragen(zustand_, c);
     for (int i = 0; i < PanelCount(); ++i) {
@@ -262,7 +284,26 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, Qt::Orientation o) : 
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (OnChange) OnChange(this);
     });
+    // A click gives the bar the focus, as a desktop scroll bar takes it, so that its keys then move it.
+    setFocusPolicy(Qt::StrongFocus);
     hide();
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e) {
+    static constexpr std::pair<int, SliderAction> kTasten[] = {
+        {Qt::Key_Left, SliderSingleStepSub}, {Qt::Key_Up, SliderSingleStepSub},
+        {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Down, SliderSingleStepAdd},
+        {Qt::Key_PageUp, SliderPageStepSub}, {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_Home, SliderToMinimum},     {Qt::Key_End, SliderToMaximum}};
+    if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        for (const auto& [taste, aktion] : kTasten) {
+            if (e->key() == taste) {
+                triggerAction(aktion);
+                return;
+            }
+        }
+    }
+    e->ignore();
 }
 
 Panel::Panel(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent) {

@@ -52,6 +52,9 @@ public:
     TShapeType Form = stCircle;
     void SetBrushColor(TColor c);
     TColor BrushColor() const { return Brush.Color; }
+    // Draws the shape with its pen and brush at (x, y) of any canvas: its own surface, or a copy of the
+    // figure that is to show the handles as they stand.
+    void Zeichnen(Canvas& c, int x, int y) const;
 
     std::function<void(Shape* sender, TMouseButton b, int X, int Y)> OnMouseDown;
     std::function<void(Shape* sender, int X, int Y)> OnMouseMove;
@@ -68,6 +71,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    // A pressed shape holds the mouse until the button comes up. Hidden meanwhile (a reset or a closing
+    // window), it can no longer get that release: its capture ends there, and it hears the button
+    // come up at the last place it knew, so that a drag never outlives its handle.
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    bool gedrueckt_ = false;
+    TMouseButton knopf_ = mbLeft;
+    QPoint zuletzt_;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -131,6 +143,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // The bar is a control of its own: a click on it, or on a panel laid into it, is no click on the
+    // window below and must not reach the window's mouse handler.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     std::vector<TStatusPanel> panels_;
@@ -147,6 +164,11 @@ public:
     // From code or by the user: the change event runs only when the position really changes.
     void SetPosition(int v) { setValue(v); }
     std::function<void(ScrollBar* sender)> OnChange;
+
+protected:
+    // A focused bar moves with the keys as on the desktop: left/up back, right/down on, the page keys
+    // by a page, Home and End to the ends; other keys go on to the window.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // ---------------------------------------------------------------------------------------------------

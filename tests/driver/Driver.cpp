@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QMenu>
@@ -43,15 +45,26 @@ struct Aktion {
     QString text;
 };
 
+// Later opened modal windows lie above earlier ones: the dialog above the triangle window.
+int Stapel(TForm* f) { return f == frmEinstellungen ? 2 : 1; }
+
+TForm* Aktiv() {
+    TForm* best = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<TForm*>(w);
+        if (f && f->Modal() && f->isVisible()) {
+            if (!best || f->isAncestorOf(best) || Stapel(f) > Stapel(best)) best = f;
+        }
+    }
+    return best ? best : frmStart;
+}
+
 class Treiber {
 public:
-    explicit Treiber(const QString& szenario) {
+    Treiber(const QString& szenario, const DriverOptionen& optionen) : optionen_(optionen) {
         const QStringList zeilen = szenario.split(QLatin1Char('\n'));
-        for (int i = 0; i < zeilen.size(); ++i) {
-            const QString z = zeilen[i].trimmed();
-            if (z.isEmpty() || z.startsWith(QLatin1Char('#'))) continue;
-            aktionen_.push_back({i + 1, z.split(QLatin1Char(' '), Qt::SkipEmptyParts), z});
-        }
+        for (int i = 0; i < zeilen.size(); ++i) Zeile(i + 1, zeilen[i]);
+        letzteZeile_ = szenario.isEmpty() ? 0 : int(zeilen.size());
     }
 
     DriverErgebnis Ausfuehren() {
@@ -69,12 +82,40 @@ public:
     }
 
 private:
+    void Zeile(int nummer, const QString& text) {
+        const QString z = text.trimmed();
+        if (z.isEmpty() || z.startsWith(QLatin1Char('#'))) return;
+        aktionen_.push_back({nummer, z.split(QLatin1Char(' '), Qt::SkipEmptyParts), z});
+    }
+
+    // The check of the action that ran last, once; a violation ends the run.
+    void Pruefen() {
+        if (!optionen_.nachJederAktion || beendet_ || geprueft_ >= naechste_) return;
+        geprueft_ = naechste_;
+        const int zeile = aktionen_[naechste_ - 1].zeile;
+        const QString v = optionen_.nachJederAktion(zeile);
+        if (v.isEmpty()) return;
+        ergebnis_.verletzung = v;
+        ergebnis_.verletzungZeile = zeile;
+        Beenden();
+    }
+
     // Runs the next action. The next one is scheduled before this one runs, so that it also runs
     // inside a modal loop that this action opens (a working window, the dialog, a message box).
     void Pumpe() {
         if (ruhig_) {
             QTimer::singleShot(1, [this] { Pumpe(); });
             return;
+        }
+        if (optionen_.nachJederAktion) {
+            Ereignisse();
+            Pruefen();
+            if (beendet_) return;
+        }
+        while (naechste_ >= int(aktionen_.size()) && optionen_.weitereAktion) {
+            const QString z = optionen_.weitereAktion();
+            if (z.trimmed().isEmpty()) break;
+            Zeile(++letzteZeile_, z);
         }
         if (naechste_ >= int(aktionen_.size())) {
             Beenden();
@@ -100,6 +141,10 @@ private:
         beendet_ = true;
         // Unwind every modal loop: message box, dialog, working window, then the program itself.
         if (QMessageBox* box = Platform::OpenMessageBox()) box->done(QMessageBox::Ok);
+        // A print dialog that Ctrl+P opened is cancelled, as a pupil would close it.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* f = qobject_cast<TForm*>(w); f && f->Modal()) f->Close();
         }
@@ -113,20 +158,6 @@ private:
         ergebnis_.fehler += QStringLiteral("error %1: %2\n").arg(a.zeile).arg(grund);
         ergebnis_.status = 2;
     }
-
-    // The window the actions go to: the innermost modal window, else the start window.
-    TForm* Aktiv() const {
-        TForm* best = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* f = qobject_cast<TForm*>(w);
-            if (f && f->Modal() && f->isVisible()) {
-                if (!best || f->isAncestorOf(best) || stapel(f) > stapel(best)) best = f;
-            }
-        }
-        return best ? best : frmStart;
-    }
-    // Later opened modal windows lie above earlier ones: the dialog above the triangle window.
-    static int stapel(TForm* f) { return f == frmEinstellungen ? 2 : 1; }
 
     template <class T>
     T* Finden(TForm* f, const QString& name) const {
@@ -340,6 +371,23 @@ private:
             f->close();
             return true;
         }
+        if (was == QLatin1String("key")) {
+            // Delivered where a pupil's key press goes: to the focused control of the active window.
+            const QKeySequence folge(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(),
+                                     QKeySequence::PortableText);
+            if (a.worte.size() < 2 || folge.isEmpty() || folge[0].key() == Qt::Key_unknown)
+                return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
+            QTest::keySequence(f->focusWidget() ? f->focusWidget() : f, folge);
+            return true;
+        }
+        if (was == QLatin1String("clipboard")) {
+            if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
+            const QImage bild = QGuiApplication::clipboard()->image();
+            if (bild.isNull()) return Nicht(a, QStringLiteral("the clipboard holds no image"));
+            if (!bild.save(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(), "PNG"))
+                return Nicht(a, QStringLiteral("cannot write the file"));
+            return true;
+        }
         if (was == QLatin1String("dump")) {
             Dump(f);
             return true;
@@ -417,8 +465,11 @@ private:
         ergebnis_.ausgabe += out.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
+    DriverOptionen optionen_;
     std::vector<Aktion> aktionen_;
     int naechste_ = 0;
+    int geprueft_ = 0;
+    int letzteZeile_ = 0;
     bool ruhig_ = false;
     bool beendet_ = false;
     bool gedrueckt_ = false;
@@ -427,7 +478,9 @@ private:
 };
 }  // namespace
 
-DriverErgebnis SzenarioAusfuehren(const QString& szenario) {
-    Treiber t(szenario);
+DriverErgebnis SzenarioAusfuehren(const QString& szenario, const DriverOptionen& optionen) {
+    Treiber t(szenario, optionen);
     return t.Ausfuehren();
 }
+
+TForm* AktivesFenster() { return Aktiv(); }

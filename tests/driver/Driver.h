@@ -2,13 +2,33 @@
 // Runs the real program headless from a plain-text scenario and reports what a pupil would see.
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class TForm;
 
 struct DriverErgebnis {
     QString ausgabe;   // what `dump` printed
     QString fehler;    // "error N: reason" lines
     int status = 0;    // 0, or 2 when an action was unknown or failed
+    // What the check after an action found wrong, and the line of that action (0: nothing found).
+    QString verletzung;
+    int verletzungZeile = 0;
+};
+
+// Lets a test program take part in a run: feed further actions and look at the program between them.
+struct DriverOptionen {
+    // Asked for one more action line whenever the scenario's lines are used up; an empty text ends the
+    // run. The lines it gives are numbered on from the scenario's last line.
+    std::function<QString()> weitereAktion;
+    // Runs once after each action (when its events are done, before the next action; after an action
+    // that opens a modal window, inside that window's loop) with the action's line number. A non-empty
+    // text is a violation: the run ends there and the text comes back in DriverErgebnis::verletzung.
+    std::function<QString(int zeile)> nachJederAktion;
 };
 
 // Creates the five windows, runs the scenario's actions one after another (modal windows and message
 // boxes included) and frees the windows again. Needs a QApplication.
-DriverErgebnis SzenarioAusfuehren(const QString& szenario);
+DriverErgebnis SzenarioAusfuehren(const QString& szenario, const DriverOptionen& optionen = {});
+
+// The window the actions go to right now: the innermost modal window, else the start window.
+TForm* AktivesFenster();

@@ -1,0 +1,479 @@
+// The classroom additions around the working windows: the figure crisp at any device pixel ratio, the
+// construction stepped from the keyboard, the figure copied and printed, and handles dragged by touch.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointingDevice>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "DreieckU.h"
+#include "GlobalU.h"
+#include "QtCanvas.h"
+#include "RecordingCanvas.h"
+#include "Services.h"
+#include "SymmetrieU.h"
+#include "Unterricht.h"
+#include "WinkelU.h"
+
+namespace {
+// The display values of a 96-dpi screen, which the start window sets on a real run.
+void Anzeigewerte() {
+    FormBreite = 800;
+    Skalierung = 1;
+    Farbe1 = FarbeRGB(153, 102, 51);
+    Farbe2 = FarbeRGB(102, 153, 51);
+    Farbe3 = FarbeRGB(255, 102, 51);
+    Farbe4 = FarbeRGB(51, 102, 153);
+    Platform::ClipCursor(std::nullopt);
+    Platform::SetCursor(crDefault);
+}
+
+// Opens a submenu (its opening handler runs, as a pupil's click does) and chooses an entry.
+void Waehlen(QMenu* menu, QAction* eintrag) {
+    emit menu->aboutToShow();
+    emit menu->aboutToHide();
+    eintrag->trigger();
+}
+
+QStringList Zeichnung(TForm& f) {
+    RecordingCanvas c;
+    f.PaintTo(c);
+    return c.Zeilen();
+}
+
+template <class T>
+std::unique_ptr<T> Gezeigt() {
+    Anzeigewerte();
+    auto w = std::make_unique<T>();
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->FormActivate();
+    return w;
+}
+
+// The first device pixel of logical pixel x at device pixel ratio k, as the canvas lays its blocks.
+int Geraet(int x, qreal k) { return int(std::floor(x * k)); }
+
+// Compares the device image with the logical one inside `bereich` (logical): every logical pixel must
+// be one solid block of device pixels of its own colour. Returns the first difference, or an empty text.
+QString Blockfehler(const QImage& geraet, const QImage& logisch, qreal k, const QRect& bereich) {
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            const QRgb soll = logisch.pixel(x, y);
+            for (int Y = Geraet(y, k); Y < Geraet(y + 1, k); ++Y)
+                for (int X = Geraet(x, k); X < Geraet(x + 1, k); ++X)
+                    if (geraet.pixel(X, Y) != soll)
+                        return QStringLiteral("logical (%1, %2) device (%3, %4): %5 instead of %6")
+                            .arg(x)
+                            .arg(y)
+                            .arg(X)
+                            .arg(Y)
+                            .arg(geraet.pixel(X, Y), 0, 16)
+                            .arg(soll, 0, 16);
+        }
+    return {};
+}
+
+bool EinfarbigeBloecke(const QImage& geraet, int k, const QRect& bereich) {
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            for (int d = 1; d < k * k; ++d)
+                if (geraet.pixel(x * k + d % k, y * k + d / k) != geraet.pixel(x * k, y * k)) return false;
+    return true;
+}
+
+int Anzahl(const QImage& bild, QRgb farbe) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += bild.pixel(x, y) == farbe;
+    return n;
+}
+
+// How many pixels of each colour an image has.
+std::map<QRgb, int> Farben(const QImage& bild) {
+    std::map<QRgb, int> n;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) ++n[bild.pixel(x, y) | 0xFF000000u];
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Crisp at any display scale.
+
+class Thales : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = Gezeigt<TfrmDreieck>();
+        Waehlen(w->Eigenschaften, w->Thales);
+    }
+    void TearDown() override { Anzeigewerte(); }
+    // Below the line AB and left of the angle table only the lower half of the grey circle (one pixel
+    // wide) is drawn; no text lies there.
+    const QRect ohneText{0, 300, 640, 229};
+    std::unique_ptr<TfrmDreieck> w;
+};
+
+TEST_F(Thales, FigurBildHatDieGeraeteaufloesungUndDieBloeckeDerLinien) {
+    const QImage eins = FigurBild(*w, 1);
+    ASSERT_EQ(eins.size(), QSize(792, 530));
+    ASSERT_GT(Anzahl(eins.copy(ohneText), QtCanvas::QtFarbe(clGray)), 300);
+    for (const qreal k : {1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(k);
+        const QImage bild = FigurBild(*w, k);
+        EXPECT_EQ(bild.size(), QSize(std::ceil(792 * k), std::ceil(530 * k)));
+        EXPECT_EQ(bild.devicePixelRatio(), k);
+        EXPECT_EQ(Blockfehler(bild, eins, k, ohneText), QString());
+    }
+    // Texts are drawn at device resolution, not as blocks: the labels have finer steps than a logical
+    // pixel.
+    EXPECT_FALSE(EinfarbigeBloecke(FigurBild(*w, 2), 2, QRect(0, 250, 640, 50)));
+}
+
+// The real window's own paint at the display scale in force (the suite runs this at 1, 1.5 and 2): a
+// one-pixel line covers whole blocks of device pixels, the layout stays in logical pixels.
+TEST_F(Thales, DasFensterMaltBeiSeinerSkalierungScharf) {
+    const qreal k = w->devicePixelRatioF();
+    const QByteArray erwartet = qgetenv("VARNOPEL_ERWARTETE_SKALIERUNG");
+    if (!erwartet.isEmpty()) {
+        EXPECT_EQ(k, erwartet.toDouble());
+    }
+    EXPECT_EQ(w->ClientWidth(), 792);
+    EXPECT_EQ(w->SBar->geometry(), QRect(0, 530, 792, 24));
+    const QImage bild = w->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(bild.size(), QSize(std::ceil(792 * k), std::ceil(554 * k)));
+    EXPECT_EQ(Blockfehler(bild, FigurBild(*w, 1), k, ohneText), QString());
+    // The handle C is drawn at device resolution as well, without blur: no colour but those of the
+    // figure and the handle. Where its logical place falls between device pixels, the desktop may lay
+    // it a device pixel off the figure's grid, so the pixels themselves are not compared.
+    const QRect griff(Geraet(w->shpPkt3->x() - 2, k), Geraet(w->shpPkt3->y() - 2, k), Geraet(13, k),
+                      Geraet(13, k));
+    std::set<QRgb> soll, ist;
+    for (const auto& [farbe, n] : Farben(FigurBild(*w, k).copy(griff))) soll.insert(farbe);
+    for (const auto& [farbe, n] : Farben(bild.copy(griff))) ist.insert(farbe);
+    EXPECT_EQ(ist, soll);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Stepping from the keyboard.
+
+struct Fenster {
+    const char* name;
+    std::function<std::unique_ptr<TArbeitsfenster>()> oeffnen;
+};
+
+const Fenster kSchrittFenster[] = {
+    {"Winkel addieren",
+     [] {
+         auto w = Gezeigt<TfrmWinkel>();
+         Waehlen(w->Uebertragen, w->Addieren);
+         return std::unique_ptr<TArbeitsfenster>(w.release());
+     }},
+    {"Winkel Stufenwinkel",
+     [] {
+         auto w = Gezeigt<TfrmWinkel>();
+         Waehlen(w->Parallel, w->Parallel3);
+         return std::unique_ptr<TArbeitsfenster>(w.release());
+     }},
+    {"Streckensymmetrale",
+     [] {
+         auto w = Gezeigt<TfrmSymmetrie>();
+         Waehlen(w->Symmetrale, w->Strecke);
+         w->FormMouseDown(mbLeft, 450, 250);
+         w->FormMouseDown(mbLeft, 300, 250);
+         // The finished input's paint lays the step control into the status bar.
+         Zeichnung(*w);
+         return std::unique_ptr<TArbeitsfenster>(w.release());
+     }},
+    {"Dreieck SSS",
+     [] {
+         auto w = Gezeigt<TfrmDreieck>();
+         Waehlen(w->Konstruktion, w->Satz1);
+         return std::unique_ptr<TArbeitsfenster>(w.release());
+     }},
+};
+
+void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
+
+class Tastatur : public ::testing::TestWithParam<Fenster> {
+protected:
+    void SetUp() override {
+        w = GetParam().oeffnen();
+        ASSERT_TRUE(w->UpDownSchritt->isVisible());
+        ASSERT_EQ(w->UpDownSchritt->Position(), 0);
+    }
+    void TearDown() override {
+        w.reset();
+        Anzeigewerte();
+    }
+    // The figure after each arrow click, from step 0 to the end and back to 0.
+    QStringList Pfeile(UpDown::TUDBtnType b, int n) {
+        QStringList z;
+        for (int i = 0; i < n; ++i) {
+            w->UpDownSchritt->Pfeil(b)->click();
+            z << Zeichnung(*w).join('\n');
+        }
+        return z;
+    }
+    std::unique_ptr<TArbeitsfenster> w;
+};
+
+TEST_P(Tastatur, PfeilUndBildtastenSchreitenWieDieKnoepfe) {
+    const int n = w->UpDownSchritt->Max() - w->UpDownSchritt->Min();
+    const QStringList vor = Pfeile(UpDown::btNext, n);
+    const QStringList zurueck = Pfeile(UpDown::btPrev, n);
+    ASSERT_EQ(w->UpDownSchritt->Position(), 0);
+    // Wherever the focus is in the window: the window, its surface, the status bar, a push button.
+    QWidget* ziele[] = {w.get(), w->Client(), w->SBar};
+    struct {
+        Qt::Key weiter, zurueck;
+    } const tasten[] = {{Qt::Key_Right, Qt::Key_Left}, {Qt::Key_PageDown, Qt::Key_PageUp}};
+    for (QWidget* ziel : ziele)
+        for (const auto& t : tasten) {
+            SCOPED_TRACE(ziel->objectName().toStdString() + " " +
+                         QKeySequence(t.weiter).toString().toStdString());
+            for (int i = 0; i < n; ++i) {
+                QTest::keyClick(ziel, t.weiter);
+                ASSERT_EQ(w->UpDownSchritt->Position(), i + 1);
+                ASSERT_EQ(Zeichnung(*w).join('\n'), vor[i]);
+            }
+            // At the end of the range the step stays, as with the arrow.
+            QTest::keyClick(ziel, t.weiter);
+            EXPECT_EQ(w->UpDownSchritt->Position(), n);
+            for (int i = 0; i < n; ++i) {
+                QTest::keyClick(ziel, t.zurueck);
+                ASSERT_EQ(Zeichnung(*w).join('\n'), zurueck[i]);
+            }
+            EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+        }
+}
+
+TEST_P(Tastatur, DerFokussierteSchrittreglerSchreitetGenauEinmal) {
+    w->UpDownSchritt->setFocus();
+    QTest::keyClick(w->UpDownSchritt, Qt::Key_Right);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 1);
+    QTest::keyClick(w->UpDownSchritt, Qt::Key_PageDown);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 2);
+    QTest::keyClick(w->UpDownSchritt, Qt::Key_Left);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 1);
+}
+
+TEST_P(Tastatur, MitZusatztasteOderVerborgenemReglerGeschiehtNichts) {
+    const QString vorher = Zeichnung(*w).join('\n');
+    QTest::keyClick(w.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(w.get(), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(w.get(), Qt::Key_Down);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+    w->UpDownSchritt->hide();
+    QTest::keyClick(w.get(), Qt::Key_Right);
+    QTest::keyClick(w->Client(), Qt::Key_PageDown);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+    EXPECT_EQ(Zeichnung(*w).join('\n'), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, Tastatur, ::testing::ValuesIn(kSchrittFenster), [](const auto& info) {
+    QString n = QString::fromUtf8(info.param.name);
+    n.remove(' ');
+    return n.toStdString();
+});
+
+class WinkelTasten : public ::testing::Test {
+protected:
+    void SetUp() override { w = Gezeigt<TfrmWinkel>(); }
+    void TearDown() override {
+        w.reset();
+        Anzeigewerte();
+    }
+    std::unique_ptr<TfrmWinkel> w;
+};
+
+TEST_F(WinkelTasten, DieFokussierteBildlaufleisteBehaeltIhreTasten) {
+    Waehlen(w->Uebertragen, w->Addieren);
+    ScrollBar* s = w->scrWinkel1;
+    EXPECT_TRUE(s->focusPolicy() & Qt::ClickFocus);
+    s->setFocus();
+    struct {
+        Qt::Key taste;
+        int position;
+    } const faelle[] = {{Qt::Key_Right, 41},
+                        {Qt::Key_Down, 42},
+                        {Qt::Key_Left, 41},
+                        {Qt::Key_Up, 40},
+                        {Qt::Key_PageDown, 40 + s->pageStep()},
+                        {Qt::Key_PageUp, 40},
+                        // the sum of both angles stays at most 360°, as when the bar is dragged
+                        {Qt::Key_End, 360 - w->scrWinkel2->Position()},
+                        {Qt::Key_Home, s->minimum()}};
+    ASSERT_EQ(s->Position(), 40);
+    for (const auto& f : faelle) {
+        QTest::keyClick(s, f.taste);
+        EXPECT_EQ(s->Position(), f.position) << QKeySequence(f.taste).toString().toStdString();
+        EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+        EXPECT_EQ(w->Schritt, 0);
+    }
+    // What the bar does not take goes on to the window.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(s, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+TEST_F(WinkelTasten, EinKnopfMitFokusGibtDiePfeileWeiter) {
+    Waehlen(w->Parallel, w->Parallel4);
+    ASSERT_TRUE(w->btnVariante->isVisible());
+    w->btnVariante->setFocus();
+    QTest::keyClick(w->btnVariante, Qt::Key_Right);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 1);
+    EXPECT_EQ(w->ParallelSchritt, 1);
+}
+
+TEST_F(WinkelTasten, OhneThemaSchreitetNichts) {
+    QTest::keyClick(w.get(), Qt::Key_Right);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+    Waehlen(w->Arten, w->Ganz);
+    ASSERT_FALSE(w->UpDownSchritt->isVisible());
+    QTest::keyClick(w.get(), Qt::Key_PageDown);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Copying and printing.
+
+TEST_F(WinkelTasten, StrgCLegtDieFigurInDieZwischenablage) {
+    Waehlen(w->Uebertragen, w->Addieren);
+    ASSERT_TRUE(Zeichnung(*w).contains(QStringLiteral("line 200 277 380 277 pen=#0000FF/2/solid")));
+    QGuiApplication::clipboard()->clear();
+    w->scrWinkel1->setFocus();
+    QTest::keyClick(w->scrWinkel1, Qt::Key_C, Qt::ControlModifier);
+    const QImage bild = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const qreal k = w->devicePixelRatioF();
+    ASSERT_EQ(bild.size(), QSize(std::ceil(792 * k), std::ceil(530 * k)));
+    // The blue arm of the first angle, a horizontal line of width 2 at y = 277, at device resolution;
+    // above it the white drawing surface.
+    for (int x : {Geraet(250, k), Geraet(300, k), Geraet(379, k)}) {
+        EXPECT_EQ(bild.pixel(x, Geraet(277, k)), qRgb(0, 0, 255)) << x;
+        EXPECT_EQ(bild.pixel(x, Geraet(270, k)), qRgb(255, 255, 255)) << x;
+    }
+    // The status bar is not part of the figure; nothing was drawn for the copy.
+    EXPECT_EQ(bild.pixel(bild.width() - 1, bild.height() - 1), qRgb(255, 255, 255));
+    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+}
+
+TEST_F(WinkelTasten, DieKopieZeigtDieGriffe) {
+    Waehlen(w->Parallel, w->Parallel1);
+    ASSERT_FALSE(w->shpPkt1->isHidden());
+    const QImage bild = FigurBild(*w, 2);
+    const QPoint m = w->shpPkt1->geometry().center();
+    EXPECT_EQ(bild.pixel(2 * m.x(), 2 * m.y()), QtCanvas::QtFarbe(w->shpPkt1->BrushColor()));
+}
+
+TEST_F(WinkelTasten, DruckenGibtEineSeiteMitDerFigurInHoherAufloesung) {
+    Waehlen(w->Uebertragen, w->Addieren);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("figur.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    ASSERT_TRUE(FigurDrucken(*w, drucker));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+    // The one image on the page is the figure at four device pixels per logical pixel.
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
+    EXPECT_TRUE(pdf.contains("/Width 3168")) << "3168 = 792 * 4";
+    EXPECT_TRUE(pdf.contains("/Height 2120")) << "2120 = 530 * 4";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Touch: a finger drag on a handle is a mouse drag.
+
+class Beruehrung : public ::testing::Test {
+protected:
+    static QPointingDevice* Geraet() {
+        static QPointingDevice* g = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        return g;
+    }
+    void TearDown() override { Anzeigewerte(); }
+    // A finger down on the handle's centre, moved to each client point in turn, lifted at the last.
+    void Ziehen(TForm* f, const Shape* s, std::initializer_list<QPoint> wege,
+                std::function<void()> unterwegs) {
+        QWindow* fenster = f->windowHandle();
+        auto im = [f](QPoint p) { return f->Client()->mapTo(f, p); };
+        QTest::touchEvent(fenster, Geraet()).press(0, im(s->geometry().topLeft() + QPoint(4, 4)), fenster);
+        QPoint letzter;
+        for (QPoint p : wege) {
+            QTest::touchEvent(fenster, Geraet()).move(0, im(p), fenster);
+            if (unterwegs) unterwegs();
+            letzter = p;
+        }
+        QTest::touchEvent(fenster, Geraet()).release(0, im(letzter), fenster);
+    }
+};
+
+TEST_F(Beruehrung, ImWinkelfensterBleibtDerPunktInSeinemBand) {
+    auto w = Gezeigt<TfrmWinkel>();
+    Waehlen(w->Parallel, w->Parallel1);
+    bool gezogen = false;
+    Ziehen(w.get(), w->shpPkt1, {QPoint(-3000, -3000)}, [&] {
+        gezogen = w->Ziehen;
+        EXPECT_EQ(w->Punkt1, (TVektor{90, 327}));
+        EXPECT_EQ(w->shpPkt1->pos(), QPoint(86, 323));
+        EXPECT_TRUE(Platform::CursorClip().has_value());
+    });
+    EXPECT_TRUE(gezogen);
+    Ziehen(w.get(), w->shpPkt1, {QPoint(5000, 5000)}, [&] { EXPECT_EQ(w->Punkt1, (TVektor{710, 504})); });
+    EXPECT_FALSE(w->Ziehen);
+    EXPECT_FALSE(Platform::CursorClip().has_value());
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+}
+
+TEST_F(Beruehrung, BeimThaleskreisBleibtCAufDemKreis) {
+    auto w = Gezeigt<TfrmDreieck>();
+    Waehlen(w->Eigenschaften, w->Thales);
+    Ziehen(w.get(), w->shpPkt3, {QPoint(275 + 3000, 270 + 3000), QPoint(-4000, 270)}, [&] {
+        EXPECT_TRUE(w->Ziehen);
+        EXPECT_NEAR(std::hypot(w->PktC.x - w->MitteAB.x, w->PktC.y - w->MitteAB.y), w->Radius, 1e-3);
+    });
+    EXPECT_EQ(w->UpDownHorizontal->Position(), 180);
+    EXPECT_FALSE(w->Ziehen);
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+}
+
+TEST_F(Beruehrung, TippenSetztEckenUndDieGezogeneEckeBleibtImZeichenbereich) {
+    auto w = Gezeigt<TfrmDreieck>();
+    Waehlen(w->Eigenschaften, w->PunkteSetzen);
+    // A tap on the drawing surface is a click: it sets a vertex.
+    for (QPoint p : {QPoint(100, 300), QPoint(300, 300), QPoint(200, 100)}) {
+        QWindow* fenster = w->windowHandle();
+        const QPoint q = w->Client()->mapTo(w.get(), p);
+        QTest::touchEvent(fenster, Geraet()).press(0, q, fenster);
+        QTest::touchEvent(fenster, Geraet()).release(0, q, fenster);
+    }
+    ASSERT_EQ(w->PktA, (TVektor{100, 300}));
+    ASSERT_EQ(w->PktC, (TVektor{200, 100}));
+    ASSERT_FALSE(w->shpPkt1->isHidden());
+    Ziehen(w.get(), w->shpPkt1, {QPoint(120, 320), QPoint(-3000, 300), QPoint(100, 9000)}, [&] {
+        EXPECT_TRUE(w->Ziehen);
+        EXPECT_TRUE(Platform::CursorClip().has_value());
+        EXPECT_GE(w->PktA.x, BereichLinks);
+        EXPECT_LE(w->PktA.x, BereichRechts);
+        EXPECT_GE(w->PktA.y, BereichOben);
+        EXPECT_LE(w->PktA.y, BereichUnten);
+    });
+    EXPECT_EQ(w->PktA, (TVektor{100, float(BereichUnten)}));
+    EXPECT_FALSE(w->Ziehen);
+    EXPECT_FALSE(Platform::CursorClip().has_value());
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+}
+}  // namespace
