@@ -1,12 +1,24 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "Fonts.h"
 #include "Programm.h"
 #include "StartU.h"
 
+// The icon of every window and of the task bar entry; the same drawing the desktop's menu shows.
+static QIcon ProgrammIcon() {
+    QIcon icon;
+    for (int groesse : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/varnopel-%1.png").arg(groesse), QSize(groesse, groesse));
+    return icon;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnopel"));
+    // Lets a Wayland desktop find the menu entry, and with it the icon, for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.varnopel.Varnopel"));
+    QApplication::setWindowIcon(ProgrammIcon());
     Fonts::Registrieren();
     Programm programm;
     frmStart->BeimBeenden = [] { QApplication::quit(); };

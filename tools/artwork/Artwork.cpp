@@ -1,5 +1,7 @@
 // Draws the start window's two pictures: the illustration of a triangle with its altitudes (bild.jpg)
-// and the title lettering (titel.bmp). Usage: varnopel-artwork OUTDIR
+// and the title lettering (titel.bmp); and the application icon in the same style, as a scalable SVG and
+// as PNGs of the sizes the desktops look for (icons/varnopel.svg, icons/varnopel-N.png).
+// Usage: varnopel-artwork OUTDIR
 //
 // The pictures are committed to the source tree; the build does not regenerate them, so this tool only
 // runs when the artwork is to change.
@@ -11,6 +13,9 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextStream>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +25,9 @@
 namespace {
 
 // ---- Illustration -------------------------------------------------------------------------------------
+
+// The vertex colours, shared by the illustration and the icon.
+const QColor kRot(230, 0, 0), kGruen(0, 170, 0), kBlau(0, 0, 230);
 
 constexpr int kBildBreite = 322;
 constexpr int kBildHoehe = 331;
@@ -76,7 +84,7 @@ QImage IllustrationZeichnen() {
     const Punkt a{66.0, 262.0};   // lower left
     const Punkt b{270.0, 220.0};  // right
     const Punkt c{148.0, 68.0};   // top
-    const QColor rot(230, 0, 0), gruen(0, 170, 0), blau(0, 0, 230);
+    const QColor rot = kRot, gruen = kGruen, blau = kBlau;
     const QColor grau(140, 140, 140);
 
     struct Hoehe {
@@ -221,6 +229,116 @@ bool BmpSchreiben(const QImage& bild, const QString& datei) {
            kopf[29] == 0;
 }
 
+// ---- Icon ---------------------------------------------------------------------------------------------
+
+// The illustration's figure reduced to what still reads at 16 pixels: a white tile, the black triangle,
+// its three altitudes solid in the colours of their vertices and the three vertex dots. The geometry is
+// given once, on a 256-unit square; the SVG writes these numbers and the PNGs paint them scaled.
+constexpr double kIkonEinheiten = 256.0;
+constexpr int kIkonGroessen[] = {16, 32, 48, 64, 128, 256};
+
+struct Ikone {
+    // The illustration's triangle, moved and scaled so that it fills the tile with a margin for the dots.
+    Punkt a{30.0, 221.0}, b{226.0, 181.0}, c{109.0, 35.0};
+    double kachelRand = 8.0, kachelRadius = 36.0;
+    double dreieckStrich = 12.0, hoeheStrich = 8.0, punktRadius = 18.0, punktStrich = 4.0;
+};
+
+struct IkonHoehe {
+    Punkt ecke, fuss;
+    QColor farbe;
+};
+
+std::array<IkonHoehe, 3> IkonHoehen(const Ikone& k) {
+    return {{{k.a, Lotfusspunkt(k.a, k.b, k.c), kRot},
+             {k.b, Lotfusspunkt(k.b, k.c, k.a), kGruen},
+             {k.c, Lotfusspunkt(k.c, k.a, k.b), kBlau}}};
+}
+
+const QColor kKachelRahmen(150, 150, 150);
+
+// Small sizes get strokes of at least the given width in pixels, or the lines would fade to grey.
+QImage IkonZeichnen(int groesse) {
+    const Ikone k;
+    const double s = groesse / kIkonEinheiten;
+    auto breite = [&](double einheiten, double mindestens) { return std::max(einheiten * s, mindestens); };
+
+    QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    const double rahmen = breite(4.0, 1.0);
+    const double rand = k.kachelRand * s;
+    p.setPen(QPen(kKachelRahmen, rahmen));
+    p.setBrush(Qt::white);
+    const QRectF kachel(rand + rahmen / 2, rand + rahmen / 2, groesse - 2 * rand - rahmen,
+                        groesse - 2 * rand - rahmen);
+    p.drawRoundedRect(kachel, k.kachelRadius * s, k.kachelRadius * s);
+
+    p.scale(s, s);
+    for (const IkonHoehe& h : IkonHoehen(k)) {
+        p.setPen(QPen(h.farbe, breite(k.hoeheStrich, 1.0) / s, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(Pt(h.ecke), Pt(h.fuss));
+    }
+    p.setPen(QPen(Qt::black, breite(k.dreieckStrich, 1.2) / s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF{Pt(k.a), Pt(k.b), Pt(k.c)});
+    const double radius = std::max(k.punktRadius, 1.6 / s);
+    for (const IkonHoehe& h : IkonHoehen(k)) {
+        p.setPen(groesse >= 32 ? QPen(Qt::black, k.punktStrich) : QPen(Qt::NoPen));
+        p.setBrush(h.farbe);
+        p.drawEllipse(Pt(h.ecke), radius, radius);
+    }
+    p.end();
+    return bild;
+}
+
+QString Farbe(const QColor& f) { return f.name(QColor::HexRgb); }
+QString Zahl(double x) { return QString::number(x, 'f', 2); }
+
+bool SvgSchreiben(const QString& datei) {
+    const Ikone k;
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QTextStream t(&f);
+    const double rahmen = 4.0;
+    const double rand = k.kachelRand + rahmen / 2;
+    t << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+      << "  <title>Varnopel</title>\n"
+      << "  <rect x=\"" << Zahl(rand) << "\" y=\"" << Zahl(rand) << "\" width=\""
+      << Zahl(kIkonEinheiten - 2 * rand) << "\" height=\"" << Zahl(kIkonEinheiten - 2 * rand) << "\" rx=\""
+      << Zahl(k.kachelRadius) << "\" fill=\"#ffffff\" stroke=\"" << Farbe(kKachelRahmen)
+      << "\" stroke-width=\"" << Zahl(rahmen) << "\"/>\n";
+    for (const IkonHoehe& h : IkonHoehen(k))
+        t << "  <line x1=\"" << Zahl(h.ecke.x) << "\" y1=\"" << Zahl(h.ecke.y) << "\" x2=\"" << Zahl(h.fuss.x)
+          << "\" y2=\"" << Zahl(h.fuss.y) << "\" stroke=\"" << Farbe(h.farbe) << "\" stroke-width=\""
+          << Zahl(k.hoeheStrich) << "\" stroke-linecap=\"round\"/>\n";
+    t << "  <polygon points=\"" << Zahl(k.a.x) << ',' << Zahl(k.a.y) << ' ' << Zahl(k.b.x) << ','
+      << Zahl(k.b.y) << ' ' << Zahl(k.c.x) << ',' << Zahl(k.c.y)
+      << "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" << Zahl(k.dreieckStrich)
+      << "\" stroke-linejoin=\"round\"/>\n";
+    for (const IkonHoehe& h : IkonHoehen(k))
+        t << "  <circle cx=\"" << Zahl(h.ecke.x) << "\" cy=\"" << Zahl(h.ecke.y) << "\" r=\""
+          << Zahl(k.punktRadius) << "\" fill=\"" << Farbe(h.farbe) << "\" stroke=\"#000000\" stroke-width=\""
+          << Zahl(k.punktStrich) << "\"/>\n";
+    t << "</svg>\n";
+    t.flush();
+    return t.status() == QTextStream::Ok && f.error() == QFileDevice::NoError;
+}
+
+bool IkonenSchreiben(const QDir& ziel) {
+    if (!ziel.mkpath(QStringLiteral("icons"))) return false;
+    const QDir ordner(ziel.filePath(QStringLiteral("icons")));
+    if (!SvgSchreiben(ordner.filePath(QStringLiteral("varnopel.svg")))) return false;
+    for (int groesse : kIkonGroessen)
+        if (!IkonZeichnen(groesse).save(ordner.filePath(QStringLiteral("varnopel-%1.png").arg(groesse)),
+                                        "PNG"))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -252,6 +370,10 @@ int main(int argc, char** argv) {
     }
     if (!BmpSchreiben(TitelZeichnen(familien.first()), bmp)) {
         std::fprintf(stderr, "varnopel-artwork: cannot write a 24-bit %s\n", qPrintable(bmp));
+        return 1;
+    }
+    if (!IkonenSchreiben(ziel)) {
+        std::fprintf(stderr, "varnopel-artwork: cannot write the icons into %s/icons\n", argv[1]);
         return 1;
     }
     return 0;
