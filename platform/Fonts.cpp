@@ -1,8 +1,11 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Fonts {
 namespace {
@@ -13,31 +16,54 @@ const char* const kDateien[] = {
     "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf",
 };
 
-struct Eintrag {
-    QFont font;
-    std::unique_ptr<QFontMetrics> metrik;
-    // Widths already measured in this font: formula labels measure the same characters on every paint,
-    // and shaping them again each time costs more than drawing them.
-    std::unordered_map<QString, int> breiten;
+struct Gemessen {
+    int breite;
+    QString sichtbar;  // Sichtbar(font name, text)
 };
 
-std::unordered_map<QString, std::unique_ptr<Eintrag>>& Cache() {
-    static std::unordered_map<QString, std::unique_ptr<Eintrag>> cache;  // for the whole run
-    return cache;
-}
+struct Eintrag {
+    // the key: the canvas font's name, size and weight
+    QString name;
+    int size = 0;
+    bool bold = false;
+
+    QFont font;
+    std::unique_ptr<QFontMetrics> metrik;
+    int ascent = 0, hoehe = 0;
+    // Texts already measured in this font, with the characters shown for them: formula labels measure
+    // the same characters on every paint, and shaping them again each time costs more than drawing them.
+    std::unordered_map<QString, Gemessen> texte;
+    // Formulas measure and draw letter by letter: the entries of single Latin-1 characters, found
+    // without hashing (null until measured).
+    const Gemessen* zeichen[256] = {};
+};
 
 QString Familie(const QString& name) {
     if (IstSymbol(name)) return QStringLiteral("Liberation Serif");
     return QStringLiteral("Liberation Sans");  // Arial, MS Sans Serif and anything else
 }
 
+bool Passt(const Eintrag& e, const TFont& f) {
+    // Canvas fonts are copies of a few names, so the shared text usually decides without comparing.
+    return e.size == f.Size && e.bold == f.Bold &&
+           (e.name.constData() == f.Name.constData() || e.name == f.Name);
+}
+
+// Looked up on every text call, so without allocating: the last font used, then the few others.
 Eintrag& Holen(const TFont& f) {
-    const QString key = f.Name + QLatin1Char('/') + QString::number(f.Size) + (f.Bold ? QStringLiteral("b") : QStringLiteral("p"));
-    auto& cache = Cache();
-    auto it = cache.find(key);
-    if (it != cache.end()) return *it->second;
+    static std::vector<std::unique_ptr<Eintrag>> cache;  // for the whole run
+    static Eintrag* letzter = nullptr;
+    if (letzter && Passt(*letzter, f)) return *letzter;
+    for (const auto& e : cache)
+        if (Passt(*e, f)) {
+            letzter = e.get();
+            return *letzter;
+        }
     auto neu = std::make_unique<Eintrag>();
     Eintrag* e = neu.get();
+    e->name = f.Name;
+    e->size = f.Size;
+    e->bold = f.Bold;
     e->font = QFont(Familie(f.Name));
     e->font.setPixelSize(std::max(1, PixelGroesse(f.Size)));
     e->font.setBold(f.Bold);
@@ -45,8 +71,31 @@ Eintrag& Holen(const TFont& f) {
     e->font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     e->font.setKerning(false);
     e->metrik = std::make_unique<QFontMetrics>(e->font);
-    cache.emplace(key, std::move(neu));
+    e->ascent = e->metrik->ascent();
+    e->hoehe = e->metrik->height();
+    cache.push_back(std::move(neu));
+    letzter = e;
     return *e;
+}
+
+const Gemessen& Messen(Eintrag& e, const QString& text) {
+    const bool einzeln = text.size() == 1 && text.front().unicode() < 256;
+    if (einzeln) {
+        if (const Gemessen* g = e.zeichen[text.front().unicode()]) return *g;
+    }
+    auto it = e.texte.find(text);
+    if (it == e.texte.end()) {
+        // a bound for the odd caller that measures ever new texts
+        if (e.texte.size() > 4096) {
+            e.texte.clear();
+            std::fill(std::begin(e.zeichen), std::end(e.zeichen), nullptr);
+        }
+        QString sichtbar = Sichtbar(e.name, text);
+        const int breite = e.metrik->horizontalAdvance(sichtbar);
+        it = e.texte.emplace(text, Gemessen{breite, std::move(sichtbar)}).first;
+    }
+    if (einzeln) e.zeichen[text.front().unicode()] = &it->second;
+    return it->second;
 }
 }  // namespace
 
@@ -69,11 +118,11 @@ QString Sichtbar(const QString& name, const QString& text) {
     if (!IstSymbol(name)) return text;
     // The Symbol font's letters are the Greek alphabet in the order of the Latin keys.
     static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
-                                        u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
-                                        u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+                                       u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
+                                       u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
     static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
-                                        u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
-                                        u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+                                       u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
+                                       u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
@@ -101,12 +150,12 @@ const QFontMetrics& Metrik(const TFont& font) { return *Holen(font).metrik; }
 
 TSize Ausdehnung(const TFont& font, const QString& text) {
     Eintrag& e = Holen(font);
-    auto it = e.breiten.find(text);
-    if (it == e.breiten.end()) {
-        // a bound for the odd caller that measures ever new texts
-        if (e.breiten.size() > 4096) e.breiten.clear();
-        it = e.breiten.emplace(text, e.metrik->horizontalAdvance(Sichtbar(font.Name, text))).first;
-    }
-    return {it->second, e.metrik->height()};
+    return {Messen(e, text).breite, e.hoehe};
+}
+
+Schrift Text(const TFont& font, const QString& text) {
+    Eintrag& e = Holen(font);
+    const Gemessen& m = Messen(e, text);
+    return {&e.font, e.ascent, m.breite, e.hoehe, m.sichtbar};
 }
 }  // namespace Fonts

@@ -20,4 +20,14 @@ const QFont& QtFont(const TFont& font);
 const QFontMetrics& Metrik(const TFont& font);
 // Width (sum of the whole-pixel advances) and cell height of `text` in `font`.
 TSize Ausdehnung(const TFont& font, const QString& text);
+
+// What drawing a text needs, from one lookup: the Qt font (alive for the whole run), the ascent, the
+// cell and the characters shown.
+struct Schrift {
+    const QFont* font;
+    int ascent;
+    int breite, hoehe;
+    QString sichtbar;
+};
+Schrift Text(const TFont& font, const QString& text);
 }  // namespace Fonts

@@ -45,6 +45,13 @@ void ClientSurface::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, puffer_);
 }
 
+// A hidden window's figure is painted afresh when it shows again; only the open window keeps its
+// buffer.
+void ClientSurface::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    puffer_ = QImage();
+}
+
 void ClientSurface::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     form_->FormMouseDown(Knopf(e->button()), p.x(), p.y());

@@ -27,13 +27,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     TForm* form_;
-    QImage puffer_;
+    QImage puffer_;  // the figure's back buffer, made on the first paint and given up while hidden
 };
 
 class TForm : public QWidget {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "Fonts.h"
 
@@ -67,6 +68,38 @@ long long Einzug(const Box& b, long long j) {
     return s;
 }
 
+// The insets of every row of one box size, each computed when first needed. They depend on the box's size
+// only, so the table serves every canvas: a repaint draws the same circles again, and a compass
+// construction draws many arcs of one circle. Rows j and h − 1 − j have the same inset.
+struct Einzuege {
+    long long w = -1, h = -1;
+    std::vector<int> s;  // row min(j, h − 1 − j); −1 until computed
+};
+constexpr int kEinzugBoxen = 8;
+constexpr long long kEinzugTabelleMax = 1 << 16;  // larger boxes compute their rows each time
+
+// The table for the box's size, or nullptr when the box is too large to tabulate.
+Einzuege* EinzugTabelle(const Box& b) {
+    if (b.h > kEinzugTabelleMax || b.w > kEinzugTabelleMax) return nullptr;
+    thread_local Einzuege tabellen[kEinzugBoxen];
+    thread_local int naechste = 0;
+    for (Einzuege& e : tabellen)
+        if (e.w == b.w && e.h == b.h) return &e;
+    Einzuege& e = tabellen[naechste];
+    naechste = (naechste + 1) % kEinzugBoxen;
+    e.w = b.w;
+    e.h = b.h;
+    e.s.assign(std::size_t((b.h + 1) / 2), -1);
+    return &e;
+}
+
+long long EinzugAus(const Box& b, Einzuege* tabelle, long long j) {
+    if (!tabelle) return Einzug(b, j);
+    int& s = tabelle->s[std::size_t(std::min(j, b.h - 1 - j))];
+    if (s < 0) s = int(Einzug(b, j));
+    return s;
+}
+
 double Norm(double w) {
     w = std::fmod(w, kVoll);
     return w < 0 ? w + kVoll : w;
@@ -76,6 +109,111 @@ double Norm(double w) {
 // on the screen (counter-clockwise, 0 = right).
 double Winkel(const Box& b, long long X, long long Y) {
     return std::atan2(-double(Y) * double(b.w), double(X) * double(b.h));
+}
+
+// Whether an arc's outline pixel lies in its angle range, decided by integer cross products in the box's
+// parametric plane (pixel i, row Y ↦ (X·h, −Y·w)) instead of an angle per pixel. A pixel whose direction
+// is within 1e-9 radians of the start or the end radial, or a box or range where the doubles cannot
+// be trusted that far, takes the angle comparison itself, so the chosen pixels are exactly those of
+// the comparison Norm(Winkel − start) ≤ spanne: elsewhere its rounding (below 1e-14) cannot flip it.
+class Bogenauswahl {
+public:
+    Bogenauswahl(const Box& b, long long sX, long long sY, long long eX, long long eY, double start,
+                 double spanne)
+        : box_(b), start_(start), spanne_(spanne) {
+        constexpr long long kGross = 1LL << 20;
+        if (b.w > kGross || b.h > kGross || spanne < 1e-9 || spanne > kVoll - 1e-9) return;
+        sx_ = sX * b.h;
+        sy_ = -sY * b.w;
+        ex_ = eX * b.h;
+        ey_ = -eY * b.w;
+        if ((sx_ == 0 && sy_ == 0) || (ex_ == 0 && ey_ == 0)) return;
+        const I128 seSeite = I128(sx_) * ey_ - I128(sy_) * ex_;
+        if (seSeite == 0 && I128(sx_) * ex_ + I128(sy_) * ey_ > 0) return;  // one radial twice
+        seite_ = seSeite > 0 ? 1 : seSeite < 0 ? -1 : 0;
+        s2_ = double(sx_) * double(sx_) + double(sy_) * double(sy_);
+        e2_ = double(ex_) * double(ex_) + double(ey_) * double(ey_);
+        schnell_ = true;
+    }
+
+    bool Drin(long long X, long long Y) const {
+        if (schnell_) {
+            const long long px = X * box_.h, py = -Y * box_.w;
+            const I128 nachStart = I128(sx_) * py - I128(sy_) * px;  // > 0: less than π after the start
+            const I128 vorEnde = I128(px) * ey_ - I128(py) * ex_;    // > 0: less than π before the end
+            const double p2 = double(px) * double(px) + double(py) * double(py);
+            const double a = double(nachStart), e = double(vorEnde);
+            if (a * a > 1e-18 * p2 * s2_ && e * e > 1e-18 * p2 * e2_) {
+                if (seite_ > 0) return nachStart > 0 && vorEnde > 0;
+                if (seite_ < 0) return nachStart > 0 || vorEnde > 0;
+                return nachStart > 0;  // half an ellipse
+            }
+        }
+        return Norm(Winkel(box_, X, Y) - start_) <= spanne_;
+    }
+
+private:
+    Box box_;
+    double start_, spanne_;
+    bool schnell_ = false;
+    int seite_ = 0;  // the end's side of the start radial
+    long long sx_ = 0, sy_ = 0, ex_ = 0, ey_ = 0;
+    double s2_ = 0, e2_ = 0;
+};
+
+// The pixels a text inks at one device pixel per logical pixel, as runs relative to its cell's top-left
+// corner. Glyphs are drawn without antialiasing, so QPainter sets whole pixels to the pen colour, at
+// positions that move with the text by whole pixels; a text drawn again is these runs in its colour,
+// without shaping it again. A text is rasterised on its second use, the first goes through QPainter.
+struct Textlauf {
+    int dy, dx0, dx1;
+};
+struct Textbild {
+    int benutzt = 0;
+    bool fertig = false;
+    bool tauglich = false;  // only whole pixels, nothing at the raster's edge
+    std::vector<Textlauf> laeufe;
+};
+
+Textbild& TextbildFuer(const QFont* font, const QString& sichtbar) {
+    thread_local std::unordered_map<const QFont*, std::unordered_map<QString, Textbild>> bilder;
+    auto& proFont = bilder[font];
+    if (proFont.size() > 4096) proFont.clear();  // a bound for ever new texts
+    return proFont[sichtbar];
+}
+
+void Rastern(Textbild& t, const QFont& font, int ascent, const QString& sichtbar, long long breite,
+             long long hoehe, long long rand) {
+    t.fertig = true;
+    const long long w = breite + 2 * rand, h = hoehe + 2 * rand;
+    if (w > 4096 || h > 1024) return;
+    QImage raster(int(w), int(h), QImage::Format_RGB32);
+    const QRgb weiss = qRgb(255, 255, 255), schwarz = qRgb(0, 0, 0);
+    raster.fill(weiss);
+    {
+        QPainter p(&raster);
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(schwarz));
+        p.drawText(QPoint(int(rand), int(rand + ascent)), sichtbar);
+    }
+    for (int y = 0; y < raster.height(); ++y) {
+        const QRgb* z = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
+        for (int x = 0; x < raster.width();) {
+            if (z[x] == weiss) {
+                ++x;
+                continue;
+            }
+            if (z[x] != schwarz) return;
+            if (x == 0 || y == 0 || y == raster.height() - 1) return;
+            const int von = x;
+            while (x < raster.width() && z[x] == schwarz) ++x;
+            if (x == raster.width()) return;
+            t.laeufe.push_back({y - int(rand), von - int(rand), x - 1 - int(rand)});
+        }
+    }
+    t.tauglich = true;
 }
 
 bool NormBox(long long& l, long long& t, long long& r, long long& b) {
@@ -168,11 +306,11 @@ void QtCanvas::Spanne(long long x0, long long x1, long long y, QRgb c) {
 void QtCanvas::Loeschen(TColor farbe) {
     Vorbereiten();
     if (!bits_) return;
-    const QRgb c = QtFarbe(farbe);
-    for (int y = 0; y < dh_; ++y) {
-        QRgb* z = reinterpret_cast<QRgb*>(bits_ + y * bpl_);
-        std::fill(z, z + dw_, c);
-    }
+    // QImage's own fill writes the whole buffer with streaming stores, about twice as fast as a loop over
+    // the rows for an image larger than the caches; the image is not shared here (Vorbereiten), so its
+    // buffer stays where the canvas paints.
+    bild_.fill(QtFarbe(farbe));
+    Vorbereiten();
 }
 
 // A disc of the pen's width round a pixel: the pixels whose centres lie within half the width of the
@@ -344,7 +482,7 @@ void QtCanvas::Ellipse(int l, int t, int r, int b) {
     long long L = l, T = t, R = r, B = b;
     if (!bits_ || !NormBox(L, T, R, B)) return;
     Vorbereiten();
-    EllipseZeichnen(L, T, R - L, B - T, false, 0.0, kVoll);
+    EllipseZeichnen(L, T, R - L, B - T, false, 0.0, kVoll, 0, 0, 0, 0);
 }
 
 void QtCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
@@ -357,11 +495,12 @@ void QtCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
     const double e = Winkel(box, 2LL * xe - cx2, 2LL * ye - cy2);
     double spanne = Norm(e - s);
     if (spanne == 0.0) spanne = 2 * kVoll;  // the same radial twice: the whole ellipse
-    EllipseZeichnen(L, T, box.w, box.h, true, s, spanne);
+    EllipseZeichnen(L, T, box.w, box.h, true, s, spanne, 2LL * xs - cx2, 2LL * ys - cy2, 2LL * xe - cx2,
+                    2LL * ye - cy2);
 }
 
 void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long h, bool bogen, double start,
-                               double spanne) {
+                               double spanne, long long sX, long long sY, long long eX, long long eY) {
     const Box box{l, t, w, h};
     const bool stift = Pen.Style != psClear;
     const bool breit = stift && Pen.Width > 1;
@@ -377,11 +516,12 @@ void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long 
     struct Zeile {
         long long s, linksHi, rechtsLo;
     };
+    Einzuege* const tabelle = EinzugTabelle(box);
     auto zeile = [&](long long j) {
         const long long Y = 2 * j - (h - 1);
-        const long long s = Einzug(box, j);
+        const long long s = EinzugAus(box, tabelle, j);
         const long long jo = Y <= 0 ? j - 1 : j + 1;
-        const long long so = (jo < 0 || jo >= h) ? w : Einzug(box, jo);
+        const long long so = (jo < 0 || jo >= h) ? w : EinzugAus(box, tabelle, jo);
         Zeile z{s, std::max(s, so - 1), std::min(w - 1 - s, w - so)};
         if (z.linksHi + 1 >= z.rechtsLo) z.linksHi = z.rechtsLo = -1;  // the whole row is outline
         return z;
@@ -436,6 +576,7 @@ void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long 
         return;
     }
     const long long xMin = -rand, xMax = lw_ - 1 + rand;
+    const Bogenauswahl auswahl(box, sX, sY, eX, eY, start, spanne);
     auto abschnitt = [&](long long y, long long von, long long bis) {  // outline pixels l+von .. l+bis
         von = std::max(l + von, xMin);
         bis = std::min(l + bis, xMax);
@@ -451,7 +592,7 @@ void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long 
         long long laufStart = 0;
         bool imLauf = false;
         for (long long x = von; x <= bis + 1; ++x) {
-            const bool drin = x <= bis && Norm(Winkel(box, 2 * (x - l) - (w - 1), Y) - start) <= spanne;
+            const bool drin = x <= bis && auswahl.Drin(2 * (x - l) - (w - 1), Y);
             if (drin && !imLauf) laufStart = x;
             if (!drin && imLauf) {
                 if (breit)
@@ -477,10 +618,10 @@ void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long 
 void QtCanvas::TextOut(int x, int y, const QString& text) {
     if (!bits_) return;
     Vorbereiten();
-    const QFontMetrics& metrik = Fonts::Metrik(Font);
-    const QString s = Fonts::Sichtbar(Font.Name, text);
-    const TSize ausdehnung = Fonts::Ausdehnung(Font, text);  // the cached width, not a second shaping
-    const long long breite = ausdehnung.cx, hoehe = ausdehnung.cy;
+    // one font lookup for the cell, the characters and the painter's font
+    const Fonts::Schrift schrift = Fonts::Text(Font, text);
+    const QString& s = schrift.sichtbar;
+    const long long breite = schrift.breite, hoehe = schrift.hoehe;
     if (Brush.Style == bsSolid && breite > 0) {
         const QRgb grund = QtFarbe(Brush.Color);
         const long long von = std::max((long long)y, 0LL), bis = std::min(y + hoehe - 1, (long long)lh_ - 1);
@@ -491,19 +632,27 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
     // which also keeps coordinates near the int range away from QPainter.
     const long long rand = hoehe + 8;
     if (x - rand >= lw_ || y - rand >= lh_ || x + breite + rand < 0 || y + hoehe + rand < 0) return;
+    if (eins_) {
+        Textbild& t = TextbildFuer(schrift.font, s);
+        if (!t.fertig && ++t.benutzt >= 2) Rastern(t, *schrift.font, schrift.ascent, s, breite, hoehe, rand);
+        if (t.tauglich) {
+            const QRgb farbe = QtFarbe(Font.Color);
+            for (const Textlauf& l : t.laeufe) Spanne(x + l.dx0, x + l.dx1, y + l.dy, farbe);
+            return;
+        }
+    }
     if (!maler_) {
         maler_ = std::make_unique<QPainter>(&bild_);
         maler_->setBackgroundMode(Qt::TransparentMode);
         maler_->setRenderHint(QPainter::TextAntialiasing, false);
         malerFont_ = nullptr;
     }
-    const QFont& font = Fonts::QtFont(Font);
-    if (&font != malerFont_) {
-        maler_->setFont(font);
-        malerFont_ = &font;
+    if (schrift.font != malerFont_) {
+        maler_->setFont(*schrift.font);
+        malerFont_ = schrift.font;
     }
     maler_->setPen(QColor::fromRgb(QtFarbe(Font.Color)));
-    maler_->drawText(QPoint(x, y + metrik.ascent()), s);
+    maler_->drawText(QPoint(x, y + schrift.ascent), s);
 }
 
 TSize QtCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }

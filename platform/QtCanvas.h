@@ -61,9 +61,10 @@ private:
     template <bool XHaupt>
     void Lauf(long long x1, long long y1, long long dx, long long dy, bool breit);
     // The ellipse in the box of w × h pixels at (l, t): filled and outlined, or as an arc only the outline
-    // pixels whose parametric angle lies `spanne` radians counter-clockwise from `start`.
+    // pixels whose parametric angle lies `spanne` radians counter-clockwise from `start`; (sX, sY) and
+    // (eX, eY) are the start and end points at doubled offsets from the box's centre.
     void EllipseZeichnen(long long l, long long t, long long w, long long h, bool bogen, double start,
-                         double spanne);
+                         double spanne, long long sX, long long sY, long long eX, long long eY);
 
     QImage& bild_;
     uchar* bits_ = nullptr;

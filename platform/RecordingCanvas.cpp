@@ -13,12 +13,18 @@ QString FarbeHex(TColor c) {
 namespace {
 QString StilName(TPenStyle s) {
     switch (s) {
-        case psSolid: return QStringLiteral("solid");
-        case psDash: return QStringLiteral("dash");
-        case psDot: return QStringLiteral("dot");
-        case psDashDot: return QStringLiteral("dashdot");
-        case psDashDotDot: return QStringLiteral("dashdotdot");
-        case psClear: return QStringLiteral("clear");
+        case psSolid:
+            return QStringLiteral("solid");
+        case psDash:
+            return QStringLiteral("dash");
+        case psDot:
+            return QStringLiteral("dot");
+        case psDashDot:
+            return QStringLiteral("dashdot");
+        case psDashDotDot:
+            return QStringLiteral("dashdotdot");
+        case psClear:
+            return QStringLiteral("clear");
     }
     return QStringLiteral("solid");
 }
@@ -28,7 +34,8 @@ QString PenText(const TPen& p) {
 }
 
 QString BrushText(const TBrush& b) {
-    return QStringLiteral("brush=%1/%2").arg(FarbeHex(b.Color), b.Style == bsSolid ? QStringLiteral("solid") : QStringLiteral("clear"));
+    return QStringLiteral("brush=%1/%2")
+        .arg(FarbeHex(b.Color), b.Style == bsSolid ? QStringLiteral("solid") : QStringLiteral("clear"));
 }
 
 QString Zahlen(const int* k, int n) {
@@ -40,15 +47,18 @@ QString Zahlen(const int* k, int n) {
 
 QString Zeichenaufruf::Zeile() const {
     switch (art) {
-        case Linie: return QStringLiteral("line %1 %2").arg(Zahlen(k, 4), PenText(pen));
+        case Linie:
+            return QStringLiteral("line %1 %2").arg(Zahlen(k, 4), PenText(pen));
         case Ellipse:
             return QStringLiteral("ellipse %1 %2 %3").arg(Zahlen(k, 4), PenText(pen), BrushText(brush));
-        case Bogen: return QStringLiteral("arc %1 %2").arg(Zahlen(k, 8), PenText(pen));
+        case Bogen:
+            return QStringLiteral("arc %1 %2").arg(Zahlen(k, 8), PenText(pen));
         case Rechteck:
             return QStringLiteral("rect %1 %2 %3").arg(Zahlen(k, 4), PenText(pen), BrushText(brush));
         case Text: {
             QString t = text;
-            t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                .replace(QLatin1Char('"'), QStringLiteral("\\\""));
             return QStringLiteral("text %1 font=%2/%3/%4 color=%5 \"%6\"")
                 .arg(Zahlen(k, 2), font.Name)
                 .arg(font.Size)
@@ -58,9 +68,12 @@ QString Zeichenaufruf::Zeile() const {
     return {};
 }
 
+// A figure makes a few dozen to a few hundred calls; growing the list step by step would cost more than
+// recording them.
+RecordingCanvas::RecordingCanvas() { aufrufe_.reserve(256); }
+
 void RecordingCanvas::Line(int x1, int y1, int x2, int y2) {
-    Zeichenaufruf a{Zeichenaufruf::Linie, {x1, y1, x2, y2}, Pen, Brush, Font, {}};
-    aufrufe_.push_back(a);
+    aufrufe_.push_back({Zeichenaufruf::Linie, {x1, y1, x2, y2}, Pen, Brush, Font, {}});
 }
 
 void RecordingCanvas::Ellipse(int l, int t, int r, int b) {
@@ -76,7 +89,15 @@ void RecordingCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, in
 }
 
 void RecordingCanvas::TextOut(int x, int y, const QString& text) {
-    aufrufe_.push_back({Zeichenaufruf::Text, {x, y}, Pen, Brush, Font, text});
+    // built in place: a temporary would be cleared and moved once more
+    Zeichenaufruf& a = aufrufe_.emplace_back();
+    a.art = Zeichenaufruf::Text;
+    a.k[0] = x;
+    a.k[1] = y;
+    a.pen = Pen;
+    a.brush = Brush;
+    a.font = Font;
+    a.text = text;
 }
 
 TSize RecordingCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }

@@ -21,6 +21,7 @@ struct Zeichenaufruf {
 
 class RecordingCanvas : public Canvas {
 public:
+    RecordingCanvas();
     void Ellipse(int l, int t, int r, int b) override;
     void Rectangle(int l, int t, int r, int b) override;
     void Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) override;

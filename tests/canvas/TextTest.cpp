@@ -2,6 +2,8 @@
 // painter living alongside the pixels written straight into the image.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "Fonts.h"
 #include "Pixel.h"
 
@@ -125,4 +127,39 @@ TEST(Text, BeiGeraetepixelverhaeltnisZweiScharfInDerZelle) {
     bool ungerade = false;  // ink edges that do not fall on block boundaries prove device resolution
     for (auto [x, y] : schwarz) ungerade = ungerade || (x % 2 == 1 && !schwarz.count({x - 1, y}));
     EXPECT_TRUE(ungerade);
+}
+
+TEST(Text, WiederholterTextSetztDieselbenPixelWieQPainter) {
+    // From its second use a text is set from its stored pixels; every use must ink exactly what QPainter
+    // inks for it, also where the image cuts the glyphs off.
+    const TFont schriften[] = {Arial(8, clBlue), Arial(10, clRed, true), TFont{},
+                               TFont{QStringLiteral("Symbol"), 16, true, clGreen}};
+    const QString texte[] = {QStringLiteral("Winkel"), QStringLiteral("a"), QStringLiteral("ÄÖÜß°"),
+                             QStringLiteral("gj|"), QStringLiteral("b¹")};
+    const QPoint stellen[] = {{10, 10}, {-3, 5}, {100, -6}, {112, 50}, {0, 0}};
+    for (const TFont& f : schriften)
+        for (const QString& t : texte)
+            for (const QPoint& p : stellen) {
+                SCOPED_TRACE(testing::Message() << f.Name.toStdString() << " " << f.Size << " "
+                                                << t.toStdString() << " at " << p.x() << "," << p.y());
+                QImage erwartet = WeissesBild(120, 60);
+                {
+                    QPainter maler(&erwartet);
+                    maler.setBackgroundMode(Qt::TransparentMode);
+                    maler.setRenderHint(QPainter::TextAntialiasing, false);
+                    maler.setFont(Fonts::QtFont(f));
+                    maler.setPen(QColor::fromRgb(QtCanvas::QtFarbe(f.Color)));
+                    maler.drawText(QPoint(p.x(), p.y() + Fonts::Metrik(f).ascent()),
+                                   Fonts::Sichtbar(f.Name, t));
+                }
+                for (int mal = 0; mal < 3; ++mal) {
+                    QImage bild = WeissesBild(120, 60);
+                    QtCanvas c(bild);
+                    c.Font = f;
+                    c.Brush.Style = bsClear;
+                    c.TextOut(p.x(), p.y(), t);
+                    c.Fertig();
+                    ASSERT_EQ(bild, erwartet) << "use " << mal + 1;
+                }
+            }
 }

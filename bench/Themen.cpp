@@ -1,0 +1,197 @@
+#include "Themen.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "DreieckU.h"
+#include "EinstellungenU.h"
+#include "SymmetrieU.h"
+#include "WinkelU.h"
+
+namespace {
+// A working window as the start window opens it: shown, then its activation.
+void Oeffnen(TForm* f) {
+    f->show();
+    f->FormActivate();
+}
+
+// The step control clicked up to its last step, as a pupil steps through the construction.
+void BisZumLetztenSchritt(UpDown* u) {
+    for (int i = 0; i < 64 && u->Position() < u->Max(); ++i) u->Klick(UpDown::btNext);
+}
+
+void Klicks(TForm* f, std::initializer_list<QPoint> punkte) {
+    for (const QPoint& p : punkte) f->FormMouseDown(mbLeft, p.x(), p.y());
+}
+
+Thema WinkelThema(const QString& name, std::function<void()> einrichten) {
+    Thema t;
+    t.Fenster = QStringLiteral("Winkel");
+    t.Name = name;
+    t.Form = frmWinkel;
+    t.Einrichten = [e = std::move(einrichten)] {
+        Oeffnen(frmWinkel);
+        frmWinkel->LoeschenClick();
+        e();
+    };
+    t.Druecken = [](Shape* s) { frmWinkel->shpPktMouseDown(s, mbLeft, 4, 4); };
+    t.Ziehen = [](Shape* s, int x, int y) { frmWinkel->shpPktMouseMove(s, x, y); };
+    t.Loslassen = [](Shape* s) { frmWinkel->shpPktMouseUp(s, mbLeft, 4, 4); };
+    return t;
+}
+
+Thema SymmetrieThema(const QString& name, std::function<void()> einrichten) {
+    Thema t;
+    t.Fenster = QStringLiteral("Symmetrie");
+    t.Name = name;
+    t.Form = frmSymmetrie;
+    t.Einrichten = [e = std::move(einrichten)] {
+        Oeffnen(frmSymmetrie);
+        frmSymmetrie->Loeschen();
+        e();
+        BisZumLetztenSchritt(frmSymmetrie->UpDownSchritt);
+    };
+    return t;
+}
+
+Thema DreieckThema(const QString& name, std::function<void()> einrichten) {
+    Thema t;
+    t.Fenster = QStringLiteral("Dreieck");
+    t.Name = name;
+    t.Form = frmDreieck;
+    t.Einrichten = [e = std::move(einrichten)] {
+        Oeffnen(frmDreieck);
+        e();
+    };
+    t.Druecken = [](Shape* s) { frmDreieck->shpPktMouseDown(s, mbLeft, 4, 4); };
+    t.Ziehen = [](Shape* s, int x, int y) { frmDreieck->shpPktMouseMove(s, x, y); };
+    t.Loslassen = [](Shape* s) { frmDreieck->shpPktMouseUp(s, mbLeft, 4, 4); };
+    return t;
+}
+
+// The line-selection dialog answered as a pupil answers it for the richest figure: all three lines,
+// the circle and the incircle's radii on, then OK. The dialog runs modally, so the answer is queued.
+void DialogBeantworten() {
+    QTimer::singleShot(0, [] {
+        TfrmEinstellungen* d = frmEinstellungen;
+        d->grpAuswahl->SetItemIndex(d->grpAuswahl->Items().size() - 1);
+        d->grpAuswahlClick();
+        d->chkKreis->SetChecked(true);
+        d->chkInkreisH->SetChecked(true);
+        d->btnOk->click();
+    });
+}
+
+void LinienEinrichten(QAction* art) {
+    frmDreieck->EigenschaftenClick();
+    frmDreieck->PunkteSetzenClick();
+    Klicks(frmDreieck, {{200, 400}, {600, 420}, {330, 120}});
+    frmDreieck->EigenschaftenClick();
+    if (art != frmDreieck->Euler) DialogBeantworten();
+    frmDreieck->LinienClick(art);
+}
+}  // namespace
+
+std::vector<Thema> AlleThemen() {
+    std::vector<Thema> l;
+    TfrmWinkel* w = frmWinkel;
+    l.push_back(WinkelThema(QStringLiteral("Ganz"), [w] {
+        w->GanzClick();
+        w->scrWinkel1->SetPosition(135);
+    }));
+    {
+        Thema t = WinkelThema(QStringLiteral("Dezimal"), [w] { w->DezimalClick(); });
+        t.Griff = [w] { return w->shpPkt2; };
+        t.Ziel1 = {396 - 120, 200};
+        t.Ziel2 = {396 + 150, 120};
+        l.push_back(t);
+    }
+    l.push_back(WinkelThema(QStringLiteral("Addieren"), [w] {
+        w->AddierenClick();
+        BisZumLetztenSchritt(w->UpDownSchritt);
+    }));
+    l.push_back(WinkelThema(QStringLiteral("Subtrahieren"), [w] {
+        w->SubtrahierenClick();
+        BisZumLetztenSchritt(w->UpDownSchritt);
+    }));
+    const std::pair<const char*, void (TfrmWinkel::*)()> parallel[] = {
+        {"Scheitelwinkel", &TfrmWinkel::Parallel1Click},
+        {"Nebenwinkel", &TfrmWinkel::Parallel2Click},
+        {"GleichGross", &TfrmWinkel::Parallel3Click},
+        {"Supplementaer", &TfrmWinkel::Parallel4Click},
+    };
+    for (const auto& [name, klick] : parallel) {
+        Thema t = WinkelThema(QString::fromLatin1(name), [w, klick] {
+            (w->*klick)();
+            if (w->Thema == 6) BisZumLetztenSchritt(w->UpDownSchritt);
+        });
+        t.Griff = [w] { return w->shpPkt1; };
+        t.Ziel1 = {300, 470};
+        t.Ziel2 = {480, 440};
+        l.push_back(t);
+    }
+
+    TfrmSymmetrie* s = frmSymmetrie;
+    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln2"), [s] {
+        s->PunkteClick(2);
+        Klicks(s, {{150, 120}, {300, 380}});
+    }));
+    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln3"), [s] {
+        s->PunkteClick(3);
+        Klicks(s, {{150, 120}, {300, 380}, {230, 250}});
+    }));
+    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln4"), [s] {
+        s->PunkteClick(4);
+        Klicks(s, {{150, 120}, {300, 380}, {230, 250}, {120, 330}});
+    }));
+    l.push_back(SymmetrieThema(QStringLiteral("Strecke"), [s] {
+        s->SymmetraleClick();
+        s->StreckenClick();
+        Klicks(s, {{250, 300}, {520, 180}});
+    }));
+    l.push_back(SymmetrieThema(QStringLiteral("Winkel"), [s] {
+        s->SymmetraleClick();
+        s->WinkelnClick();
+        Klicks(s, {{550, 150}, {250, 330}, {600, 400}});
+    }));
+
+    TfrmDreieck* d = frmDreieck;
+    l.push_back(DreieckThema(QStringLiteral("Seiten"), [d] {
+        d->EinteilungClick();
+        d->ArtClick(d->Seitenlaenge);
+    }));
+    l.push_back(DreieckThema(QStringLiteral("Winkelart"), [d] {
+        d->EinteilungClick();
+        d->ArtClick(d->Winkelart);
+    }));
+    QAction* saetze[] = {d->Satz1, d->Satz2, d->Satz3, d->Satz4};
+    const char* satzNamen[] = {"SSS", "WSW", "SWS", "SSW"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* satz = saetze[i];
+        l.push_back(DreieckThema(QString::fromLatin1(satzNamen[i]), [d, satz] {
+            d->KonstruktionClick();
+            d->SatzClick(satz);
+            // two intersection points: the richer of the two figures
+            if (!d->btnLoesung->isHidden() && d->Loesung == 1) d->btnLoesungClick();
+            BisZumLetztenSchritt(d->UpDownSchritt);
+        }));
+    }
+    QAction* linien[] = {d->Hoehen, d->Seiten, d->Winkel, d->Schwer, d->Euler};
+    const char* linienNamen[] = {"Hoehen", "Seitensymmetralen", "Winkelsymmetralen", "Schwerlinien", "Euler"};
+    for (int i = 0; i < 5; ++i) {
+        QAction* art = linien[i];
+        Thema t = DreieckThema(QString::fromLatin1(linienNamen[i]), [art] { LinienEinrichten(art); });
+        t.Griff = [d] { return d->shpPkt3; };
+        t.Ziel1 = {330, 120};
+        t.Ziel2 = {420, 160};
+        l.push_back(t);
+    }
+    {
+        Thema t = DreieckThema(QStringLiteral("Thales"), [d] { d->ThalesClick(); });
+        t.Griff = [d] { return d->shpPkt3; };
+        t.Ziel1 = {275, 60};
+        t.Ziel2 = {420, 110};
+        l.push_back(t);
+    }
+    return l;
+}
