@@ -102,9 +102,24 @@ void Shape::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, maske);
 }
 
+Shape* Shape::gefangen_ = nullptr;
+
+Shape::~Shape() {
+    if (gefangen_ == this) gefangen_ = nullptr;
+}
+
+void Shape::FangAbgeben() {
+    if (Shape* s = gefangen_) {
+        s->FangBeenden();
+        // the implicit grab of the toolkit ends with it, so the dialog gets the mouse
+        if (QWidget::mouseGrabber() == s) s->releaseMouse();
+    }
+}
+
 void Shape::mousePressEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
     gedrueckt_ = true;
+    gefangen_ = this;
     knopf_ = Knopf(e->button());
     zuletzt_ = p;
     if (OnMouseDown) OnMouseDown(this, knopf_, p.x(), p.y());
@@ -118,14 +133,21 @@ void Shape::mouseMoveEvent(QMouseEvent* e) {
 
 void Shape::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
+    if (!gedrueckt_) return;  // its drag already ended when a modal window took the mouse
     gedrueckt_ = false;
+    if (gefangen_ == this) gefangen_ = nullptr;
     if (OnMouseUp) OnMouseUp(this, Knopf(e->button()), p.x(), p.y());
 }
 
 void Shape::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    FangBeenden();
+}
+
+void Shape::FangBeenden() {
     if (!gedrueckt_) return;
     gedrueckt_ = false;
+    if (gefangen_ == this) gefangen_ = nullptr;
     if (OnMouseUp) OnMouseUp(this, knopf_, zuletzt_.x(), zuletzt_.y());
 }
 

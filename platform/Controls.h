@@ -72,11 +72,20 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     // A pressed shape holds the mouse until the button comes up. Hidden meanwhile (a reset or a closing
-    // window), it can no longer get that release: its capture ends there, and it hears the button
-    // come up at the last place it knew, so that a drag never outlives its handle.
+    // window), it can no longer get that release: its capture ends there, and it hears the button come
+    // up at the last place it knew, so that a drag never outlives its handle.
     void hideEvent(QHideEvent* e) override;
 
+public:
+    ~Shape() override;
+    // A modal window or message box that opens takes the mouse, as on Windows: the pressed shape's
+    // capture ends there and it hears the button come up where it last was.
+    static void FangAbgeben();
+
 private:
+    void FangBeenden();
+
+    static Shape* gefangen_;
     bool gedrueckt_ = false;
     TMouseButton knopf_ = mbLeft;
     QPoint zuletzt_;

@@ -172,6 +172,7 @@ void TForm::Maximieren() {
 int TForm::ShowModal() {
     if (loop_) return mrNone;  // already shown
     ModalResult = mrNone;
+    Shape::FangAbgeben();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

@@ -84,7 +84,8 @@ bool Dekodieren(jpeg_decompress_struct& cinfo, Fehlerbehandlung& fehler, const Q
             if (grau) {
                 z[x] = qRgb(q[x], q[x], q[x]);
             } else {
-                z[x] = qRgb(q[3 * x], q[3 * x + 1], q[3 * x + 2]);
+                const qsizetype i = 3 * qsizetype(x);
+                z[x] = qRgb(q[i], q[i + 1], q[i + 2]);
             }
         }
     }

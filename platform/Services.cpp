@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "Controls.h"
+
 namespace Platform {
 namespace {
 TCursor g_cursor = crDefault;
@@ -95,6 +97,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
                     parent ? parent->window() : nullptr);
     box.setObjectName(QStringLiteral("Meldung"));
     box.setWindowModality(Qt::ApplicationModal);
+    Shape::FangAbgeben();
     QPointer<QMessageBox> vorher = g_box;
     g_box = &box;
     box.exec();

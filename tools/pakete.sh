@@ -2,7 +2,8 @@
 # Installs what building, running and testing Varnopel needs on Debian 12 (run as root).
 set -euo pipefail
 pakete=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
-        fonts-liberation libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev)
+        fonts-liberation libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
+        clang-tidy cppcheck python3)
 fehlt=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlt+=("$p")

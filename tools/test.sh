@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds everything and runs every test headless: the whole suite, then the
+# same suite and the pupil monkey under AddressSanitizer and UndefinedBehaviorSanitizer, then the static
+# analysis of our sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/pakete.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_TESTS=ON >/dev/null
 cmake --build build-test
-cd build-test
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300)
+bash tools/sanitize.sh
+BUILD=build-test bash tools/analyse.sh

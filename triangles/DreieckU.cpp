@@ -160,14 +160,25 @@ void TfrmDreieck::LoeschenClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt,
                                                       shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})
         w->hide();
+    GriffeVerborgen();
     Repaint();
+}
+
+// A handle hidden under the pointer reports no leave; its hand cursor must not outlive it.
+void TfrmDreieck::GriffeVerborgen() {
+    UeberPunkt = false;
+    if (!Ziehen) Platform::SetCursor(crDefault);
 }
 
 void TfrmDreieck::SchliessenClick() { Close(); }
 
+// The closing window takes its handles from under the pointer; the start window shows no hand.
+void TfrmDreieck::FormClose() { GriffeVerborgen(); }
+
 void TfrmDreieck::PunkteSetzenClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})
         w->hide();
+    GriffeVerborgen();
     Zeichnen = false;
     Punktzahl = 0;
     Variante = 0;

@@ -109,6 +109,7 @@ public:
     void FormPaint(Canvas& C) override;
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
     void SchliessenClick() override;
+    void FormClose() override;
     void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) override;
     void LoeschenClick();
     void PunkteSetzenClick();
@@ -119,6 +120,7 @@ public:
     void shpPktMouseUp(Shape* Sender, TMouseButton Button, int X, int Y);
     void LinienItemsFreigeben(bool an);            // the five line items of "&Besondere Eigenschaften"
     void EckeZiehen(Shape* Sender, int X, int Y);  // topic-3 drag step
+    void GriffeVerborgen();                        // after hiding the vertex handles
     void PanelBreiten(std::initializer_list<int> breiten);
 
     // ---- classification (DreieckKlassifikation.cpp) ------------------------------------------------

@@ -269,9 +269,9 @@ private:
         if (was == QLatin1String("open")) {
             const QString name = a.worte.value(1);
             QAction* befehl = MenueAktion(frmStart->Menue(), name);
-            if (!befehl || !frmStart->isVisible() || (name != QLatin1String("Winkel") &&
-                                                      name != QLatin1String("Symmetrie") &&
-                                                      name != QLatin1String("Dreieck"))) {
+            if (!befehl || !frmStart->isVisible() ||
+                (name != QLatin1String("Winkel") && name != QLatin1String("Symmetrie") &&
+                 name != QLatin1String("Dreieck"))) {
                 Fehler(a, QStringLiteral("cannot open \"%1\"").arg(name));
                 return false;
             }
@@ -285,8 +285,9 @@ private:
         }
         TForm* f = Aktiv();
         if (was == QLatin1String("menu")) return Menue(f, a);
-        if (was == QLatin1String("click") || was == QLatin1String("rclick") || was == QLatin1String("press") ||
-            was == QLatin1String("move") || was == QLatin1String("release") || was == QLatin1String("hover"))
+        if (was == QLatin1String("click") || was == QLatin1String("rclick") ||
+            was == QLatin1String("press") || was == QLatin1String("move") ||
+            was == QLatin1String("release") || was == QLatin1String("hover"))
             return Maus(f, a);
         if (was == QLatin1String("updown")) {
             auto* u = Finden<UpDown>(f, a.worte.value(1));
@@ -335,7 +336,8 @@ private:
             if (!c) return Unbekannt(a);
             if (!c->isVisible() || !c->isEnabled()) return Nicht(a, QStringLiteral("control not available"));
             const bool an = a.worte.value(2) == QLatin1String("on");
-            if (!an && a.worte.value(2) != QLatin1String("off")) return Nicht(a, QStringLiteral("on or off expected"));
+            if (!an && a.worte.value(2) != QLatin1String("off"))
+                return Nicht(a, QStringLiteral("on or off expected"));
             if (c->isChecked() != an) c->click();
             return true;
         }
@@ -416,11 +418,11 @@ private:
             auto* k = qobject_cast<QWidget*>(o);
             if (!k || k->isHidden() || k->isWindow()) continue;
             const QString name = k->objectName();
-            const bool unser = qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
-                               qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
-                               qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) ||
-                               qobject_cast<RadioGroup*>(k) || qobject_cast<Image*>(k) ||
-                               qobject_cast<QPushButton*>(k);
+            const bool unser =
+                qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
+                qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
+                qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) || qobject_cast<RadioGroup*>(k) ||
+                qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k);
             if (unser && !name.isEmpty()) {
                 const QPoint p = k->mapTo(client, QPoint(0, 0));
                 QString z = QStringLiteral("control %1 x=%2 y=%3 w=%4 h=%5")
@@ -429,16 +431,21 @@ private:
                                 .arg(p.y())
                                 .arg(k->width())
                                 .arg(k->height());
-                if (auto* pa = qobject_cast<QLabel*>(k)) z += QStringLiteral(" caption=") + Zitat(pa->text());
+                if (auto* pa = qobject_cast<QLabel*>(k))
+                    z += QStringLiteral(" caption=") + Zitat(pa->text());
                 else if (auto* b = qobject_cast<QAbstractButton*>(k))
                     z += QStringLiteral(" caption=") + Zitat(b->text());
                 else if (auto* g = qobject_cast<QGroupBox*>(k))
                     z += QStringLiteral(" caption=") + Zitat(g->title());
-                if (auto* u = qobject_cast<UpDown*>(k)) z += QStringLiteral(" position=%1").arg(u->Position());
-                if (auto* s = qobject_cast<ScrollBar*>(k)) z += QStringLiteral(" position=%1").arg(s->value());
+                if (auto* u = qobject_cast<UpDown*>(k))
+                    z += QStringLiteral(" position=%1").arg(u->Position());
+                if (auto* s = qobject_cast<ScrollBar*>(k))
+                    z += QStringLiteral(" position=%1").arg(s->value());
                 if (auto* c = qobject_cast<CheckBox*>(k)) z += c->isChecked() ? u" checked" : u"";
-                if (auto* g = qobject_cast<RadioGroup*>(k)) z += QStringLiteral(" index=%1").arg(g->ItemIndex());
-                if (auto* s = qobject_cast<Shape*>(k)) z += QStringLiteral(" brush=") + FarbeHex(s->BrushColor());
+                if (auto* g = qobject_cast<RadioGroup*>(k))
+                    z += QStringLiteral(" index=%1").arg(g->ItemIndex());
+                if (auto* s = qobject_cast<Shape*>(k))
+                    z += QStringLiteral(" brush=") + FarbeHex(s->BrushColor());
                 if (!k->isEnabled()) z += QStringLiteral(" disabled");
                 out << z;
             }
@@ -454,12 +461,16 @@ private:
         out << QStringLiteral("window ") + f->Caption();
         if (auto* sb = f->findChild<StatusBar*>(QStringLiteral("SBar"))) {
             for (int i = 0; i < sb->PanelCount(); ++i)
-                out << QStringLiteral("panel %1 width=%2 %3").arg(i).arg(sb->PanelWidth(i)).arg(Zitat(sb->PanelText(i)));
+                out << QStringLiteral("panel %1 width=%2 %3")
+                           .arg(i)
+                           .arg(sb->PanelWidth(i))
+                           .arg(Zitat(sb->PanelText(i)));
         }
         Steuerelemente(f->Client(), f->Client(), out);
-        out << QStringLiteral("cursor ") +
-                   (Platform::Cursor() == crHandPoint ? QStringLiteral("crHandPoint") : QStringLiteral("crDefault"));
-        if (QMessageBox* box = Platform::OpenMessageBox()) out << QStringLiteral("messagebox ") + Zitat(box->text());
+        out << QStringLiteral("cursor ") + (Platform::Cursor() == crHandPoint ? QStringLiteral("crHandPoint")
+                                                                              : QStringLiteral("crDefault"));
+        if (QMessageBox* box = Platform::OpenMessageBox())
+            out << QStringLiteral("messagebox ") + Zitat(box->text());
         out << rec.Zeilen();
         out << QStringLiteral("end");
         ergebnis_.ausgabe += out.join(QLatin1Char('\n')) + QLatin1Char('\n');

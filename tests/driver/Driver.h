@@ -7,9 +7,9 @@
 class TForm;
 
 struct DriverErgebnis {
-    QString ausgabe;   // what `dump` printed
-    QString fehler;    // "error N: reason" lines
-    int status = 0;    // 0, or 2 when an action was unknown or failed
+    QString ausgabe;  // what `dump` printed
+    QString fehler;   // "error N: reason" lines
+    int status = 0;   // 0, or 2 when an action was unknown or failed
     // What the check after an action found wrong, and the line of that action (0: nothing found).
     QString verletzung;
     int verletzungZeile = 0;

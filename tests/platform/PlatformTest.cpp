@@ -247,3 +247,29 @@ TEST(TForm, AMovableWindowStaysWhereItWasMoved) {
     f.hide();
 }
 }  // namespace
+
+namespace {
+// A modal window that opens while a handle is held takes the mouse: the handle hears the button come
+// up once, at the last place it knew, and the real release later changes nothing.
+TEST(Shape, AModalWindowEndsTheDragOfAPressedHandle) {
+    TForm f(QStringLiteral("frmFigur"), QStringLiteral("Figur"), 200, 100, clWhite);
+    Shape s(f.Client(), QStringLiteral("shpPkt1"), clRed);
+    s.setGeometry(50, 50, 9, 9);
+    s.show();
+    f.show();
+    QCoreApplication::processEvents();
+    std::vector<QPoint> losgelassen;
+    s.OnMouseUp = [&](Shape*, TMouseButton, int x, int y) { losgelassen.emplace_back(x, y); };
+    QWindow* w = f.windowHandle();
+    QTest::mousePress(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(4, 4)));
+    QTest::mouseMove(w, s.mapTo(&f, QPoint(10, 6)));
+    TForm dialog(QStringLiteral("frmDialog"), QStringLiteral("Dialog"), 100, 50);
+    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+    dialog.ShowModal();
+    ASSERT_EQ(losgelassen.size(), 1u);
+    EXPECT_EQ(losgelassen[0], QPoint(10, 6));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(20, 20)));
+    EXPECT_EQ(losgelassen.size(), 1u);
+    f.hide();
+}
+}  // namespace
