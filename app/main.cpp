@@ -1,15 +1,23 @@
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "Fonts.h"
 #include "Programm.h"
 #include "StartU.h"
 
-// The icon of every window and of the task bar entry; the same drawing the desktop's menu shows.
+// The icon of every window and of the task bar entry; the same drawing the desktop's menu shows. The
+// files are read by Qt's own PNG reader: a reader allowed to detect the format (QIcon::addFile, or
+// any reader by default) first loads every image format plugin to ask it, which costs start time.
 static QIcon ProgrammIcon() {
     QIcon icon;
-    for (int groesse : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/varnopel-%1.png").arg(groesse), QSize(groesse, groesse));
+    for (int groesse : {16, 32, 48, 64, 128, 256}) {
+        QImageReader leser(QStringLiteral(":/icons/varnopel-%1.png").arg(groesse), "png");
+        leser.setAutoDetectImageFormat(false);
+        const QImage bild = leser.read();
+        if (!bild.isNull()) icon.addPixmap(QPixmap::fromImage(bild));
+    }
     return icon;
 }
 

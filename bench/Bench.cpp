@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
@@ -261,6 +262,41 @@ void BM_Startup(benchmark::State& state) {
     state.counters["primitives"] = double(primitive);
 }
 
+// ---- fingerprints: what the figures draw, to compare before and after a change --------------------
+
+QByteArray Fingerabdruck(const QByteArray& daten) {
+    return QCryptographicHash::hash(daten, QCryptographicHash::Sha1).toHex().left(16);
+}
+
+// One line per topic state: the draw log's and the painted image's hash. Dragging topics add the
+// states after one move to each of the two pointer places.
+void FingerabdrueckeAusgeben() {
+    ProgrammSicherstellen();
+    auto zustand = [](const Thema& t, const char* wo) {
+        RecordingCanvas rec;
+        t.Form->PaintTo(rec);
+        QImage bild = NeuesBild();
+        Malen(t.Form, bild);
+        const QByteArray log = rec.Zeilen().join(QLatin1Char('\n')).toUtf8();
+        const QByteArray pixel(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
+        std::printf("%-30s %-6s log %s image %s (%zu calls)\n",
+                    (t.Fenster + QLatin1Char('/') + t.Name).toStdString().c_str(), wo,
+                    Fingerabdruck(log).constData(), Fingerabdruck(pixel).constData(), rec.Aufrufe().size());
+    };
+    for (Thema& t : themen) {
+        t.Einrichten();
+        zustand(t, "");
+        if (!t.Griff) continue;
+        Shape* griff = t.Griff();
+        t.Druecken(griff);
+        for (const QPoint z : {t.Ziel1, t.Ziel2}) {
+            t.Ziehen(griff, z.x() - griff->x(), z.y() - griff->y());
+            zustand(t, z == t.Ziel1 ? "drag1" : "drag2");
+        }
+        t.Loslassen(griff);
+    }
+}
+
 // ---- the summary of the goals ----------------------------------------------------------------------
 
 class Zusammenfassung : public benchmark::ConsoleReporter {
@@ -316,6 +352,12 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Fonts::Registrieren();
 
+    if (argc > 1 && std::string(argv[1]) == "--fingerprints") {
+        FingerabdrueckeAusgeben();
+        themen.clear();
+        programm.reset();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 

@@ -1,5 +1,8 @@
 #include "FontU.h"
 
+#include <array>
+#include <cstddef>
+
 #include "Runden.h"
 
 namespace {
@@ -18,6 +21,17 @@ int Indexgroesse(int Groesse) { return Round(Groesse * 0.75L); }
 
 // The Symbol font's letters for alpha, beta, gamma and not-equal.
 bool IstFormelzeichen(QChar c) { return c == u'a' || c == u'b' || c == u'g' || c == QChar(0x00B9); }
+
+// A formula is drawn letter by letter; the Latin-1 letters are made once and shared, so that a label
+// costs no allocation per letter.
+QString Zeichen(QChar c) {
+    static const auto tabelle = [] {
+        std::array<QString, 256> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = QString(QChar(char16_t(i)));
+        return t;
+    }();
+    return c.unicode() < tabelle.size() ? tabelle[c.unicode()] : QString(c);
+}
 }  // namespace
 
 void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, int Groesse) {
@@ -35,7 +49,7 @@ void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, 
             modus = Modus::Symbol;
             continue;
         }
-        const QString zeichen(c);
+        const QString zeichen = Zeichen(c);
         switch (modus) {
             case Modus::Normal:
                 C.TextOut(X + vorschub, Y, zeichen);
@@ -80,7 +94,7 @@ int FormelBreite(Canvas& C, const QString& Text, int Groesse) {
             modus = Modus::Normal;
             continue;
         }
-        const QString zeichen(c);
+        const QString zeichen = Zeichen(c);
         if (modus == Modus::Index) {
             C.Font.Size = klein;
             breite += C.TextWidth(zeichen);

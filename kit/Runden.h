@@ -15,7 +15,10 @@ inline int Round(long double x) {
     if (std::isinf(x)) return 0;
     if (x > kRundenGrenze) return int(kRundenGrenze);
     if (x < -kRundenGrenze) return -int(kRundenGrenze);
-    return int(std::nearbyint(x));
+    // lrint rounds in the same (default, to nearest even) mode as nearbyint and gives the same
+    // integer; it only may raise the inexact flag, which nothing reads. It is one x87 store, where
+    // nearbyint saves and restores the whole floating-point environment on every call.
+    return int(std::lrint(x));
 }
 
 // Towards zero, with the same limits as Round.

@@ -86,7 +86,7 @@ const Gemessen& Messen(Eintrag& e, const QString& text) {
     auto it = e.texte.find(text);
     if (it == e.texte.end()) {
         // a bound for the odd caller that measures ever new texts
-        if (e.texte.size() > 4096) {
+        if (e.texte.size() >= 1024) {
             e.texte.clear();
             std::fill(std::begin(e.zeichen), std::end(e.zeichen), nullptr);
         }

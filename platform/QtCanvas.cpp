@@ -178,11 +178,33 @@ struct Textbild {
     std::vector<Textlauf> laeufe;
 };
 
+// The texts kept, per font. Dragging shows ever new measured values, so the store is bounded: by
+// entries per font and by the runs of all of them together (12 bytes each); past a bound it starts
+// again, which only costs the next paints their QPainter path.
+struct Textbilder {
+    std::unordered_map<const QFont*, std::unordered_map<QString, Textbild>> proFont;
+    std::size_t laeufe = 0;
+};
+constexpr std::size_t kTexteProFont = 1024;
+constexpr std::size_t kLaeufeGesamt = 1 << 16;
+
+Textbilder& AlleTextbilder() {
+    thread_local Textbilder t;
+    return t;
+}
+
 Textbild& TextbildFuer(const QFont* font, const QString& sichtbar) {
-    thread_local std::unordered_map<const QFont*, std::unordered_map<QString, Textbild>> bilder;
-    auto& proFont = bilder[font];
-    if (proFont.size() > 4096) proFont.clear();  // a bound for ever new texts
-    return proFont[sichtbar];
+    Textbilder& alle = AlleTextbilder();
+    if (alle.laeufe > kLaeufeGesamt) {
+        alle.proFont.clear();
+        alle.laeufe = 0;
+    }
+    auto& texte = alle.proFont[font];
+    if (texte.size() >= kTexteProFont && !texte.contains(sichtbar)) {
+        for (const auto& [text, bild] : texte) alle.laeufe -= bild.laeufe.size();
+        texte.clear();
+    }
+    return texte[sichtbar];
 }
 
 void Rastern(Textbild& t, const QFont& font, int ascent, const QString& sichtbar, long long breite,
@@ -637,7 +659,10 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
     if (x - rand >= lw_ || y - rand >= lh_ || x + breite + rand < 0 || y + hoehe + rand < 0) return;
     if (eins_) {
         Textbild& t = TextbildFuer(schrift.font, s);
-        if (!t.fertig && ++t.benutzt >= 2) Rastern(t, *schrift.font, schrift.ascent, s, breite, hoehe, rand);
+        if (!t.fertig && ++t.benutzt >= 2) {
+            Rastern(t, *schrift.font, schrift.ascent, s, breite, hoehe, rand);
+            AlleTextbilder().laeufe += t.laeufe.size();
+        }
         if (t.tauglich) {
             const QRgb farbe = QtFarbe(Font.Color);
             for (const Textlauf& l : t.laeufe) Spanne(x + l.dx0, x + l.dx1, y + l.dy, farbe);

@@ -2,6 +2,7 @@
 // radius MC cuts the right angle at C into the two base angles.
 #include <QLocale>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "DreieckU.h"
@@ -64,12 +65,12 @@ void WinkelTabelle(Canvas& C, long double alpha, long double beta) {
 }
 }  // namespace
 
-QString GradText(long double Wert) {
-    if (!std::isfinite(Wert)) Wert = 0;
-    Wert = std::clamp(Wert, -1e9L, 1e9L);
-    // the value's decimal digits, rounded half up at the second decimal
+namespace {
+// The value's hundredths from its 18 significant decimal digits, rounded half up at the second
+// decimal: the digits as the decimal conversion writes them.
+long long HundertstelAusZiffern(double Betrag) {
     constexpr int kStellen = 18;
-    const QString e = QString::number(double(std::fabs(Wert)), 'e', kStellen - 1);  // d.ddd...e+XX
+    const QString e = QString::number(Betrag, 'e', kStellen - 1);  // d.ddd...e+XX
     const int exponent = e.mid(e.indexOf(QLatin1Char('e')) + 1).toInt();
     const QString ziffern = e.left(1) + e.mid(2, kStellen - 1);
     const int weg = kStellen - 1 - exponent - 2;  // digits beyond the hundredths
@@ -82,10 +83,50 @@ QString GradText(long double Wert) {
         hundertstel = behalten > 0 ? ziffern.left(behalten).toLongLong() : 0;
         if (ziffern.at(behalten).digitValue() >= 5) ++hundertstel;
     }
+    return hundertstel;
+}
+
+// The same hundredths without the decimal conversion, where that is certain: 100 times a double is
+// exact in extended precision, and the 18 digits move the value by less than 1e-17 of itself. Only a
+// value within 1e-15 of itself from a half hundredth needs the digits.
+long long Hundertstel(double Betrag) {
+    if constexpr (LDBL_MANT_DIG >= 64) {
+        const long double h = static_cast<long double>(Betrag) * 100;
+        const long double ganz = std::floor(h);
+        const long double rest = h - ganz;
+        if (std::fabs(rest - 0.5L) > h * 1e-15L) return static_cast<long long>(ganz) + (rest > 0.5L ? 1 : 0);
+    }
+    return HundertstelAusZiffern(Betrag);
+}
+}  // namespace
+
+QString GradText(long double Wert) {
+    if (!std::isfinite(Wert)) Wert = 0;
+    Wert = std::clamp(Wert, -1e9L, 1e9L);
+    const long long hundertstel = Hundertstel(double(std::fabs(Wert)));
     const bool negativ = Wert < 0 && hundertstel != 0;
-    const QString bruch = QStringLiteral("%1").arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
-    return (negativ ? QStringLiteral("-") : QString()) + QString::number(hundertstel / 100) +
-           QLocale().decimalPoint() + bruch + QStringLiteral("°");
+    // "-", the whole degrees, the decimal point, two digits, "°", written from the back
+    char16_t ziffern[24];
+    char16_t* p = ziffern + 24;
+    *--p = u'\u00B0';
+    long long rest = hundertstel;
+    *--p = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    *--p = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    const char16_t* bruch = p;
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negativ) *--p = u'-';
+    QString text;
+    const QString punkt = QLocale().decimalPoint();
+    text.reserve(int(ziffern + 24 - p) + punkt.size());
+    text.append(reinterpret_cast<const QChar*>(p), bruch - p);
+    text.append(punkt);
+    text.append(reinterpret_cast<const QChar*>(bruch), ziffern + 24 - bruch);
+    return text;
 }
 
 // ---- menu and controls ----------------------------------------------------------------------------

@@ -1,6 +1,10 @@
 #include "EinstellungenU.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -9,6 +13,24 @@
 TfrmEinstellungen* frmEinstellungen = nullptr;
 
 namespace {
+// The style's own OK check mark. Asking the style for its standard icon first searches the desktop's
+// icon theme, reading its index files; where no theme has a "dialog-ok" the style shows exactly these
+// images. Qt's own PNG reader reads them: a reader allowed to detect the format first loads every
+// image format plugin to ask it.
+QIcon OkSymbol() {
+    const QString pfad =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png");
+    QIcon icon;
+    for (const int groesse : {16, 32, 128}) {
+        QImageReader leser(pfad.arg(groesse), "png");
+        leser.setAutoDetectImageFormat(false);
+        const QImage bild = leser.read();
+        if (bild.isNull()) return QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+        icon.addPixmap(QPixmap::fromImage(bild));
+    }
+    return icon;
+}
+
 TFont Schrift(bool fett) { return TFont{QStringLiteral("MS Sans Serif"), 8, fett, clBlack}; }
 
 // The three item texts of each line kind, in the order of the kinds 1 to 4.
@@ -52,7 +74,7 @@ TfrmEinstellungen::TfrmEinstellungen()
     btnOk = new Button(Client(), QStringLiteral("btnOk"), QStringLiteral("OK"));
     btnOk->setGeometry(144, 160, 97, 33);
     btnOk->SetFont(Schrift(true));
-    btnOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    btnOk->setIcon(OkSymbol());
     btnOk->setDefault(true);
     btnOk->OnClick = [this](Button*) { OkGedrueckt(); };
     btnOk->show();
