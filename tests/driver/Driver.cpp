@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
 #include <functional>
 
 #include "Controls.h"
@@ -495,3 +496,16 @@ DriverErgebnis SzenarioAusfuehren(const QString& szenario, const DriverOptionen&
 }
 
 TForm* AktivesFenster() { return Aktiv(); }
+
+namespace {
+void Meldungen(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+    if (typ == QtDebugMsg || typ == QtInfoMsg || text.contains(QLatin1String("does not support")) ||
+        text.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
+        text.contains(QLatin1String("outside target window")))
+        return;
+    std::fputs(qFormatLogMessage(typ, ort, text).toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+}  // namespace
+
+void HarmloseMeldungenAusblenden() { qInstallMessageHandler(Meldungen); }

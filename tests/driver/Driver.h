@@ -32,3 +32,7 @@ DriverErgebnis SzenarioAusfuehren(const QString& szenario, const DriverOptionen&
 
 // The window the actions go to right now: the innermost modal window, else the start window.
 TForm* AktivesFenster();
+
+// Drops Qt's notes about what the headless platform cannot do (raise, keyboard grab, runtime folder),
+// which say nothing about the program; everything else still reaches standard error.
+void HarmloseMeldungenAusblenden();

@@ -530,20 +530,10 @@ private:
     bool knopfUnten_ = false;
     std::optional<std::array<TVektor, 3>> vorZug_;
 };
-
-// Qt's notes about what the headless platform cannot do say nothing about the program.
-void Meldungen(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
-    if (typ == QtDebugMsg || typ == QtInfoMsg || text.contains(QLatin1String("does not support")) ||
-        text.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
-        text.contains(QLatin1String("outside target window")))
-        return;
-    std::fputs(qFormatLogMessage(typ, ort, text).toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler(Meldungen);
+    HarmloseMeldungenAusblenden();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication app(argc, argv);
