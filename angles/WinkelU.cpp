@@ -10,10 +10,10 @@
 
 TfrmWinkel* frmWinkel = nullptr;
 
-const TColor TfrmWinkel::WinkelFarbe1 = FarbeRGB(153, 102, 51);
-const TColor TfrmWinkel::WinkelFarbe2 = FarbeRGB(102, 153, 51);
-const TColor TfrmWinkel::WinkelFarbe3 = FarbeRGB(255, 102, 51);
-const TColor TfrmWinkel::WinkelFarbe4 = FarbeRGB(51, 102, 153);
+const TColor TfrmWinkel::WinkelFarbe1 = StartFarbe1;
+const TColor TfrmWinkel::WinkelFarbe2 = StartFarbe2;
+const TColor TfrmWinkel::WinkelFarbe3 = StartFarbe3;
+const TColor TfrmWinkel::WinkelFarbe4 = StartFarbe4;
 
 namespace {
 TFont ArialFett(int Groesse, TColor Farbe) { return TFont{QStringLiteral("Arial"), Groesse, true, Farbe}; }

@@ -60,10 +60,7 @@ void TfrmStart::FormActivate() {
     FormBreite = Width();
     lblVersion->SetFont(LabelSchrift(Round(12 * Skalierung)));
     lblHersteller->SetFont(LabelSchrift(Round(12 * Skalierung)));
-    Farbe1 = FarbeRGB(153, 102, 51);
-    Farbe2 = FarbeRGB(102, 153, 51);
-    Farbe3 = FarbeRGB(255, 102, 51);
-    Farbe4 = FarbeRGB(51, 102, 153);
+    StartfarbenSetzen();
 }
 
 void TfrmStart::resizeEvent(QResizeEvent* e) {

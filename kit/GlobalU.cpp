@@ -115,7 +115,12 @@ void ZeichneBogen(Canvas& C, TVektor M, TColor Farbe, float Radius, float Winkel
 
 TVektor BogenPunkt(float R, float Phi) { return PolarNachKart(R, Phi); }
 
-TColor FarbeRGB(int R, int G, int B) { return TColor(B) * 65536u + TColor(G) * 256u + TColor(R); }
+void StartfarbenSetzen() {
+    Farbe1 = StartFarbe1;
+    Farbe2 = StartFarbe2;
+    Farbe3 = StartFarbe3;
+    Farbe4 = StartFarbe4;
+}
 
 int GeradeImBereich(TVektor A, TVektor B, TVektor& Anfang, TVektor& Ende) {
     if (A == B) {

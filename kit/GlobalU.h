@@ -39,7 +39,17 @@ void ZeichneBogen(Canvas& C, TVektor M, TColor Farbe, float Radius, float Winkel
                   TBrushStyle Pinsel);
 // (R cos Phi, R sin Phi), Phi in degrees, y not negated.
 TVektor BogenPunkt(float R, float Phi);
-TColor FarbeRGB(int R, int G, int B);
+constexpr TColor FarbeRGB(int R, int G, int B) {
+    return TColor(B) * 65536u + TColor(G) * 256u + TColor(R);
+}
+
+// The start window's palette: what Farbe1 to Farbe4 hold from program start until a window writes them.
+inline constexpr TColor StartFarbe1 = FarbeRGB(153, 102, 51);
+inline constexpr TColor StartFarbe2 = FarbeRGB(102, 153, 51);
+inline constexpr TColor StartFarbe3 = FarbeRGB(255, 102, 51);
+inline constexpr TColor StartFarbe4 = FarbeRGB(51, 102, 153);
+// Farbe1 to Farbe4 := the start palette.
+void StartfarbenSetzen();
 // The points where the line through A and B meets the edge of the drawing area: Anfang on the left
 // edge or on the top or bottom edge where the line leaves there first, Ende likewise on the right.
 // Returns 0 for A = B (Anfang = A, Ende = B), else 1.

@@ -135,7 +135,7 @@ void TfrmDreieck::FormActivate() {
     UpDownVertikal->SetMax(410);
     UpDownVertikal->SetPosition(410);
     // another window may have left its own colour in the shared value
-    Farbe1 = FarbeRGB(153, 102, 51);
+    Farbe1 = StartFarbe1;
     Schritt = 0;
     UeberPunkt = false;
 }

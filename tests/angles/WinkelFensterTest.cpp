@@ -16,10 +16,7 @@ protected:
     void SetUp() override {
         FormBreite = 800;
         Skalierung = 1;
-        Farbe1 = FarbeRGB(153, 102, 51);
-        Farbe2 = FarbeRGB(102, 153, 51);
-        Farbe3 = FarbeRGB(255, 102, 51);
-        Farbe4 = FarbeRGB(51, 102, 153);
+        StartfarbenSetzen();
         Platform::ClipCursor(std::nullopt);
         Platform::SetCursor(crDefault);
         w = new TfrmWinkel;
