@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
@@ -103,8 +104,12 @@ private:
 
     // Runs the next action. The next one is scheduled before this one runs, so that it also runs
     // inside a modal loop that this action opens (a working window, the dialog, a message box).
+    //
+    // An action's own event processing (QTest processes events after every mouse and key event, so
+    // between a press and its release) must not run the next action: only a modal loop that the
+    // action opens, one event loop deeper than the action runs in, does.
     void Pumpe() {
-        if (ruhig_) {
+        if (ruhig_ || (aktionLaeuft_ && QThread::currentThread()->loopLevel() <= aktionsEbene_)) {
             QTimer::singleShot(1, [this] { Pumpe(); });
             return;
         }
@@ -125,8 +130,14 @@ private:
         const Aktion a = aktionen_[naechste_++];
         QTimer::singleShot(0, [this] { Pumpe(); });
         Ereignisse();
+        const bool liefSchon = aktionLaeuft_;
+        const int ebene = aktionsEbene_;
+        aktionLaeuft_ = true;
+        aktionsEbene_ = QThread::currentThread()->loopLevel();
         if (!Ausfuehren(a)) {
         }
+        aktionLaeuft_ = liefSchon;
+        aktionsEbene_ = ebene;
         Ereignisse();
     }
 
@@ -483,6 +494,9 @@ private:
     int geprueft_ = 0;
     int letzteZeile_ = 0;
     bool ruhig_ = false;
+    // an action is running, in an event loop of this depth
+    bool aktionLaeuft_ = false;
+    int aktionsEbene_ = 0;
     bool beendet_ = false;
     bool gedrueckt_ = false;
     QEventLoop* haupt_ = nullptr;
