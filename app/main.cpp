@@ -22,6 +22,7 @@ static QIcon ProgrammIcon() {
 }
 
 int main(int argc, char** argv) {
+    Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnopel"));
     // Lets a Wayland desktop find the menu entry, and with it the icon, for the program's windows.

@@ -347,6 +347,7 @@ public:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnopel"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

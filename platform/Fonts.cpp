@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <fontconfig/fontconfig.h>
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -99,11 +101,39 @@ const Gemessen& Messen(Eintrag& e, const QString& text) {
 }
 }  // namespace
 
+void NurEigeneSchriften() {
+    // An empty configuration: no directories, no rules, no caches. The desktop's configuration (dozens
+    // of files to parse, the caches of every installed font) is never read.
+    FcConfig* leer = FcConfigCreate();
+    if (!leer) return;
+    FcConfigSetCurrent(leer);
+    FcConfigDestroy(leer);  // the library holds its own reference to the current configuration
+}
+
+bool Registrieren(const std::vector<QString>& dateien) {
+    bool eine = false;
+    for (const QString& d : dateien) eine = QFontDatabase::addApplicationFont(d) >= 0 || eine;
+    if (!eine) {
+        // Without the program's own fonts the windows would have no font at all: the desktop's fonts
+        // stand in for them, and the figures lose their exact widths.
+        FcInitReinitialize();
+        QFontDatabase::removeAllApplicationFonts();
+        return false;
+    }
+    // Menus, dialogs and message boxes in the forms' sans font, at the desktop's size.
+    QFont ui = QGuiApplication::font();
+    ui.setFamilies({Familie(QString())});
+    QGuiApplication::setFont(ui);
+    return true;
+}
+
 void Registrieren() {
     static bool fertig = false;
     if (fertig) return;
     fertig = true;
-    for (const char* d : kDateien) QFontDatabase::addApplicationFont(QString::fromLatin1(d));
+    std::vector<QString> dateien;
+    for (const char* d : kDateien) dateien.push_back(QString::fromLatin1(d));
+    Registrieren(dateien);
 }
 
 int PixelGroesse(int points) {

@@ -4,12 +4,21 @@
 // the Symbol encoding (a -> alpha, b -> beta, g -> gamma, 0xB9 -> not-equal, ...).
 #include <QFont>
 #include <QFontMetrics>
+#include <vector>
 
 #include "Canvas.h"
 
 namespace Fonts {
-// Registers the font files once; safe to call again.
+// Before the QApplication is made: the font library knows no font but those registered here. The
+// windows then look the same on every desktop, and reading the desktop's font configuration, a tenth
+// of the start time, is saved.
+void NurEigeneSchriften();
+// Registers the font files once; safe to call again. Menus, dialogs and message boxes take the sans
+// font at the desktop's size.
 void Registrieren();
+// Registers `dateien`; when not one of them can be read, the desktop's font configuration is loaded
+// after all and false is returned.
+bool Registrieren(const std::vector<QString>& dateien);
 // Pixel height of a font of `points` at 96 pixels per inch, as Windows rounds it.
 int PixelGroesse(int points);
 bool IstSymbol(const QString& name);

@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     HarmloseMeldungenAusblenden();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     Fonts::Registrieren();
     int breite = 0, hoehe = 0, dpi = 0;

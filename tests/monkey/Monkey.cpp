@@ -536,6 +536,7 @@ int main(int argc, char** argv) {
     HarmloseMeldungenAusblenden();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     Fonts::Registrieren();
     std::uint64_t seed = 1;

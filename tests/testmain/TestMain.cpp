@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     Fonts::Registrieren();
     ::testing::InitGoogleTest(&argc, argv);
