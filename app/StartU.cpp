@@ -27,6 +27,7 @@ QImage Ressource(const QString& pfad, bool jpeg) {
 }  // namespace
 
 TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), 792, 554, clBtnFace) {
+    OhneFigur = true;  // pictures and labels only
     Befehl(QStringLiteral("Beenden"), QStringLiteral("&Beenden"), [this] { BeendenClick(); });
     Befehl(QStringLiteral("Winkel"), QStringLiteral("&Winkel"), [this] { WinkelClick(); });
     Befehl(QStringLiteral("Symmetrie"), QStringLiteral("&Symmetrie"), [this] { SymmetrieClick(); });

@@ -1,6 +1,8 @@
 #include "Forms.h"
 
 #include <QAction>
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenu>
@@ -31,7 +33,11 @@ ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientSurface::paintEvent(QPaintEvent*) {
+void ClientSurface::paintEvent(QPaintEvent* e) {
+    if (form_->OhneFigur) {
+        QPainter(this).fillRect(e->rect(), QtFarbe(form_->Color()));
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     const QSize groesse(qCeil(width() * dpr), qCeil(height() * dpr));
     if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
@@ -98,12 +104,18 @@ void TForm::GroesseSetzen(int cw, int ch) {
     setFixedSize(cw, ch + mh);
 }
 
+void TForm::MenueleisteAnlegen() {
+    if (menue_) return;
+    // The menus belong to the window, as on Windows; told before the first bar is made, Qt does not
+    // look for a desktop-wide menu service (a round trip over the session bus) for any of them.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    menue_ = new QMenuBar(this);
+    menue_->setNativeMenuBar(false);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(menue_);
+}
+
 QMenu* TForm::Untermenue(const QString& name, const QString& caption, std::function<void()> beimOeffnen) {
-    if (!menue_) {
-        menue_ = new QMenuBar(this);
-        menue_->setNativeMenuBar(false);
-        static_cast<QVBoxLayout*>(layout())->setMenuBar(menue_);
-    }
+    MenueleisteAnlegen();
     auto* m = new QMenu(caption, menue_);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
@@ -121,11 +133,7 @@ QAction* TForm::Eintrag(QMenu* menu, const QString& name, const QString& caption
 }
 
 QAction* TForm::Befehl(const QString& name, const QString& caption, std::function<void()> klick) {
-    if (!menue_) {
-        menue_ = new QMenuBar(this);
-        menue_->setNativeMenuBar(false);
-        static_cast<QVBoxLayout*>(layout())->setMenuBar(menue_);
-    }
+    MenueleisteAnlegen();
     QAction* a = menue_->addAction(caption);
     a->setObjectName(name);
     if (klick) connect(a, &QAction::triggered, this, klick);
@@ -193,6 +201,13 @@ void TForm::closeEvent(QCloseEvent* e) {
     e->accept();
     FormClose();
     if (loop_) loop_->quit();
+}
+
+// A hidden window keeps no window-sized memory: the window system's buffer shrinks to a pixel and
+// grows again, fully repainted, when the window shows.
+void TForm::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (QBackingStore* puffer = backingStore(); puffer && !e->spontaneous()) puffer->resize(QSize(1, 1));
 }
 
 void TForm::showEvent(QShowEvent* e) {

@@ -77,6 +77,8 @@ public:
     int ModalResult = mrNone;
     // A press on the caption moves only windows that allow it; the main and working windows do not.
     bool Verschiebbar = false;
+    // A window without a paint handler: its client area is its colour, drawn without a figure buffer.
+    bool OhneFigur = false;
 
     // Invalidates the whole client area; the paint follows when events are processed.
     void Repaint();
@@ -98,10 +100,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void Platzieren(QPoint p);
     void GroesseSetzen(int cw, int ch);
+    void MenueleisteAnlegen();
 
     ClientSurface* client_;
     QMenuBar* menue_ = nullptr;
