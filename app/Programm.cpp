@@ -11,14 +11,22 @@
 // The pictures are compiled into the windows' static library; the linker keeps them only when asked.
 static void BilderEinbinden() { Q_INIT_RESOURCE(bilder); }
 
-Programm::Programm() {
+Programm::Programm(bool startZuerst) {
     BilderEinbinden();
     QApplication::setQuitOnLastWindowClosed(false);
     frmStart = new TfrmStart;
-    frmEinstellungen = new TfrmEinstellungen;
-    frmDreieck = new TfrmDreieck;
-    frmWinkel = new TfrmWinkel;
-    frmSymmetrie = new TfrmSymmetrie;
+    frmStart->FensterBereitstellen = [] { FensterAnlegen(); };
+    if (startZuerst)
+        frmStart->NachErstemBild = [] { FensterAnlegen(); };
+    else
+        FensterAnlegen();
+}
+
+void Programm::FensterAnlegen() {
+    if (!frmEinstellungen) frmEinstellungen = new TfrmEinstellungen;
+    if (!frmDreieck) frmDreieck = new TfrmDreieck;
+    if (!frmWinkel) frmWinkel = new TfrmWinkel;
+    if (!frmSymmetrie) frmSymmetrie = new TfrmSymmetrie;
 }
 
 Programm::~Programm() {

@@ -2,10 +2,16 @@
 // The five windows of a run, created once in their fixed order and freed at the end.
 class Programm {
 public:
-    Programm();
+    // With `startZuerst` only the start window is made at once; the other four follow, in their
+    // order, right after the start window has been painted for the first time, or as soon as one of
+    // them is asked for before that. The program is on screen sooner, and no pupil's click can come
+    // before them.
+    explicit Programm(bool startZuerst = false);
     ~Programm();
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;
     // Shows the start window and runs its activation, as at program start.
     void Starten();
+    // Makes the windows not made yet; nothing once all exist.
+    static void FensterAnlegen();
 };

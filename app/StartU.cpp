@@ -81,9 +81,22 @@ void TfrmStart::Oeffnen(TForm* fenster) {
     if (Maximiert()) Maximieren();
 }
 
-void TfrmStart::WinkelClick() { Oeffnen(frmWinkel); }
-void TfrmStart::SymmetrieClick() { Oeffnen(frmSymmetrie); }
-void TfrmStart::DreieckClick() { Oeffnen(frmDreieck); }
+void TfrmStart::Bereitstellen() {
+    if (FensterBereitstellen) FensterBereitstellen();
+}
+
+void TfrmStart::WinkelClick() {
+    Bereitstellen();
+    Oeffnen(frmWinkel);
+}
+void TfrmStart::SymmetrieClick() {
+    Bereitstellen();
+    Oeffnen(frmSymmetrie);
+}
+void TfrmStart::DreieckClick() {
+    Bereitstellen();
+    Oeffnen(frmDreieck);
+}
 
 void TfrmStart::FormClose() {
     if (BeimBeenden) BeimBeenden();

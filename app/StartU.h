@@ -24,12 +24,15 @@ public:
 
     // Runs when the start window closes, which ends the program.
     std::function<void()> BeimBeenden;
+    // Makes sure the working windows exist before one is opened.
+    std::function<void()> FensterBereitstellen;
 
 protected:
     void FormClose() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Bereitstellen();
     void Oeffnen(TForm* fenster);
 };
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.varnopel.Varnopel"));
     QApplication::setWindowIcon(ProgrammIcon());
     Fonts::Registrieren();
-    Programm programm;
+    Programm programm(true);
     frmStart->BeimBeenden = [] { QApplication::quit(); };
     programm.Starten();
     return app.exec();

@@ -13,6 +13,8 @@
 #include <QtMath>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "QtCanvas.h"
 #include "Services.h"
 
@@ -34,6 +36,10 @@ ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
 }
 
 void ClientSurface::paintEvent(QPaintEvent* e) {
+    if (form_->NachErstemBild) {
+        // after this paint has reached the screen
+        QTimer::singleShot(0, form_, std::exchange(form_->NachErstemBild, nullptr));
+    }
     if (form_->OhneFigur) {
         QPainter(this).fillRect(e->rect(), QtFarbe(form_->Color()));
         return;

@@ -79,6 +79,8 @@ public:
     bool Verschiebbar = false;
     // A window without a paint handler: its client area is its colour, drawn without a figure buffer.
     bool OhneFigur = false;
+    // Runs once, right after the client area has been painted and shown for the first time.
+    std::function<void()> NachErstemBild;
 
     // Invalidates the whole client area; the paint follows when events are processed.
     void Repaint();

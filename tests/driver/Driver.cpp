@@ -70,7 +70,7 @@ public:
     }
 
     DriverErgebnis Ausfuehren() {
-        Programm programm;
+        Programm programm(true);
         QEventLoop haupt;
         frmStart->BeimBeenden = [&haupt] { haupt.quit(); };
         programm.Starten();

@@ -9,6 +9,9 @@
 #include "Programm.h"
 #include "Services.h"
 #include "StartU.h"
+#include "DreieckU.h"
+#include "EinstellungenU.h"
+#include "SymmetrieU.h"
 #include "WinkelU.h"
 
 namespace {
@@ -18,9 +21,9 @@ struct Bildschirm {
 
 class Start : public ::testing::Test {
 protected:
-    void Starten(Bildschirm b) {
+    void Starten(Bildschirm b, bool startZuerst = false) {
         Platform::SimulateScreen(b.breite, b.hoehe, b.ppi);
-        programm = std::make_unique<Programm>();
+        programm = std::make_unique<Programm>(startZuerst);
         programm->Starten();
     }
     void TearDown() override {
@@ -82,6 +85,28 @@ TEST_F(Start, WorkingWindowsNeverRunTheStartActivationAgain) {
     EXPECT_TRUE(frmStart->isVisible());
     EXPECT_EQ(FormBreite, 123);
     EXPECT_FLOAT_EQ(Skalierung, 2.0f);
+}
+
+bool AlleArbeitsfenster() { return frmEinstellungen && frmDreieck && frmWinkel && frmSymmetrie; }
+
+TEST_F(Start, WorkingWindowsFollowTheFirstPaint) {
+    Starten({1024, 768, 96}, true);
+    EXPECT_FALSE(frmEinstellungen || frmDreieck || frmWinkel || frmSymmetrie);
+    for (int i = 0; i < 100 && !AlleArbeitsfenster(); ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(AlleArbeitsfenster());
+    // made once: the activation values of the start window are untouched
+    TfrmWinkel* winkel = frmWinkel;
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(frmWinkel, winkel);
+    EXPECT_EQ(FormBreite, 800);
+}
+
+TEST_F(Start, WorkingWindowAskedForBeforeItIsMadeOpens) {
+    Starten({1024, 768, 96}, true);
+    ASSERT_FALSE(frmWinkel);
+    WinkelOeffnenUndSchliessen();  // the click comes before the first paint
+    EXPECT_TRUE(AlleArbeitsfenster());
+    EXPECT_TRUE(frmStart->isVisible());
 }
 
 TEST_F(Start, PicturesAreLoaded) {
