@@ -36,6 +36,16 @@ void SetzeSchrift(QWidget* w, const TFont& f) {
     w->setPalette(p);
 }
 
+void BildZeichnen(QPainter& p, const QImage& bild) {
+    constexpr int kBand = 64;  // Qt shares out pictures of 96 rows and more
+    if (bild.devicePixelRatio() != 1.0 || bild.height() <= kBand) {
+        p.drawImage(0, 0, bild);
+        return;
+    }
+    for (int y = 0; y < bild.height(); y += kBand)
+        p.drawImage(QPoint(0, y), bild, QRect(0, y, bild.width(), std::min(kBand, bild.height() - y)));
+}
+
 namespace {
 TMouseButton Knopf(Qt::MouseButton b) {
     if (b == Qt::RightButton) return mbRight;
@@ -297,7 +307,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
         PaintTo(c);
     }
     QPainter p(this);
-    p.drawImage(0, 0, puffer_);
+    BildZeichnen(p, puffer_);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -423,17 +433,20 @@ void Image::SetPicture(const QImage& bild) {
 
 void Image::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
+    QPainter p(this);
+    if (!Transparent) {
+        BildZeichnen(p, bild_);
+        return;
+    }
     if (gezeigt_.isNull()) {
+        // the colour of the lower left pixel lets the background through
         gezeigt_ = bild_.convertToFormat(QImage::Format_ARGB32);
-        if (Transparent) {
-            const QRgb durchsichtig = bild_.pixel(0, bild_.height() - 1) | 0xFF000000u;
-            for (int y = 0; y < gezeigt_.height(); ++y) {
-                auto* z = reinterpret_cast<QRgb*>(gezeigt_.scanLine(y));
-                for (int x = 0; x < gezeigt_.width(); ++x)
-                    if ((z[x] | 0xFF000000u) == durchsichtig) z[x] = 0;
-            }
+        const QRgb durchsichtig = bild_.pixel(0, bild_.height() - 1) | 0xFF000000u;
+        for (int y = 0; y < gezeigt_.height(); ++y) {
+            auto* z = reinterpret_cast<QRgb*>(gezeigt_.scanLine(y));
+            for (int x = 0; x < gezeigt_.width(); ++x)
+                if ((z[x] | 0xFF000000u) == durchsichtig) z[x] = 0;
         }
     }
-    QPainter p(this);
-    p.drawImage(0, 0, gezeigt_);
+    BildZeichnen(p, gezeigt_);
 }

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -38,6 +39,10 @@ protected:
 };
 
 void SetzeSchrift(QWidget* w, const TFont& f);
+// Draws `bild` at the painter's origin. At a device pixel ratio of 1 it goes in bands of 64 rows: Qt
+// shares a taller picture out among helper threads, which it would start for it, one per core (their
+// start costs more than the copy, and each keeps memory for the rest of the run).
+void BildZeichnen(QPainter& p, const QImage& bild);
 QColor QtFarbe(TColor c);
 
 // ---------------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <utility>
 
+#include "Controls.h"
 #include "QtCanvas.h"
 #include "Services.h"
 
@@ -54,7 +55,7 @@ void ClientSurface::paintEvent(QPaintEvent* e) {
         form_->PaintTo(c);
     }
     QPainter p(this);
-    p.drawImage(0, 0, puffer_);
+    BildZeichnen(p, puffer_);
 }
 
 // A hidden window's figure is painted afresh when it shows again; only the open window keeps its

@@ -117,6 +117,13 @@ TEST_F(Start, PicturesAreLoaded) {
     // the title's white is not drawn: the window's button face shows through
     const QImage zu = frmStart->Client()->grab().toImage();
     EXPECT_EQ(QColor(zu.pixel(156 + 1, 40 + 38)), QColor(0xF0, 0xF0, 0xF0));
+    // the illustration, opaque, pixel for pixel (drawn in bands: the rows at their edges too)
+    const QImage bild = frmStart->imgBild->Picture();
+    int falsch = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            falsch += (zu.pixel(239 + x, 122 + y) | 0xFF000000u) != (bild.pixel(x, y) | 0xFF000000u);
+    EXPECT_EQ(falsch, 0);
 }
 
 TEST_F(Start, BeendenClosesTheMainWindow) {
