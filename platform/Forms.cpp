@@ -45,6 +45,10 @@ void ClientSurface::paintEvent(QPaintEvent* e) {
         QPainter(this).fillRect(e->rect(), QtFarbe(form_->Color()));
         return;
     }
+    if (InsFensterbild(e->region())) {
+        puffer_ = QImage();
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     const QSize groesse(qCeil(width() * dpr), qCeil(height() * dpr));
     if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
@@ -56,6 +60,40 @@ void ClientSurface::paintEvent(QPaintEvent* e) {
     }
     QPainter p(this);
     BildZeichnen(p, puffer_);
+}
+
+// The usual case: the window system's buffer of the window is a picture with one pixel per pixel, and
+// the figure goes straight into it, each rectangle of the region on a canvas of its own that starts
+// from the window canvas's settings. A figure buffer of the window's size is not needed then. Anything
+// else (a scaled screen, another kind of buffer, the window drawn into a picture by grab()) goes
+// through the buffer.
+bool ClientSurface::InsFensterbild(const QRegion& region) {
+    if (devicePixelRatioF() != 1.0 || sharedPainter()) return false;
+    QPoint versatz;
+    QPaintDevice* ziel = redirected(&versatz);
+    if (!ziel || ziel->devType() != QInternal::Image) return false;
+    auto* bild = static_cast<QImage*>(ziel);
+    const QImage::Format f = bild->format();
+    if (bild->devicePixelRatio() != 1.0 || bild->depth() != 32 ||
+        (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    // the client's pixel p is the picture's pixel p - versatz
+    const QRegion teile = region & rect() & QRect(versatz, bild->size());
+    uchar* const bits = const_cast<uchar*>(bild->constBits());  // the window's own buffer, not a copy
+    const qsizetype bpl = bild->bytesPerLine();
+    StateCanvas vorher;
+    StateCanvas::Uebertragen(form_->FormCanvas(), vorher);
+    bool erster = true;
+    for (const QRect& r : teile) {
+        if (!erster) StateCanvas::Uebertragen(vorher, form_->FormCanvas());
+        erster = false;
+        const QPoint o = r.topLeft() - versatz;
+        QImage teil(bits + qsizetype(o.y()) * bpl + qsizetype(o.x()) * 4, r.width(), r.height(), bpl, f);
+        QtCanvas c(teil, r.topLeft());
+        c.Loeschen(form_->Color());
+        form_->PaintTo(c);
+    }
+    return true;
 }
 
 // A hidden window's figure is painted afresh when it shows again; only the open window keeps its

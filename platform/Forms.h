@@ -33,6 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    bool InsFensterbild(const QRegion& region);
+
     TForm* form_;
     QImage puffer_;  // the figure's back buffer, made on the first paint and given up while hidden
 };

@@ -248,6 +248,11 @@ bool NormBox(long long& l, long long& t, long long& r, long long& b) {
 }
 }  // namespace
 
+QtCanvas::QtCanvas(QImage& bild, QPoint ursprung) : QtCanvas(bild) {
+    ox_ = ursprung.x();
+    oy_ = ursprung.y();
+}
+
 QtCanvas::QtCanvas(QImage& bild) : bild_(bild) {
     const auto f = bild_.format();
     if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
@@ -386,10 +391,14 @@ void QtCanvas::StempelSpalte(long long x, long long y0, long long y1, QRgb c) {
 }
 
 void QtCanvas::Line(int x1, int y1, int x2, int y2) {
+    Linie((long long)x1 - ox_, (long long)y1 - oy_, (long long)x2 - ox_, (long long)y2 - oy_);
+}
+
+void QtCanvas::Linie(long long x1, long long y1, long long x2, long long y2) {
     if (Pen.Style == psClear || !bits_) return;
     Vorbereiten();
     const bool breit = Pen.Width > 1;
-    const long long dx = (long long)x2 - x1, dy = (long long)y2 - y1;
+    const long long dx = x2 - x1, dy = y2 - y1;
     if (dx == 0 && dy == 0) {
         // A wide pen's round caps still make a dot; a thin line without length leaves no pixel.
         if (breit) {
@@ -478,7 +487,7 @@ void QtCanvas::Lauf(long long x1, long long y1, long long dx, long long dy, bool
 }
 
 void QtCanvas::Rectangle(int l, int t, int r, int b) {
-    long long L = l, T = t, R = r, B = b;
+    long long L = (long long)l - ox_, T = (long long)t - oy_, R = (long long)r - ox_, B = (long long)b - oy_;
     if (!bits_ || !NormBox(L, T, R, B)) return;
     Vorbereiten();
     const bool stift = Pen.Style != psClear;
@@ -491,27 +500,29 @@ void QtCanvas::Rectangle(int l, int t, int r, int b) {
             Spanne(fl, fr, y, grund);
     }
     if (!stift) return;
-    const int r1 = int(R - 1), b1 = int(B - 1), l0 = int(L), t0 = int(T);
+    const long long r1 = R - 1, b1 = B - 1, l0 = L, t0 = T;
     if (l0 == r1 || t0 == b1) {
-        Line(l0, t0, r1, b1);
+        Linie(l0, t0, r1, b1);
         if (Pen.Width <= 1) Punkt(r1, b1, QtFarbe(Pen.Color));
         return;
     }
-    Line(l0, t0, r1, t0);
-    Line(r1, t0, r1, b1);
-    Line(r1, b1, l0, b1);
-    Line(l0, b1, l0, t0);
+    Linie(l0, t0, r1, t0);
+    Linie(r1, t0, r1, b1);
+    Linie(r1, b1, l0, b1);
+    Linie(l0, b1, l0, t0);
 }
 
 void QtCanvas::Ellipse(int l, int t, int r, int b) {
-    long long L = l, T = t, R = r, B = b;
+    long long L = (long long)l - ox_, T = (long long)t - oy_, R = (long long)r - ox_, B = (long long)b - oy_;
     if (!bits_ || !NormBox(L, T, R, B)) return;
     Vorbereiten();
     EllipseZeichnen(L, T, R - L, B - T, false, 0.0, kVoll, 0, 0, 0, 0);
 }
 
-void QtCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-    long long L = l, T = t, R = r, B = b;
+void QtCanvas::Arc(int l, int t, int r, int b, int xs0, int ys0, int xe0, int ye0) {
+    long long L = (long long)l - ox_, T = (long long)t - oy_, R = (long long)r - ox_, B = (long long)b - oy_;
+    const long long xs = (long long)xs0 - ox_, ys = (long long)ys0 - oy_;
+    const long long xe = (long long)xe0 - ox_, ye = (long long)ye0 - oy_;
     if (!bits_ || Pen.Style == psClear || !NormBox(L, T, R, B)) return;
     Vorbereiten();
     const Box box{L, T, R - L, B - T};
@@ -640,8 +651,9 @@ void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long 
     }
 }
 
-void QtCanvas::TextOut(int x, int y, const QString& text) {
+void QtCanvas::TextOut(int x0, int y0, const QString& text) {
     if (!bits_) return;
+    const long long x = (long long)x0 - ox_, y = (long long)y0 - oy_;
     Vorbereiten();
     // one font lookup for the cell, the characters and the painter's font
     const Fonts::Schrift schrift = Fonts::Text(Font, text);
@@ -680,7 +692,7 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
         malerFont_ = schrift.font;
     }
     maler_->setPen(QColor::fromRgb(QtFarbe(Font.Color)));
-    maler_->drawText(QPoint(x, y + schrift.ascent), s);
+    maler_->drawText(QPoint(int(x), int(y + schrift.ascent)), s);  // near the image, see above
 }
 
 TSize QtCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }

@@ -22,6 +22,9 @@ class QtCanvas : public Canvas {
 public:
     // The image is converted to Format_RGB32 if it has another format.
     explicit QtCanvas(QImage& bild);
+    // The image holds only a part of the figure: its top left pixel is the figure's pixel `ursprung`
+    // (device pixel ratio 1). Every pixel it gets is the one a whole image would get there.
+    QtCanvas(QImage& bild, QPoint ursprung);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -50,6 +53,7 @@ protected:
     void Line(int x1, int y1, int x2, int y2) override;
 
 private:
+    void Linie(long long x1, long long y1, long long x2, long long y2);  // image coordinates
     void Vorbereiten();
     inline void Punkt(long long x, long long y, QRgb c);
     void Spanne(long long x0, long long x1, long long y, QRgb c);
@@ -67,6 +71,8 @@ private:
                          double spanne, long long sX, long long sY, long long eX, long long eY);
 
     QImage& bild_;
+    int ox_ = 0;  // the figure's coordinates of the image's top left pixel
+    int oy_ = 0;
     uchar* bits_ = nullptr;
     qsizetype bpl_ = 0;
     int dw_ = 0;  // device size

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "RecordingCanvas.h"
+#include "QtCanvas.h"
 #include "Services.h"
 
 namespace {
@@ -194,6 +196,80 @@ TEST(TForm, CanvasSettingsOutliveEachPaint) {
     m.PaintTo(b);
     EXPECT_EQ(m.anfang, psDot);
     EXPECT_EQ(m.FormCanvas().Pen.Style, psDot);
+}
+
+// The figure goes straight into the window system's buffer of the window: pixel for pixel what a whole
+// canvas paints, also when only parts of the client area are painted, each part starting from the same
+// canvas settings.
+struct Figurfenster : TForm {
+    Figurfenster() : TForm(QStringLiteral("frmFigur"), QStringLiteral("Figur"), 300, 200, clWhite) {
+        Befehl(QStringLiteral("Nichts"), QStringLiteral("&Nichts"), {});  // the client below a menu bar
+    }
+    void FormPaint(Canvas& c) override {
+        anfaenge.push_back(c.Pen.Style);
+        c.MoveTo(10, 10);
+        c.LineTo(290, 190);  // in the style the paint starts with
+        c.Pen.Style = psSolid;
+        c.Brush.Color = clYellow;
+        c.Ellipse(40, 30, 200, 170);
+        c.Arc(5, 100, 120, 198, 0, 0, 120, 150);
+        c.Font.Name = QStringLiteral("Arial");
+        c.Font.Size = 12;
+        c.TextOut(100, 90, QStringLiteral("Winkel 45\u00B0"));
+        c.Pen.Style = anfaenge.back() == psDot ? psSolid : psDot;  // the next paint starts otherwise
+    }
+    // the client area as the window's buffer holds it
+    QImage Fensterbild() {
+        const QImage ganz = *static_cast<QImage*>(backingStore()->paintDevice());
+        return ganz.copy(QRect(Client()->mapTo(this, QPoint(0, 0)), Client()->size()));
+    }
+    // what a whole canvas paints from the pen style `anfang`
+    QImage Soll(TPenStyle anfang) {
+        QImage bild(Client()->size(), QImage::Format_RGB32);
+        const TPenStyle jetzt = FormCanvas().Pen.Style;
+        FormCanvas().Pen.Style = anfang;
+        {
+            QtCanvas c(bild);
+            c.Loeschen(Color());
+            PaintTo(c);
+        }
+        FormCanvas().Pen.Style = jetzt;
+        anfaenge.pop_back();
+        return bild;
+    }
+    std::vector<TPenStyle> anfaenge;
+};
+
+TEST(TForm, FigureGoesStraightIntoTheWindowBuffer) {
+    Figurfenster f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    f.Repaint();
+    QCoreApplication::processEvents();
+    ASSERT_GE(f.anfaenge.size(), 2u);
+    const TPenStyle zweiter = f.anfaenge.back();
+    EXPECT_EQ(f.Fensterbild(), f.Soll(zweiter));
+    // two separate parts: both start from the settings the paint starts with
+    const size_t vorher = f.anfaenge.size();
+    const TPenStyle anfang = f.FormCanvas().Pen.Style;
+    f.Client()->update(QRect(0, 0, 50, 50));
+    f.Client()->update(QRect(200, 120, 60, 60));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.anfaenge.size(), vorher + 2);
+    EXPECT_EQ(f.anfaenge[vorher], anfang);
+    EXPECT_EQ(f.anfaenge[vorher + 1], anfang);
+    EXPECT_NE(f.FormCanvas().Pen.Style, anfang);  // afterwards as after one paint
+    // the parts are those of a whole paint from that style, the rest is still the paint before
+    const QImage jetzt = f.Fensterbild(), soll = f.Soll(anfang), alt = f.Soll(zweiter);
+    int falsch = 0;
+    for (int y = 0; y < jetzt.height(); ++y)
+        for (int x = 0; x < jetzt.width(); ++x) {
+            const bool teil = QRect(0, 0, 50, 50).contains(x, y) || QRect(200, 120, 60, 60).contains(x, y);
+            falsch += jetzt.pixel(x, y) != (teil ? soll : alt).pixel(x, y);
+        }
+    EXPECT_EQ(falsch, 0);
+    EXPECT_NE(soll, alt);  // the two styles do differ
 }
 
 TEST(Image, TransparentColourIsTheLowerLeftPixel) {
