@@ -1,6 +1,8 @@
 #include "StartU.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include "DreieckU.h"
 #include "GlobalU.h"
@@ -20,9 +22,12 @@ QImage Ressource(const QString& pfad, bool jpeg) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray daten = f.readAll();
     if (jpeg) return JpegDekodieren(daten);
-    QImage bild;
-    bild.loadFromData(daten, "BMP");
-    return bild;
+    // Qt's own BMP reader; a reader allowed to detect the format first loads every image format plugin
+    QBuffer puffer;
+    puffer.setData(daten);
+    QImageReader leser(&puffer, "bmp");
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
 }
 }  // namespace
 

@@ -1,6 +1,11 @@
 #include "Forms.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImageReader>
+#include <QProxyStyle>
+#include <QStyle>
+#include <optional>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -149,8 +154,56 @@ void TForm::GroesseSetzen(int cw, int ch) {
     setFixedSize(cw, ch + mh);
 }
 
+namespace {
+// The application's style with one change in how, not what, it draws: the menu bar's extension arrow
+// (shown when the items do not fit) is read by Qt's own PNG reader. The style reads it through a
+// reader allowed to detect the format, which first loads every image format plugin to ask it; every
+// menu bar asks for the arrow when it is made.
+class Stil : public QProxyStyle {
+public:
+    explicit Stil(const QString& name) : QProxyStyle(name) {}
+
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override {
+        if (sp == SP_ToolBarHorizontalExtensionButton && Pfeil().has_value() &&
+            (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::LeftToRight)
+            return *Pfeil();
+        return QProxyStyle::standardIcon(sp, option, widget);
+    }
+
+private:
+    // Fusion's arrow (its images, at the sizes the style gives them); none for other styles.
+    const std::optional<QIcon>& Pfeil() const {
+        if (!pfeilGeladen_) {
+            pfeilGeladen_ = true;
+            if (baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0) {
+                QIcon icon;
+                for (const int breite : {8, 16, 32}) {
+                    QImageReader leser(
+                        QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(breite),
+                        "png");
+                    leser.setAutoDetectImageFormat(false);
+                    const QImage bild = leser.read();
+                    if (bild.isNull()) return pfeil_;  // not there: the style's own way
+                    icon.addPixmap(QPixmap::fromImage(bild));
+                }
+                pfeil_ = icon;
+            }
+        }
+        return pfeil_;
+    }
+    mutable bool pfeilGeladen_ = false;
+    mutable std::optional<QIcon> pfeil_;
+};
+}  // namespace
+
 void TForm::MenueleisteAnlegen() {
     if (menue_) return;
+    static bool stilGesetzt = false;
+    if (!stilGesetzt) {
+        stilGesetzt = true;
+        if (QApplication::style() && !qobject_cast<QProxyStyle*>(QApplication::style()))
+            QApplication::setStyle(new Stil(QApplication::style()->name()));
+    }
     // The menus belong to the window, as on Windows; told before the first bar is made, Qt does not
     // look for a desktop-wide menu service (a round trip over the session bus) for any of them.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

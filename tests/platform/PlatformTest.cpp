@@ -7,6 +7,9 @@
 #include <QBackingStore>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -270,6 +273,22 @@ TEST(TForm, FigureGoesStraightIntoTheWindowBuffer) {
         }
     EXPECT_EQ(falsch, 0);
     EXPECT_NE(soll, alt);  // the two styles do differ
+}
+
+// The menu bar's extension arrow is read without format probing and is the style's own arrow.
+TEST(TForm, MenuBarArrowIsTheStylesOwn) {
+    Figurfenster f;  // has a menu bar
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ASSERT_TRUE(qobject_cast<QProxyStyle*>(QApplication::style()));
+    const QIcon soll = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon ist = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_EQ(ist.availableSizes(), soll.availableSizes());
+    for (const QSize& g : soll.availableSizes())
+        EXPECT_EQ(ist.pixmap(g).toImage(), soll.pixmap(g).toImage()) << g.width();
+    // other icons are untouched
+    EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32).toImage(),
+              fusion->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32).toImage());
 }
 
 TEST(Image, TransparentColourIsTheLowerLeftPixel) {
