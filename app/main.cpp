@@ -24,19 +24,24 @@ static QIcon ProgrammIcon() {
 }
 
 int main(int argc, char** argv) {
-    // Window-sized pictures (figure buffers, about 1.75 MB each) are mapped and unmapped on their own:
-    // without a fixed threshold the allocator raises it after the first one is freed and keeps the
-    // later ones in the heap, where freed memory stays with the program.
+    // Large pictures (the illustration, a window-sized figure buffer on a scaled screen) are mapped and
+    // unmapped on their own: without a fixed threshold the allocator raises it after the first one is
+    // freed and keeps the later ones in the heap, where freed memory stays with the program.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnopel"));
     // Lets a Wayland desktop find the menu entry, and with it the icon, for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.varnopel.Varnopel"));
-    QApplication::setWindowIcon(ProgrammIcon());
     Fonts::Registrieren();
     Programm programm(true);
     frmStart->BeimBeenden = [] { QApplication::quit(); };
+    // The icon follows the first picture of the start window, with the working windows: every window,
+    // the start window too, takes it from the application then.
+    frmStart->NachErstemBild = [danach = std::move(frmStart->NachErstemBild)] {
+        QApplication::setWindowIcon(ProgrammIcon());
+        if (danach) danach();
+    };
     programm.Starten();
     return app.exec();
 }

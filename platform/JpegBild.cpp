@@ -62,7 +62,14 @@ bool Dekodieren(jpeg_decompress_struct& cinfo, Fehlerbehandlung& fehler, const Q
         jpeg_destroy_decompress(&cinfo);  // CMYK and YCCK are print formats the program never shows
         return false;
     }
+#if defined(JCS_ALPHA_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // A colour picture's rows come out as the image's own pixels (blue, green, red, opaque alpha)
+    const bool direkt = !grau;
+    cinfo.out_color_space = grau ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+#else
+    const bool direkt = false;
     cinfo.out_color_space = grau ? JCS_GRAYSCALE : JCS_RGB;
+#endif
     jpeg_start_decompress(&cinfo);
 
     const int breite = static_cast<int>(cinfo.output_width);
@@ -71,6 +78,16 @@ bool Dekodieren(jpeg_decompress_struct& cinfo, Fehlerbehandlung& fehler, const Q
     if (bild.isNull()) {
         jpeg_destroy_decompress(&cinfo);
         return false;
+    }
+    if (direkt) {
+        while (cinfo.output_scanline < cinfo.output_height) {
+            JSAMPROW ziel = bild.scanLine(static_cast<int>(cinfo.output_scanline));
+            if (jpeg_read_scanlines(&cinfo, &ziel, 1) != 1) break;
+        }
+        const bool vollstaendig = cinfo.output_scanline == cinfo.output_height;
+        if (vollstaendig) jpeg_finish_decompress(&cinfo);
+        jpeg_destroy_decompress(&cinfo);
+        return vollstaendig && fehler.schaeden == 0;
     }
     // Freed by libjpeg itself, on the normal path and after a jump alike.
     JSAMPARRAY zeile = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
