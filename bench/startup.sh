@@ -47,10 +47,15 @@ einmal() {
 
 median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
-startzeit() {
-    n=0
-    while [ "$n" -lt "$RUNS" ]; do einmal "$1" "$2"; n=$((n + 1)); done | median
-}
+# The two programs start in turns, so that a load that comes and goes on the machine meets both alike.
+zeiten=$(mktemp)
+n=0
+while [ "$n" -lt "$RUNS" ]; do
+    echo "p $(einmal "$PROG" Varnopel)" >>"$zeiten"
+    echo "l $(einmal "$LEER" Leer)" >>"$zeiten"
+    n=$((n + 1))
+done
+startzeit() { awk -v k="$1" '$1 == k { print $2 }' "$zeiten" | median; }
 
 # Peak resident memory in KiB (GNU time's "Maximum resident set size").
 spitze() { grep "Maximum resident" "$1" | awk '{ print $NF }'; }
@@ -70,8 +75,9 @@ leerlauf() {
     echo $(((b - a) * 1000 / hz))
 }
 
-sp=$(startzeit "$PROG" Varnopel)
-sl=$(startzeit "$LEER" Leer)
+sp=$(startzeit p)
+sl=$(startzeit l)
+rm -f "$zeiten"
 
 # Waits (at most 10 s) until a window named $1 is viewable, then lets it paint.
 sichtbar() {
