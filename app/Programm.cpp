@@ -11,15 +11,19 @@
 // The pictures are compiled into the windows' static library; the linker keeps them only when asked.
 static void BilderEinbinden() { Q_INIT_RESOURCE(bilder); }
 
-Programm::Programm(bool startZuerst) {
+Programm::Programm(bool startZuerst, std::function<void()> mitDenFenstern) {
     BilderEinbinden();
     QApplication::setQuitOnLastWindowClosed(false);
     frmStart = new TfrmStart;
     frmStart->FensterBereitstellen = [] { FensterAnlegen(); };
-    if (startZuerst)
-        frmStart->NachErstemBild = [] { FensterAnlegen(); };
-    else
+    auto anlegen = [danach = std::move(mitDenFenstern)] {
         FensterAnlegen();
+        if (danach) danach();
+    };
+    if (startZuerst)
+        frmStart->NachErstemBild = anlegen;
+    else
+        anlegen();
 }
 
 void Programm::FensterAnlegen() {

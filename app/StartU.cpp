@@ -2,8 +2,8 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
+#include "Bildlesen.h"
 #include "DreieckU.h"
 #include "GlobalU.h"
 #include "JpegBild.h"
@@ -22,12 +22,9 @@ QImage Ressource(const QString& pfad, bool jpeg) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray daten = f.readAll();
     if (jpeg) return JpegDekodieren(daten);
-    // Qt's own BMP reader; a reader allowed to detect the format first loads every image format plugin
     QBuffer puffer;
     puffer.setData(daten);
-    QImageReader leser(&puffer, "bmp");
-    leser.setAutoDetectImageFormat(false);
-    return leser.read();
+    return BildLesen(&puffer, "bmp");
 }
 }  // namespace
 
@@ -51,8 +48,9 @@ TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varno
     lblVersion->setGeometry(357, 506, 85, 19);
     lblVersion->SetFont(LabelSchrift(12));
 
-    lblHersteller = new Label(Client(), QStringLiteral("lblHersteller"),
-                              QStringLiteral("Ein Geometrieprogramm für den Unterricht – frei für alle Schulen"));
+    lblHersteller =
+        new Label(Client(), QStringLiteral("lblHersteller"),
+                  QStringLiteral("Ein Geometrieprogramm für den Unterricht – frei für alle Schulen"));
     lblHersteller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHersteller->setWordWrap(true);
     lblHersteller->SetFont(LabelSchrift(12));
@@ -86,22 +84,9 @@ void TfrmStart::Oeffnen(TForm* fenster) {
     if (Maximiert()) Maximieren();
 }
 
-void TfrmStart::Bereitstellen() {
-    if (FensterBereitstellen) FensterBereitstellen();
-}
-
-void TfrmStart::WinkelClick() {
-    Bereitstellen();
-    Oeffnen(frmWinkel);
-}
-void TfrmStart::SymmetrieClick() {
-    Bereitstellen();
-    Oeffnen(frmSymmetrie);
-}
-void TfrmStart::DreieckClick() {
-    Bereitstellen();
-    Oeffnen(frmDreieck);
-}
+void TfrmStart::WinkelClick() { ArbeitsfensterOeffnen(frmWinkel); }
+void TfrmStart::SymmetrieClick() { ArbeitsfensterOeffnen(frmSymmetrie); }
+void TfrmStart::DreieckClick() { ArbeitsfensterOeffnen(frmDreieck); }
 
 void TfrmStart::FormClose() {
     if (BeimBeenden) BeimBeenden();

@@ -32,7 +32,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void Bereitstellen();
+    // A working window, made first when it is not there yet: `fenster` is read after that.
+    template <class F>
+    void ArbeitsfensterOeffnen(F* const& fenster) {
+        if (FensterBereitstellen) FensterBereitstellen();
+        Oeffnen(fenster);
+    }
     void Oeffnen(TForm* fenster);
 };
 

@@ -24,6 +24,14 @@ void Klicks(TForm* f, std::initializer_list<QPoint> punkte) {
     for (const QPoint& p : punkte) f->FormMouseDown(mbLeft, p.x(), p.y());
 }
 
+// Pressing, moving and letting go of a handle of the window `fenster` points to, as the pointer does.
+template <auto& fenster>
+void Griffe(Thema& t) {
+    t.Druecken = [](Shape* s) { fenster->shpPktMouseDown(s, mbLeft, 4, 4); };
+    t.Ziehen = [](Shape* s, int x, int y) { fenster->shpPktMouseMove(s, x, y); };
+    t.Loslassen = [](Shape* s) { fenster->shpPktMouseUp(s, mbLeft, 4, 4); };
+}
+
 Thema WinkelThema(const QString& name, std::function<void()> einrichten) {
     Thema t;
     t.Fenster = QStringLiteral("Winkel");
@@ -34,9 +42,7 @@ Thema WinkelThema(const QString& name, std::function<void()> einrichten) {
         frmWinkel->LoeschenClick();
         e();
     };
-    t.Druecken = [](Shape* s) { frmWinkel->shpPktMouseDown(s, mbLeft, 4, 4); };
-    t.Ziehen = [](Shape* s, int x, int y) { frmWinkel->shpPktMouseMove(s, x, y); };
-    t.Loslassen = [](Shape* s) { frmWinkel->shpPktMouseUp(s, mbLeft, 4, 4); };
+    Griffe<frmWinkel>(t);
     return t;
 }
 
@@ -63,9 +69,7 @@ Thema DreieckThema(const QString& name, std::function<void()> einrichten) {
         Oeffnen(frmDreieck);
         e();
     };
-    t.Druecken = [](Shape* s) { frmDreieck->shpPktMouseDown(s, mbLeft, 4, 4); };
-    t.Ziehen = [](Shape* s, int x, int y) { frmDreieck->shpPktMouseMove(s, x, y); };
-    t.Loslassen = [](Shape* s) { frmDreieck->shpPktMouseUp(s, mbLeft, 4, 4); };
+    Griffe<frmDreieck>(t);
     return t;
 }
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QtMath>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <utility>
 
 #include "Fonts.h"
@@ -225,10 +225,15 @@ void UpDown::resizeEvent(QResizeEvent*) {
 void UpDown::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Right:
-        case Qt::Key_Up: Klick(btNext); break;
+        case Qt::Key_Up:
+            Klick(btNext);
+            break;
         case Qt::Key_Left:
-        case Qt::Key_Down: Klick(btPrev); break;
-        default: QWidget::keyPressEvent(e);
+        case Qt::Key_Down:
+            Klick(btPrev);
+            break;
+        default:
+            QWidget::keyPressEvent(e);
     }
 }
 
@@ -323,10 +328,10 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, Qt::Orientation o) : 
 
 void ScrollBar::keyPressEvent(QKeyEvent* e) {
     static constexpr std::pair<int, SliderAction> kTasten[] = {
-        {Qt::Key_Left, SliderSingleStepSub}, {Qt::Key_Up, SliderSingleStepSub},
+        {Qt::Key_Left, SliderSingleStepSub},  {Qt::Key_Up, SliderSingleStepSub},
         {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Down, SliderSingleStepAdd},
-        {Qt::Key_PageUp, SliderPageStepSub}, {Qt::Key_PageDown, SliderPageStepAdd},
-        {Qt::Key_Home, SliderToMinimum},     {Qt::Key_End, SliderToMaximum}};
+        {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum}};
     if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         for (const auto& [taste, aktion] : kTasten) {
             if (e->key() == taste) {
@@ -373,7 +378,8 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLa
 
 void Label::SetFont(const TFont& f) { SetzeSchrift(this, f); }
 
-CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent) {
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
+    : QCheckBox(caption, parent) {
     setObjectName(name);
     connect(this, &QCheckBox::clicked, this, [this] {
         if (OnClick) OnClick(this);

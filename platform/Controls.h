@@ -7,8 +7,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>

@@ -1,8 +1,9 @@
 #include "Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <fontconfig/fontconfig.h>
 #include <algorithm>
 #include <iterator>
 #include <memory>

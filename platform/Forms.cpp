@@ -2,30 +2,26 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImageReader>
-#include <QProxyStyle>
-#include <QStyle>
-#include <optional>
 #include <QBackingStore>
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QTimer>
-#include <QtMath>
 #include <QVBoxLayout>
-
+#include <QtMath>
 #include <utility>
 
+#include "Bildlesen.h"
 #include "Controls.h"
 #include "QtCanvas.h"
 #include "Services.h"
 
 namespace {
-constexpr int kRand = 4;       // classic fixed single border
+constexpr int kRand = 4;         // classic fixed single border
 constexpr int kTitelzeile = 19;  // classic caption height
 
 TMouseButton Knopf(Qt::MouseButton b) {
@@ -155,58 +151,41 @@ void TForm::GroesseSetzen(int cw, int ch) {
 }
 
 namespace {
-// The application's style with one change in how, not what, it draws: the menu bar's extension arrow
-// (shown when the items do not fit) is read by Qt's own PNG reader. The style reads it through a
-// reader allowed to detect the format, which first loads every image format plugin to ask it; every
-// menu bar asks for the arrow when it is made.
+// The application's style with one change in how, not what, it draws: Fusion's extension arrow of the
+// menu bar (shown when the items do not fit), which every menu bar asks for when it is made, is read
+// without format probing.
 class Stil : public QProxyStyle {
 public:
-    explicit Stil(const QString& name) : QProxyStyle(name) {}
+    explicit Stil(const QString& name) : QProxyStyle(name) {
+        if (baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0)
+            pfeil_ =
+                SymbolLesen(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png"),
+                            {8, 16, 32});
+    }
 
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override {
-        if (sp == SP_ToolBarHorizontalExtensionButton && Pfeil().has_value() &&
+        if (sp == SP_ToolBarHorizontalExtensionButton && !pfeil_.isNull() &&
             (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::LeftToRight)
-            return *Pfeil();
+            return pfeil_;
         return QProxyStyle::standardIcon(sp, option, widget);
     }
 
 private:
-    // Fusion's arrow (its images, at the sizes the style gives them); none for other styles.
-    const std::optional<QIcon>& Pfeil() const {
-        if (!pfeilGeladen_) {
-            pfeilGeladen_ = true;
-            if (baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0) {
-                QIcon icon;
-                for (const int breite : {8, 16, 32}) {
-                    QImageReader leser(
-                        QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(breite),
-                        "png");
-                    leser.setAutoDetectImageFormat(false);
-                    const QImage bild = leser.read();
-                    if (bild.isNull()) return pfeil_;  // not there: the style's own way
-                    icon.addPixmap(QPixmap::fromImage(bild));
-                }
-                pfeil_ = icon;
-            }
-        }
-        return pfeil_;
-    }
-    mutable bool pfeilGeladen_ = false;
-    mutable std::optional<QIcon> pfeil_;
+    QIcon pfeil_;  // null: the style's own way
 };
 }  // namespace
 
 void TForm::MenueleisteAnlegen() {
     if (menue_) return;
-    static bool stilGesetzt = false;
-    if (!stilGesetzt) {
-        stilGesetzt = true;
+    static bool einmal = false;
+    if (!einmal) {
+        einmal = true;
         if (QApplication::style() && !qobject_cast<QProxyStyle*>(QApplication::style()))
             QApplication::setStyle(new Stil(QApplication::style()->name()));
+        // The menus belong to the window, as on Windows; told before the first bar is made, Qt does not
+        // look for a desktop-wide menu service (a round trip over the session bus) for any of them.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     }
-    // The menus belong to the window, as on Windows; told before the first bar is made, Qt does not
-    // look for a desktop-wide menu service (a round trip over the session bus) for any of them.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     menue_ = new QMenuBar(this);
     menue_->setNativeMenuBar(false);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(menue_);
@@ -223,7 +202,8 @@ QMenu* TForm::Untermenue(const QString& name, const QString& caption, std::funct
     return m;
 }
 
-QAction* TForm::Eintrag(QMenu* menu, const QString& name, const QString& caption, std::function<void()> klick) {
+QAction* TForm::Eintrag(QMenu* menu, const QString& name, const QString& caption,
+                        std::function<void()> klick) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     if (klick) connect(a, &QAction::triggered, this, klick);

@@ -79,22 +79,16 @@ bool Dekodieren(jpeg_decompress_struct& cinfo, Fehlerbehandlung& fehler, const Q
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    if (direkt) {
-        while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW ziel = bild.scanLine(static_cast<int>(cinfo.output_scanline));
-            if (jpeg_read_scanlines(&cinfo, &ziel, 1) != 1) break;
-        }
-        const bool vollstaendig = cinfo.output_scanline == cinfo.output_height;
-        if (vollstaendig) jpeg_finish_decompress(&cinfo);
-        jpeg_destroy_decompress(&cinfo);
-        return vollstaendig && fehler.schaeden == 0;
-    }
-    // Freed by libjpeg itself, on the normal path and after a jump alike.
-    JSAMPARRAY zeile = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                  cinfo.output_width * cinfo.output_components, 1);
+    // Freed by libjpeg itself, on the normal path and after a jump alike; not needed for direct rows.
+    JSAMPARRAY zeile = direkt
+                           ? nullptr
+                           : (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                        cinfo.output_width * cinfo.output_components, 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
-        if (jpeg_read_scanlines(&cinfo, zeile, 1) != 1) break;
+        JSAMPROW ziel = direkt ? bild.scanLine(y) : zeile[0];
+        if (jpeg_read_scanlines(&cinfo, &ziel, 1) != 1) break;
+        if (direkt) continue;
         const JSAMPLE* q = zeile[0];
         auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = 0; x < breite; ++x) {

@@ -38,14 +38,14 @@ void TfrmSymmetrie::SpiegelnMaus(int X, int Y) {
 }
 
 void TfrmSymmetrie::SpiegelnSchritt() {
-    static const char* const Anweisung[5] = {
+    static const char* const Anweisung[] = {
         "",
         "Zeichne die Normalen zur Symmetrieachse durch die Punkte.",
         "Nimm den Abstand von der Symmetrieachse zum Punkt in den Zirkel.",
         "Schalge diesen Abstand mit dem Zirkel auf der Normalen ab.",
         "Verbinde die gespiegelten Punkte durch Linien.",
     };
-    Titel = QString::fromUtf8(Anweisung[std::clamp(Schritt, 0, 4)]);
+    AnweisungSetzen(Anweisung);
     // The images appear with the compass marks at step 3 and stay for the joined image figure.
     if (Schritt != 4)
         for (Shape* s : shpPktS) s->hide();

@@ -62,13 +62,13 @@ bool TfrmSymmetrie::StreckeMaus(TVektor P) {
 }
 
 void TfrmSymmetrie::StreckeSchritt() {
-    static const char* const Anweisung[4] = {
+    static const char* const Anweisung[] = {
         "Führe die Schrittweise Konstruktion durch!",
         "Zeichne um den 1.Punkt einen Kreisbogen.",
         "Zeichne um den 2.Punkt einen Kreisbogen mit vom selben Radius.",
         "Lege durch die beiden Schnittpunkte die Streckensymmetrale.",
     };
-    Titel = QString::fromUtf8(Anweisung[std::clamp(Schritt, 0, 3)]);
+    AnweisungSetzen(Anweisung);
 }
 
 void TfrmSymmetrie::StreckeZeichnen(Canvas& C) {

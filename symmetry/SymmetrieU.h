@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // The symmetry window: reflecting two, three or four points in a vertical axis, and the compass
 // constructions of the perpendicular bisector of a segment and of the bisector of an angle. The pupil
 // clicks the points in, then steps through the construction with the up-down control in the status bar.
@@ -75,6 +76,11 @@ public:
     void WinkelnClick();
 
 private:
+    // The title of the current step from the step's instructions (the last one for every later step).
+    template <int N>
+    void AnweisungSetzen(const char* const (&texte)[N]) {
+        Titel = QString::fromUtf8(texte[std::clamp(Schritt, 0, N - 1)]);
+    }
     void GriffSetzen(Shape* Griff, TVektor P);
     void KonstruktionsleisteZeigen(int Breite0);
     void Schrittanzeige(int Nummer);

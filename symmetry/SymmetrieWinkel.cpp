@@ -71,14 +71,14 @@ bool TfrmSymmetrie::WinkelMaus(TVektor P) {
 }
 
 void TfrmSymmetrie::WinkelSchritt() {
-    static const char* const Anweisung[5] = {
+    static const char* const Anweisung[] = {
         "Führe die Schrittweise Konstruktion durch!",
         "Zeichne um den Scheitel einen Kreisbogen, der die Schenkel schneidet.",
         "Zeichne um den Schnittpunkt mit dem 1.Schenkel einen Kreis vom selben Radius.",
         "Zeichne um den Schnittpunkt mit dem 2.Schenkel einen Kreis vom selben Radius.",
         "Lege durch den Scheitel und den Schnittpunkt der Kreise die Winkelsymmetrale.",
     };
-    Titel = QString::fromUtf8(Anweisung[std::clamp(Schritt, 0, 4)]);
+    AnweisungSetzen(Anweisung);
 }
 
 void TfrmSymmetrie::WinkelSchenkel(Canvas& C) {

@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
 
+#include "Bildlesen.h"
 #include "StartU.h"
 
 TfrmEinstellungen* frmEinstellungen = nullptr;
@@ -15,20 +14,11 @@ TfrmEinstellungen* frmEinstellungen = nullptr;
 namespace {
 // The style's own OK check mark. Asking the style for its standard icon first searches the desktop's
 // icon theme, reading its index files; where no theme has a "dialog-ok" the style shows exactly these
-// images. Qt's own PNG reader reads them: a reader allowed to detect the format first loads every
-// image format plugin to ask it.
+// images.
 QIcon OkSymbol() {
-    const QString pfad =
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png");
-    QIcon icon;
-    for (const int groesse : {16, 32, 128}) {
-        QImageReader leser(pfad.arg(groesse), "png");
-        leser.setAutoDetectImageFormat(false);
-        const QImage bild = leser.read();
-        if (bild.isNull()) return QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
-        icon.addPixmap(QPixmap::fromImage(bild));
-    }
-    return icon;
+    const QIcon icon = SymbolLesen(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png"), {16, 32, 128});
+    return icon.isNull() ? QApplication::style()->standardIcon(QStyle::SP_DialogOkButton) : icon;
 }
 
 TFont Schrift(bool fett) { return TFont{QStringLiteral("MS Sans Serif"), 8, fett, clBlack}; }

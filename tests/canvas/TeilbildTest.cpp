@@ -37,7 +37,8 @@ void Figur(Canvas& c, unsigned saat) {
                 c.Rectangle(l, t, r, b);
                 break;
             case 3:
-                c.Arc(l, t, r, b, zahl(-60, kB + 60), zahl(-60, kH + 60), zahl(-60, kB + 60), zahl(-60, kH + 60));
+                c.Arc(l, t, r, b, zahl(-60, kB + 60), zahl(-60, kH + 60), zahl(-60, kB + 60),
+                      zahl(-60, kH + 60));
                 break;
             default:
                 c.Font.Name = QString::fromLatin1(schriften[zahl(0, 2)]);

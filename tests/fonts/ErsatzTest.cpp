@@ -7,18 +7,18 @@
 #include <QFontMetrics>
 
 #include "Fonts.h"
+#include "Generisch.h"
 
-// Fonts other than Qt's generic names, which stand for whatever fonts there are.
 static int Echte() {
     int n = 0;
-    for (const QString& f : QFontDatabase::families())
-        n += f != QLatin1String("Monospace") && f != QLatin1String("Sans Serif") && f != QLatin1String("Serif");
+    for (const QString& f : QFontDatabase::families()) n += !Generisch(f);
     return n;
 }
 
 TEST(Schriftersatz, OhneEigeneSchriftenDieDesDesktops) {
     EXPECT_EQ(Echte(), 0);  // nothing known before registering
-    EXPECT_FALSE(Fonts::Registrieren({QStringLiteral("/nicht/vorhanden.ttf"), QStringLiteral("/etc/passwd")}));
+    EXPECT_FALSE(
+        Fonts::Registrieren({QStringLiteral("/nicht/vorhanden.ttf"), QStringLiteral("/etc/passwd")}));
     EXPECT_GT(Echte(), 0);
     // a text has width again
     EXPECT_GT(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Winkel")), 10);

@@ -8,15 +8,12 @@
 #include <QMessageBox>
 
 #include "Fonts.h"
-
-// Qt's generic names stand for whatever fonts there are
-static const QStringList kGenerisch = {QStringLiteral("Monospace"), QStringLiteral("Sans Serif"),
-                                       QStringLiteral("Serif")};
+#include "Generisch.h"
 
 TEST(Schriften, NurDieEigenenSindBekannt) {
     QStringList familien;
     for (const QString& f : QFontDatabase::families())
-        if (!kGenerisch.contains(f)) familien << f;
+        if (!Generisch(f)) familien << f;
     familien.sort();
     EXPECT_EQ(familien.join(u','), QStringLiteral("Liberation Sans,Liberation Serif"));
 }

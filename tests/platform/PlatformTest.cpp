@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
-#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -17,8 +17,8 @@
 #include "Arbeitsfenster.h"
 #include "Controls.h"
 #include "Forms.h"
-#include "RecordingCanvas.h"
 #include "QtCanvas.h"
+#include "RecordingCanvas.h"
 #include "Services.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "DreieckU.h"
+#include "EinstellungenU.h"
 #include "GlobalU.h"
 #include "Programm.h"
 #include "Services.h"
 #include "StartU.h"
-#include "DreieckU.h"
-#include "EinstellungenU.h"
 #include "SymmetrieU.h"
 #include "WinkelU.h"
 
