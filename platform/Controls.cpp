@@ -112,24 +112,15 @@ void Shape::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, maske);
 }
 
-Shape* Shape::gefangen_ = nullptr;
-
-Shape::~Shape() {
-    if (gefangen_ == this) gefangen_ = nullptr;
-}
-
-void Shape::FangAbgeben() {
-    if (Shape* s = gefangen_) {
-        s->FangBeenden();
-        // the implicit grab of the toolkit ends with it, so the dialog gets the mouse
-        if (QWidget::mouseGrabber() == s) s->releaseMouse();
-    }
+bool Shape::event(QEvent* e) {
+    // Qt tells every widget of a window that a modal window blocks it
+    if (e->type() == QEvent::WindowBlocked) FangBeenden();
+    return QWidget::event(e);
 }
 
 void Shape::mousePressEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
     gedrueckt_ = true;
-    gefangen_ = this;
     knopf_ = Knopf(e->button());
     zuletzt_ = p;
     if (OnMouseDown) OnMouseDown(this, knopf_, p.x(), p.y());
@@ -145,7 +136,6 @@ void Shape::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
     if (!gedrueckt_) return;  // its drag already ended when a modal window took the mouse
     gedrueckt_ = false;
-    if (gefangen_ == this) gefangen_ = nullptr;
     if (OnMouseUp) OnMouseUp(this, Knopf(e->button()), p.x(), p.y());
 }
 
@@ -157,7 +147,6 @@ void Shape::hideEvent(QHideEvent* e) {
 void Shape::FangBeenden() {
     if (!gedrueckt_) return;
     gedrueckt_ = false;
-    if (gefangen_ == this) gefangen_ = nullptr;
     if (OnMouseUp) OnMouseUp(this, knopf_, zuletzt_.x(), zuletzt_.y());
 }
 

@@ -81,16 +81,14 @@ protected:
     // up at the last place it knew, so that a drag never outlives its handle.
     void hideEvent(QHideEvent* e) override;
 
-public:
-    ~Shape() override;
-    // A modal window or message box that opens takes the mouse, as on Windows: the pressed shape's
-    // capture ends there and it hears the button come up where it last was.
-    static void FangAbgeben();
+    // A modal window that opens (a working window, the dialog, a message box, the print dialog) takes
+    // the mouse, as on Windows: the pressed shape's capture ends there and it hears the button come up
+    // where it last was.
+    bool event(QEvent* e) override;
 
 private:
     void FangBeenden();
 
-    static Shape* gefangen_;
     bool gedrueckt_ = false;
     TMouseButton knopf_ = mbLeft;
     QPoint zuletzt_;

@@ -258,7 +258,6 @@ void TForm::Maximieren() {
 int TForm::ShowModal() {
     if (loop_) return mrNone;  // already shown
     ModalResult = mrNone;
-    Shape::FangAbgeben();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

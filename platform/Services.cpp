@@ -97,7 +97,6 @@ void ShowMessage(QWidget* parent, const QString& text) {
                     parent ? parent->window() : nullptr);
     box.setObjectName(QStringLiteral("Meldung"));
     box.setWindowModality(Qt::ApplicationModal);
-    Shape::FangAbgeben();
     QPointer<QMessageBox> vorher = g_box;
     g_box = &box;
     box.exec();

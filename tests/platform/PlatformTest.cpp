@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDialog>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -365,6 +366,13 @@ TEST(Shape, AModalWindowEndsTheDragOfAPressedHandle) {
     EXPECT_EQ(losgelassen[0], QPoint(10, 6));
     QTest::mouseRelease(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(20, 20)));
     EXPECT_EQ(losgelassen.size(), 1u);
+    // any modal window of the toolkit as well, such as the print dialog
+    QTest::mousePress(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(4, 4)));
+    QDialog fremd;
+    QTimer::singleShot(0, &fremd, [&] { fremd.reject(); });
+    fremd.exec();
+    ASSERT_EQ(losgelassen.size(), 2u);
+    EXPECT_EQ(losgelassen[1], QPoint(4, 4));
     f.hide();
 }
 }  // namespace
