@@ -105,16 +105,14 @@ void TfrmWinkel::ZiehenAufKreis(TVektor Q) {
         Punkt1 = Betrag(v) == Schenkellaenge ? Q : Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
     }
     PunktZeigen(shpPkt2, Punkt1);
-    const QPoint mitte =
-        ClientToScreen(QPoint(shpPkt2->x() + shpPkt2->width() / 2, shpPkt2->y() + shpPkt2->height() / 2));
-    Platform::SetCursorPos(mitte.x(), mitte.y());
+    ZeigerAufGriff(shpPkt2);
     pnlWinkel1->SetCaption(GradMinutenSekunden(Winkel1));
 }
 
 void TfrmWinkel::ArtenZeichnen(Canvas& C) {
     const int groesse = Round(14 * Skalierung);
     if (Thema == 2) {
-        shpPkt2->move(Round(Punkt1.x) - 4, Round(Punkt1.y) - 4);
+        GriffAuf(shpPkt2, Punkt1);
         const TWinkelArt art = WinkelArt(Winkel1);
         FarbeWinkel1 = art.Farbe;
         TitelBreite = FormelBreite(C, art.Name, groesse);

@@ -43,8 +43,7 @@ TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringL
     Parallel4 = Eintrag(Parallel, QStringLiteral("Parallel4"), QStringLiteral("S&upplementärwinkel"),
                         [this] { Parallel4Click(); });
 
-    int i = 0;
-    for (int breite : {80, 140, 80, 140, 200, 80}) SBar->SetPanelWidth(i++, breite);
+    PanelBreiten({80, 140, 80, 140, 200, 80});
 
     shpPkt1 = new TMyShape(Client(), QStringLiteral("shpPkt1"), clRed);
     shpPkt2 = new TMyShape(Client(), QStringLiteral("shpPkt2"), clLime);
@@ -210,11 +209,6 @@ void TfrmWinkel::shpPktMouseMove(Shape* Sender, int X, int Y) {
 // ---------------------------------------------------------------------------------------------------
 // Helpers of all topics.
 
-void TfrmWinkel::PanelBreiten(std::initializer_list<int> Breiten) {
-    int i = 0;
-    for (int b : Breiten) SBar->SetPanelWidth(i++, b);
-}
-
 // A control laid over a panel covers it; the panel shows nothing of its own there.
 void TfrmWinkel::InPanel(QWidget* Control, int Index) {
     SBar->SetPanelText(Index, QString());
@@ -233,18 +227,11 @@ void TfrmWinkel::TitelMessen(TColor Farbe) { TitelBreite = TitelZeichnen(*Winkel
 
 // The handle's centre pixel lies on the point it stands for.
 void TfrmWinkel::PunktZeigen(TMyShape* S, TVektor P) {
-    S->move(Round(P.x) - 4, Round(P.y) - 4);
+    GriffAuf(S, P);
     S->show();
 }
 
 QString Gradtext(float Winkel) { return QStringLiteral("Winkel: %1°").arg(double(Winkel), 0, 'f', 0); }
-
-QString Schritttext(int Schritt) { return QStringLiteral("Schrittweise Konstruktion: %1").arg(Schritt); }
-
-TVektor TfrmWinkel::Polarpunkt(TVektor Zentrum, float R, float Phi) const {
-    const TVektor p = PolarNachKart(R, Phi);
-    return {Zentrum.x + p.x, Zentrum.y - p.y};
-}
 
 void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) {
     SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Round(14 * Skalierung));

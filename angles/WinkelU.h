@@ -7,6 +7,7 @@
 
 #include "Arbeitsfenster.h"
 #include "MyShape.h"
+#include "PolKartU.h"
 #include "VektorU.h"
 
 // The name and colour of an angle's kind. Whole degrees decide in topic 1, the exact value in topic 2;
@@ -43,7 +44,6 @@ TBand Band(int Thema, bool UntererPunkt, int H);
 
 // A value panel's caption in whole degrees, "Winkel: 40°", and the status text of a construction step.
 QString Gradtext(float Winkel);
-QString Schritttext(int Schritt);
 // The title of the transfer topics while the pupil sets the two angles.
 inline const QString EinstellTitel = QStringLiteral("Verändere die Winkel mit den Bildlaufleisten!");
 
@@ -115,12 +115,10 @@ public:
 private:
     void ZiehenBeenden();
     // Frame helpers shared by the topics.
-    void PanelBreiten(std::initializer_list<int> Breiten);
     void InPanel(QWidget* Control, int Index);
     void PanelSchrift(Panel* P, TColor Farbe);
     void TitelMessen(TColor Farbe);
     void PunktZeigen(TMyShape* S, TVektor P);
-    TVektor Polarpunkt(TVektor Zentrum, float R, float Phi) const;
     void ScheitelBeschriften(Canvas& C, TVektor S);
 
     // Topics 1 and 2.

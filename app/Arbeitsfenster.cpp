@@ -8,6 +8,7 @@
 #include "FontU.h"
 #include "GlobalU.h"
 #include "Runden.h"
+#include "Services.h"
 #include "Unterricht.h"
 
 TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, int panels)
@@ -94,4 +95,17 @@ int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe) {
     const int breite = FormelBreite(C, Titel, groesse);
     SchreibeFormel(C, (FormBreite - breite) / 2, 2, Farbe, Titel, groesse);
     return breite;
+}
+
+void TArbeitsfenster::PanelBreiten(std::initializer_list<int> Breiten) {
+    int i = 0;
+    for (const int b : Breiten) SBar->SetPanelWidth(i++, b);
+}
+
+QString Schritttext(int Schritt) { return QStringLiteral("Schrittweise Konstruktion: %1").arg(Schritt); }
+
+void TArbeitsfenster::ZeigerAufGriff(const QWidget* Griff) {
+    const QPoint mitte =
+        ClientToScreen(QPoint(Griff->x() + Griff->width() / 2, Griff->y() + Griff->height() / 2));
+    Platform::SetCursorPos(mitte.x(), mitte.y());
 }

@@ -5,6 +5,7 @@
 // and page keys step the construction as the step control's arrows do, Ctrl+C copies the figure, Ctrl+P
 // prints it.
 #include <QMenu>
+#include <initializer_list>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -26,6 +27,10 @@ public:
     virtual void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c);
 
 protected:
+    // Puts the pointer back onto the centre of a handle.
+    void ZeigerAufGriff(const QWidget* Griff);
+    // The status-bar panels' widths, from the first panel on.
+    void PanelBreiten(std::initializer_list<int> Breiten);
     // Sees every key meant for this window before the focused control does.
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -40,3 +45,6 @@ void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index);
 // The heading line at the top of the drawing surface: measured and centred on FormBreite, drawn at
 // y = 2 in Arial bold 14 (scaled). Returns the measured width.
 int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe);
+
+// The step panel's text: "Schrittweise Konstruktion: " and the step's number.
+QString Schritttext(int Schritt);

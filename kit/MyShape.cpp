@@ -1,5 +1,7 @@
 #include "MyShape.h"
 
+#include "Runden.h"
+
 TMyShape::TMyShape(QWidget* parent, const QString& name, TColor brush) : Shape(parent, name, brush) {}
 
 void TMyShape::MausBetritt() {
@@ -9,3 +11,5 @@ void TMyShape::MausBetritt() {
 void TMyShape::MausVerlaesst() {
     if (OnMouseLeave) OnMouseLeave(this);
 }
+
+void GriffAuf(Shape* Griff, TVektor P) { Griff->move(Round(P.x) - 4, Round(P.y) - 4); }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Controls.h"
+#include "VektorU.h"
 
 class TMyShape : public Shape {
     Q_OBJECT
@@ -18,13 +19,18 @@ protected:
     void MausVerlaesst() override;
 };
 
+// Moves a 9 x 9 handle so that its centre pixel is P's pixel.
+void GriffAuf(Shape* Griff, TVektor P);
+
 // Binds the five mouse events of a handle to the window's shared handlers of the same names, so that
 // one set of handlers serves every handle of the window, which they tell apart by the sender.
 template <class Fenster>
 void PunktEreignisseBinden(TMyShape* s, Fenster* f) {
     s->OnMouseEnter = [f](Shape* sender) { f->shpPktMouseEnter(sender); };
     s->OnMouseLeave = [f](Shape* sender) { f->shpPktMouseLeave(sender); };
-    s->OnMouseDown = [f](Shape* sender, TMouseButton b, int x, int y) { f->shpPktMouseDown(sender, b, x, y); };
+    s->OnMouseDown = [f](Shape* sender, TMouseButton b, int x, int y) {
+        f->shpPktMouseDown(sender, b, x, y);
+    };
     s->OnMouseMove = [f](Shape* sender, int x, int y) { f->shpPktMouseMove(sender, x, y); };
     s->OnMouseUp = [f](Shape* sender, TMouseButton b, int x, int y) { f->shpPktMouseUp(sender, b, x, y); };
 }

@@ -25,6 +25,11 @@ TVektor PolarNachKart(float R, float Phi) {
     return {Einzel(R * std::cos(Bogenmass(Phi))), Einzel(R * std::sin(Bogenmass(Phi)))};
 }
 
+TVektor Polarpunkt(TVektor P, float R, float Phi) {
+    const TVektor k = PolarNachKart(R, Phi);
+    return VektorSumme(P, {k.x, -k.y});
+}
+
 float Grundwinkel(TVektor P) { return Einzel(std::atan2(std::fabs(Lang(P.y)), std::fabs(Lang(P.x)))); }
 
 float ArcTan2Grad(float Y, float X) { return Einzel(std::atan2(Lang(Y), Lang(X)) * 180 / kPi); }

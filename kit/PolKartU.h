@@ -5,6 +5,8 @@
 // (R cos Phi, R sin Phi) with Phi in degrees. The y value is not negated: a caller that means an angle
 // counter-clockwise on the screen subtracts it from a y coordinate.
 TVektor PolarNachKart(float R, float Phi);
+// The point R away from P in the direction Phi (degrees, counter-clockwise on the screen).
+TVektor Polarpunkt(TVektor P, float R, float Phi);
 // The angle of P against the x axis, folded into the first quadrant: 0 to pi/2, in radians.
 float Grundwinkel(TVektor P);
 // arctan2(Y, X) in degrees, -180 to 180; 0 for (0, 0).

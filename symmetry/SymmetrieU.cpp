@@ -1,15 +1,14 @@
 #include "SymmetrieU.h"
 
 #include "GlobalU.h"
+#include "MyShape.h"
 #include "Runden.h"
 
 TfrmSymmetrie* frmSymmetrie = nullptr;
 
 TfrmSymmetrie::TfrmSymmetrie()
     : TArbeitsfenster(QStringLiteral("frmSymmetrie"), QStringLiteral("Symmetrie"), 3) {
-    SBar->SetPanelWidth(0, 260);
-    SBar->SetPanelWidth(1, 140);
-    SBar->SetPanelWidth(2, 140);
+    PanelBreiten({260, 140, 140});
     UpDownSchritt->setGeometry(256, 504, 145, 25);
     for (int i = 0; i < 4; ++i) {
         shpPkt[i] = new Shape(Client(), QStringLiteral("shpPkt%1").arg(i + 1), GriffFarben[i]);
@@ -126,22 +125,18 @@ void TfrmSymmetrie::FormPaint(Canvas& C) {
 }
 
 void TfrmSymmetrie::GriffSetzen(Shape* Griff, TVektor P) {
-    Griff->move(Round(P.x - 4.0L), Round(P.y - 4.0L));
+    GriffAuf(Griff, P);
     Griff->show();
 }
 
 void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0) {
-    SBar->SetPanelWidth(0, Breite0);
-    SBar->SetPanelWidth(1, 140);
-    SBar->SetPanelWidth(2, FormBreite);
+    PanelBreiten({Breite0, 140, FormBreite});
     Schrittanzeige(0);
     SetzeInPanel(UpDownSchritt, SBar, 1);
     UpDownSchritt->show();
 }
 
-void TfrmSymmetrie::Schrittanzeige(int Nummer) {
-    SBar->SetPanelText(0, QStringLiteral("Schrittweise Konstruktion: %1").arg(Nummer));
-}
+void TfrmSymmetrie::Schrittanzeige(int Nummer) { SBar->SetPanelText(0, Schritttext(Nummer)); }
 
 bool TfrmSymmetrie::ImRechteck(TVektor P) const {
     return P.x >= 100 && P.x <= FormBreite - 100 && P.y >= 50 && P.y <= ClientHoehe - 100;

@@ -13,8 +13,6 @@ constexpr int kLetzterSchritt = 5;
 const QString kEinSchnittpunkt = QStringLiteral("1 Schnittpunkt");
 const QString kZweiSchnittpunkte = QStringLiteral("2 Schnittpunkte");
 
-QString SchrittText(int Schritt) { return QStringLiteral("Schrittweise Konstruktion: %1").arg(Schritt); }
-
 void SkizzenfarbenSetzen(TfrmDreieck& F, const TSkizzenfarben& S) {
     F.FarbeC = S.C;
     F.FarbeA = S.A;
@@ -63,7 +61,7 @@ void TfrmDreieck::SatzClick(QObject* Sender) {
     UpDownSchritt->Wrap = false;
 
     SBar->SetPanelWidth(0, 300);
-    SBar->SetPanelText(0, SchrittText(Schritt));
+    SBar->SetPanelText(0, Schritttext(Schritt));
     SBar->SetPanelWidth(1, 140);
     SetzeInPanel(UpDownSchritt, SBar, 1);
     UpDownSchritt->show();
@@ -85,7 +83,7 @@ void TfrmDreieck::UpDownSchrittClick() {
     Schritt = std::clamp(UpDownSchritt->Position(), 0, kLetzterSchritt);
     if (Schritt == 0) SkizzenfarbenSetzen(*this, {});
     Meldung = Konstruktionstext(Variante, Schritt, Loesung);
-    SBar->SetPanelText(0, SchrittText(Schritt));
+    SBar->SetPanelText(0, Schritttext(Schritt));
     Repaint();
 }
 
@@ -101,7 +99,7 @@ void TfrmDreieck::btnLoesungClick() {
     // the other figure is planned from the start again
     Schritt = 0;
     UpDownSchritt->SetPosition(0);
-    SBar->SetPanelText(0, SchrittText(0));
+    SBar->SetPanelText(0, Schritttext(0));
     Meldung = Konstruktionstext(Variante, 0, Loesung);
     SkizzenfarbenSetzen(*this, {});
     Repaint();

@@ -148,9 +148,9 @@ void TfrmDreieck::LinienZeichnen(Canvas& C) {
         ZeichneLinie(C, PktC, PktA, clBlack, 2, psSolid);
     }
     if (Ziehen) {
-        shpPkt1->move(Round(PktA.x - 4), Round(PktA.y - 4));
-        shpPkt2->move(Round(PktB.x - 4), Round(PktB.y - 4));
-        shpPkt3->move(Round(PktC.x - 4), Round(PktC.y - 4));
+        GriffAuf(shpPkt1, PktA);
+        GriffAuf(shpPkt2, PktB);
+        GriffAuf(shpPkt3, PktC);
     }
 }
 

@@ -156,9 +156,8 @@ void TfrmDreieck::ThalesClick() {
 }
 
 void TfrmDreieck::ThalesPunktSetzen(float Theta) {
-    const TVektor v = PolarNachKart(Radius, Theta);
-    PktC = {Einzel(MitteAB.x + (long double)v.x), Einzel(MitteAB.y - (long double)v.y)};
-    shpPkt3->move(Round(PktC.x) - 4, Round(PktC.y) - 4);
+    PktC = Polarpunkt(MitteAB, Radius, Theta);
+    GriffAuf(shpPkt3, PktC);
 }
 
 void TfrmDreieck::ThalesUpDownClick() {
@@ -173,9 +172,7 @@ void TfrmDreieck::ThalesZiehen(Shape* Sender, int X, int Y) {
     const float theta = Richtungswinkel(v);
     // the handle follows C even where the pointer happens to lie on the circle already
     ThalesPunktSetzen(theta);
-    const QPoint mitte =
-        ClientToScreen(QPoint(Sender->x() + Sender->width() / 2, Sender->y() + Sender->height() / 2));
-    Platform::SetCursorPos(mitte.x(), mitte.y());
+    ZeigerAufGriff(Sender);
     UpDownHorizontal->SetPosition(Round(theta));
 }
 

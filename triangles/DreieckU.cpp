@@ -41,7 +41,6 @@ TFont LoesungSchrift(int groesse) {
     return f;
 }
 
-void SetzeHandle(Shape* s, TVektor P) { s->move(Round(P.x - 4), Round(P.y - 4)); }
 }  // namespace
 
 TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStringLiteral("Dreieck"), 5) {
@@ -66,8 +65,7 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     btnLoesung->hide();
     btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
 
-    const int breiten[] = {200, 120, 200, 120, 50};
-    for (int i = 0; i < 5; ++i) SBar->SetPanelWidth(i, breiten[i]);
+    PanelBreiten({200, 120, 200, 120, 50});
     EulerLegende = {{{13, clBlack, 2},
                      {14, FarbeRGB(153, 102, 51), 15},
                      {14, FarbeRGB(255, 102, 51), 15},
@@ -112,11 +110,6 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
 
 void TfrmDreieck::LinienItemsFreigeben(bool an) {
     for (QAction* a : {Hoehen, Seiten, Winkel, Schwer, Euler}) a->setEnabled(an);
-}
-
-void TfrmDreieck::PanelBreiten(std::initializer_list<int> breiten) {
-    int i = 0;
-    for (int b : breiten) SBar->SetPanelWidth(i++, b);
 }
 
 void TfrmDreieck::FormActivate() {
@@ -199,7 +192,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
         const TVektor P{float(X), float(Y)};
         if (Punktzahl == 1) {
             PktA = P;
-            SetzeHandle(shpPkt1, PktA);
+            GriffAuf(shpPkt1, PktA);
             shpPkt1->show();
         } else if (Punktzahl == 2) {
             PktB = P;
@@ -208,7 +201,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            SetzeHandle(shpPkt2, PktB);
+            GriffAuf(shpPkt2, PktB);
             shpPkt2->show();
         } else if (Punktzahl == 3) {
             PktC = P;
@@ -217,7 +210,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            SetzeHandle(shpPkt3, PktC);
+            GriffAuf(shpPkt3, PktC);
             shpPkt3->show();
             Zeichnen = true;
             SBar->SetPanelText(
@@ -286,9 +279,7 @@ void TfrmDreieck::EckeZiehen(Shape* Sender, int X, int Y) {
     for (int i = 0; i < 3; ++i) {
         if (i == gezogen || !Wegschieben(P, *ecken[i], kMindestabstand, vorher)) continue;
         // the handle has not moved yet; the pointer goes back onto it
-        const QPoint mitte =
-            ClientToScreen(QPoint(Sender->x() + Sender->width() / 2, Sender->y() + Sender->height() / 2));
-        Platform::SetCursorPos(mitte.x(), mitte.y());
+        ZeigerAufGriff(Sender);
     }
     *ecken[gezogen] = InBereich(P);
 }

@@ -121,7 +121,6 @@ public:
     void LinienItemsFreigeben(bool an);            // the five line items of "&Besondere Eigenschaften"
     void EckeZiehen(Shape* Sender, int X, int Y);  // topic-3 drag step
     void GriffeVerborgen();                        // after hiding the vertex handles
-    void PanelBreiten(std::initializer_list<int> breiten);
 
     // ---- classification (DreieckKlassifikation.cpp) ------------------------------------------------
     void EinteilungClick();

@@ -221,11 +221,6 @@ TColor Schrittfarbe(int Schritt) {
     return kFarben[Schritt];
 }
 
-TVektor Polarpunkt(TVektor P, float R, float Phi) {
-    const TVektor k = PolarNachKart(R, Phi);
-    return VektorSumme(P, {k.x, -k.y});
-}
-
 void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
                                 TVektor& PktB, TVektor& PktC) {
     if (Schritt < 2) return;

@@ -3,16 +3,13 @@
 // figure is built from fixed given values, so the pupil sees the same triangle each time; nothing in it
 // depends on earlier paints.
 #include "Canvas.h"
-#include "VektorU.h"
+#include "PolKartU.h"
 
 // The theorems as the menu numbers them.
 enum TSatz { SatzSSS = 1, SatzWSW = 2, SatzSWS = 3, SatzSSW = 4 };
 
 // Colour of the instruction line at each step and of the elements a step adds while it is current.
 TColor Schrittfarbe(int Schritt);
-
-// The point at distance R and angle Phi (degrees, counter-clockwise on the screen) from P.
-TVektor Polarpunkt(TVektor P, float R, float Phi);
 
 // Draws the figure of the theorem at steps 2 to 5 (steps 0 and 1 draw nothing and leave the vertices
 // as they are) and stores the vertices it was built on; for SSW with two solutions PktC is C1.
