@@ -140,3 +140,8 @@ int GeradeImBereich(TVektor A, TVektor B, TVektor& Anfang, TVektor& Ende) {
     Ende = Randpunkt(N, c, BereichRechts);
     return 1;
 }
+
+void ZeichneGerade(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite, TPenStyle Stil) {
+    TVektor Anfang, Ende;
+    if (GeradeImBereich(P, Q, Anfang, Ende) != 0) ZeichneLinie(C, Anfang, Ende, Farbe, Breite, Stil);
+}

@@ -39,9 +39,7 @@ void ZeichneBogen(Canvas& C, TVektor M, TColor Farbe, float Radius, float Winkel
                   TBrushStyle Pinsel);
 // (R cos Phi, R sin Phi), Phi in degrees, y not negated.
 TVektor BogenPunkt(float R, float Phi);
-constexpr TColor FarbeRGB(int R, int G, int B) {
-    return TColor(B) * 65536u + TColor(G) * 256u + TColor(R);
-}
+constexpr TColor FarbeRGB(int R, int G, int B) { return TColor(B) * 65536u + TColor(G) * 256u + TColor(R); }
 
 // The start window's palette: what Farbe1 to Farbe4 hold from program start until a window writes them.
 inline constexpr TColor StartFarbe1 = FarbeRGB(153, 102, 51);
@@ -54,3 +52,5 @@ void StartfarbenSetzen();
 // edge or on the top or bottom edge where the line leaves there first, Ende likewise on the right.
 // Returns 0 for A = B (Anfang = A, Ende = B), else 1.
 int GeradeImBereich(TVektor A, TVektor B, TVektor& Anfang, TVektor& Ende);
+// The line through P and Q across the whole drawing area; nothing where P and Q are the same point.
+void ZeichneGerade(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite, TPenStyle Stil);

@@ -114,7 +114,7 @@ void TfrmSymmetrie::StreckeZeichnen(Canvas& C) {
     if (Schritt >= 3) {
         TitelFarbe = clRed;
         Schrittanzeige(3);
-        SymmetraleZeichnen(C, Bogenschnitt1, Bogenschnitt2);
+        ZeichneGerade(C, Bogenschnitt1, Bogenschnitt2, clRed, 1, psDashDot);
     }
     TitelBreite = TitelZeichnen(C, Titel, TitelFarbe);
 }

@@ -148,11 +148,6 @@ void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, floa
 }
 
 // The bisector through two of its points, as a full line across the drawing area.
-void TfrmSymmetrie::SymmetraleZeichnen(Canvas& C, TVektor P, TVektor Q) {
-    TVektor Anfang, Ende;
-    if (GeradeImBereich(P, Q, Anfang, Ende) != 0) ZeichneLinie(C, Anfang, Ende, clRed, 1, psDashDot);
-}
-
 void TfrmSymmetrie::RechteckZeichnen(Canvas& C) {
     if (!RechteckZeigen) return;
     // The brush is left as the last paint left it: the frame comes first, on the white ground.

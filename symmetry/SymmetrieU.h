@@ -89,7 +89,6 @@ private:
     // An element added in step k is drawn in its step's colour while that step is shown, black later.
     TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : clBlack; }
     void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2);
-    void SymmetraleZeichnen(Canvas& C, TVektor P, TVektor Q);
 
     void SpiegelnMaus(int X, int Y);
     void SpiegelnSchritt();

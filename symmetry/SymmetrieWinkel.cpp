@@ -142,7 +142,7 @@ void TfrmSymmetrie::WinkelZeichnen(Canvas& C) {
     if (Schritt >= 4) {
         TitelFarbe = clRed;
         Schrittanzeige(4);
-        SymmetraleZeichnen(C, Scheitel, Halbierungspunkt(E1, E2));
+        ZeichneGerade(C, Scheitel, Halbierungspunkt(E1, E2), clRed, 1, psDashDot);
     }
     TitelBreite = TitelZeichnen(C, Titel, TitelFarbe);
 }

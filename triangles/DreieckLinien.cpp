@@ -16,23 +16,16 @@ const TColor kFarbeH = FarbeRGB(153, 102, 51);
 const TColor kFarbeS = FarbeRGB(255, 102, 51);
 const TColor kFarbeU = FarbeRGB(153, 0, 153);
 
-// The line through P and Q across the whole drawing area; nothing where P and Q are the same point.
-void VolleGerade(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite, TPenStyle Stil) {
-    TVektor anfang, ende;
-    if (GeradeImBereich(P, Q, anfang, ende) == 0) return;
-    ZeichneLinie(C, anfang, ende, Farbe, Breite, Stil);
-}
-
 // The altitude from Ecke on the side S1-S2: the dashed line through the vertex and its foot, the
 // altitude itself, and the dotted extension of the side, on which a foot outside the side lies.
 void Hoehe(Canvas& C, TVektor Ecke, TVektor S1, TVektor S2, TVektor& Fuss, TColor Farbe) {
     if (const auto f = Linien::Lotfuss(Ecke, S1, S2)) {
         Fuss = *f;
         // A vertex on the line of its side has no altitude whose direction could be drawn.
-        if (!Linien::Zusammenfallend(Ecke, Fuss)) VolleGerade(C, Ecke, Fuss, Farbe, 1, psDash);
+        if (!Linien::Zusammenfallend(Ecke, Fuss)) ZeichneGerade(C, Ecke, Fuss, Farbe, 1, psDash);
         ZeichneLinie(C, Ecke, Fuss, Farbe, 2, psSolid);
     }
-    VolleGerade(C, S1, S2, clGray, 1, psDot);
+    ZeichneGerade(C, S1, S2, clGray, 1, psDot);
 }
 
 void Kreis(Canvas& C, TVektor M, float Radius) {
@@ -161,9 +154,9 @@ void TfrmDreieck::HoehenZeichnen(Canvas& C) {
 }
 
 void TfrmDreieck::SeitensymmetralenZeichnen(Canvas& C) {
-    if (Anzahl >= 1) VolleGerade(C, MitteAB, VektorSumme(MitteAB, NormAB), clBlue, 1, psSolid);
-    if (Anzahl >= 2) VolleGerade(C, MitteBC, VektorSumme(MitteBC, NormBC), clRed, 1, psSolid);
-    if (Anzahl >= 3) VolleGerade(C, MitteAC, VektorSumme(MitteAC, NormAC), clLime, 1, psSolid);
+    if (Anzahl >= 1) ZeichneGerade(C, MitteAB, VektorSumme(MitteAB, NormAB), clBlue, 1, psSolid);
+    if (Anzahl >= 2) ZeichneGerade(C, MitteBC, VektorSumme(MitteBC, NormBC), clRed, 1, psSolid);
+    if (Anzahl >= 3) ZeichneGerade(C, MitteAC, VektorSumme(MitteAC, NormAC), clLime, 1, psSolid);
     if (!MitKreis) return;
     if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
         Umkreismitte = *u;
@@ -173,9 +166,9 @@ void TfrmDreieck::SeitensymmetralenZeichnen(Canvas& C) {
 }
 
 void TfrmDreieck::WinkelsymmetralenZeichnen(Canvas& C) {
-    if (Anzahl >= 1) VolleGerade(C, PktA, VektorSumme(PktA, RichtungWA), clRed, 1, psSolid);
-    if (Anzahl >= 2) VolleGerade(C, PktB, VektorSumme(PktB, RichtungWB), clLime, 1, psSolid);
-    if (Anzahl >= 3) VolleGerade(C, PktC, VektorSumme(PktC, RichtungWC), clBlue, 1, psSolid);
+    if (Anzahl >= 1) ZeichneGerade(C, PktA, VektorSumme(PktA, RichtungWA), clRed, 1, psSolid);
+    if (Anzahl >= 2) ZeichneGerade(C, PktB, VektorSumme(PktB, RichtungWB), clLime, 1, psSolid);
+    if (Anzahl >= 3) ZeichneGerade(C, PktC, VektorSumme(PktC, RichtungWC), clBlue, 1, psSolid);
     const auto mitte = Linien::Inkreismitte(PktA, PktB, PktC);
     if (!mitte) return;
     Inkreismitte = *mitte;
@@ -210,5 +203,5 @@ void TfrmDreieck::EulerZeichnen(Canvas& C) {
     MarkeSetzen(shpUP, u ? Round(Umkreismitte.x) - 4 : shpUP->x(), Round(Umkreismitte.y) - 4);
     // An equilateral triangle has H = U and no Euler line.
     if (!Linien::Zusammenfallend(Hoehenschnittpunkt, Umkreismitte))
-        VolleGerade(C, Hoehenschnittpunkt, Umkreismitte, kEulerFarbe, 2, psSolid);
+        ZeichneGerade(C, Hoehenschnittpunkt, Umkreismitte, kEulerFarbe, 2, psSolid);
 }

@@ -26,10 +26,6 @@ constexpr float kZirkelHalb = 5;
 
 int Schrift() { return Round(12 * Skalierung); }
 
-void Strecke(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite) {
-    ZeichneLinieXY(C, Round(P.x), Round(P.y), Round(Q.x), Round(Q.y), Farbe, Breite, psSolid);
-}
-
 void Bogen(Canvas& C, TVektor M, float Radius, float Von, float Bis, TColor Farbe, int Breite) {
     // The arc takes the pen style left on the canvas; a construction arc is always solid.
     C.Pen.Style = psSolid;
@@ -65,17 +61,17 @@ void WinkelBeta(Canvas& C, float Beta, TColor Farbe, int Breite) {
 // The given angle at A with its arm, as the step that draws it shows it.
 void WinkelMitSchenkel(Canvas& C, float Alpha, TVektor Schenkelende, TColor Farbe) {
     WinkelAlpha(C, Alpha, Farbe, 1);
-    Strecke(C, kA, Schenkelende, Farbe, 1);
+    ZeichneLinie(C, kA, Schenkelende, Farbe, 1, psSolid);
 }
 
 void Seiten(Canvas& C, TVektor Spitze) {
-    Strecke(C, kA, Spitze, kSchwarz, 2);
-    Strecke(C, kB, Spitze, kSchwarz, 2);
+    ZeichneLinie(C, kA, Spitze, kSchwarz, 2, psSolid);
+    ZeichneLinie(C, kB, Spitze, kSchwarz, 2, psSolid);
 }
 
 void Basis(Canvas& C) {
-    Strecke(C, {kA.x - 10, kA.y}, {kB.x + 10, kB.y}, kSchwarz, 2);
-    for (const TVektor P : {kA, kB}) Strecke(C, {P.x, P.y - 4}, {P.x, P.y + 4}, kSchwarz, 2);
+    ZeichneLinie(C, {kA.x - 10, kA.y}, {kB.x + 10, kB.y}, kSchwarz, 2, psSolid);
+    for (const TVektor P : {kA, kB}) ZeichneLinie(C, {P.x, P.y - 4}, {P.x, P.y + 4}, kSchwarz, 2, psSolid);
     Text(C, kA, -5, 5, QStringLiteral("A"), kSchwarz);
     Text(C, kB, -5, 5, QStringLiteral("B"), kSchwarz);
     Text(C, Mittelpunkt(kA, kB), -5, 5, QStringLiteral("c"), kSchwarz);
@@ -87,7 +83,7 @@ void FigurSSS(Canvas& C, int Schritt, TVektor P) {
     const float alpha = Zwischenwinkel(VektorAB(kA, kB), VektorAB(kA, P));
     Zirkelbogen(C, kA, Abstand(kA, P), alpha, kSchwarz);
     if (Schritt == 3) {
-        Strecke(C, kA, P, gruen, 1);
+        ZeichneLinie(C, kA, P, gruen, 1, psSolid);
         Text(C, mAC, -20, 0, QStringLiteral("b"), gruen);
     }
     if (Schritt >= 4) {
@@ -95,7 +91,7 @@ void FigurSSS(Canvas& C, int Schritt, TVektor P) {
         Zirkelbogen(C, kB, Abstand(kB, P), 180 - beta, kSchwarz);
     }
     if (Schritt == 4) {
-        Strecke(C, kB, P, pink, 1);
+        ZeichneLinie(C, kB, P, pink, 1, psSolid);
         Text(C, mBC, 20, 0, QStringLiteral("a"), pink);
     }
     if (Schritt >= 5) {
@@ -120,9 +116,9 @@ void FigurWSW(Canvas& C, int Schritt, TVektor P) {
     if (Schritt >= 4) WinkelAlpha(C, kWSWAlpha, kSchwarz, 2);
     if (Schritt == 4) {
         const TColor pink = Schrittfarbe(4);
-        Strecke(C, kA, R1, kSchwarz, 1);
+        ZeichneLinie(C, kA, R1, kSchwarz, 1, psSolid);
         WinkelBeta(C, kWSWBeta, pink, 1);
-        Strecke(C, kB, R2, pink, 1);
+        ZeichneLinie(C, kB, R2, pink, 1, psSolid);
     }
     if (Schritt >= 5) {
         WinkelBeta(C, kWSWBeta, kSchwarz, 2);
@@ -137,18 +133,18 @@ void FigurSWS(Canvas& C, int Schritt, TVektor P) {
     const TVektor R1 = Polarpunkt(kA, kSchenkel, kWSWAlpha);
     if (Schritt == 3) WinkelMitSchenkel(C, kWSWAlpha, R1, Schrittfarbe(3));
     if (Schritt == 4) {
-        Strecke(C, kA, R1, kSchwarz, 1);
+        ZeichneLinie(C, kA, R1, kSchwarz, 1, psSolid);
         // marks b on the arm: the compass arc of radius |AC| around A
         Zirkelbogen(C, kA, Abstand(kA, P), kWSWAlpha, Schrittfarbe(4));
     }
     if (Schritt >= 4) {
-        Strecke(C, kA, P, kSchwarz, 2);
+        ZeichneLinie(C, kA, P, kSchwarz, 2, psSolid);
         Text(C, Mittelpunkt(kA, P), -40, 0, QStringLiteral("b"), kSchwarz);
     }
     if (Schritt >= 5) {
         Text(C, Mittelpunkt(kB, P), 20, 0, QStringLiteral("a"), kSchwarz);
         Text(C, P, -5, -20, QStringLiteral("C"), kSchwarz);
-        Strecke(C, kB, P, kSchwarz, 2);
+        ZeichneLinie(C, kB, P, kSchwarz, 2, psSolid);
     }
 }
 
@@ -189,10 +185,10 @@ void FigurSSWZwei(Canvas& C, int Schritt, TVektor C1) {
     if (Schritt >= 5) {
         Seiten(C, C1);
         Formel(C, C1, -5, -20, QStringLiteral("C!1"), kSchwarz);
-        Strecke(C, kB, kSSWC2, kRot, 2);
+        ZeichneLinie(C, kB, kSSWC2, kRot, 2, psSolid);
         Formel(C, kSSWC2, -25, -20, QStringLiteral("C!2"), kRot);
         // thin, over the black side A-C1, so that b2 shows red
-        Strecke(C, kA, kSSWC2, kRot, 1);
+        ZeichneLinie(C, kA, kSSWC2, kRot, 1, psSolid);
         Text(C, Mittelpunkt(kB, C1), 20, 0, QStringLiteral("a"), kSchwarz);
         Formel(C, Mittelpunkt(kA, C1), -20, -20, QStringLiteral("b!1"), kSchwarz);
         Formel(C, Mittelpunkt(kA, kSSWC2), -22, -20, QStringLiteral("b!2"), kRot);
