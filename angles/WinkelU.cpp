@@ -15,9 +15,7 @@ const TColor TfrmWinkel::WinkelFarbe2 = StartFarbe2;
 const TColor TfrmWinkel::WinkelFarbe3 = StartFarbe3;
 const TColor TfrmWinkel::WinkelFarbe4 = StartFarbe4;
 
-namespace {
-TFont ArialFett(int Groesse, TColor Farbe) { return TFont{QStringLiteral("Arial"), Groesse, true, Farbe}; }
-}  // namespace
+namespace {}  // namespace
 
 TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringLiteral("Winkel"), 6) {
     Arten = Untermenue(QStringLiteral("Arten"), QStringLiteral("&Arten von Winkeln"),

@@ -5,6 +5,7 @@
 
 #include "Bildlesen.h"
 #include "DreieckU.h"
+#include "FontU.h"
 #include "GlobalU.h"
 #include "JpegBild.h"
 #include "Runden.h"
@@ -15,7 +16,6 @@
 TfrmStart* frmStart = nullptr;
 
 namespace {
-TFont LabelSchrift(int punkte) { return TFont{QStringLiteral("Arial"), punkte, true, clBlack}; }
 
 QImage Ressource(const QString& pfad, bool jpeg) {
     QFile f(pfad);
@@ -46,14 +46,14 @@ TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varno
 
     lblVersion = new Label(Client(), QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
     lblVersion->setGeometry(357, 506, 85, 19);
-    lblVersion->SetFont(LabelSchrift(12));
+    lblVersion->SetFont(ArialFett(12));
 
     lblHersteller =
         new Label(Client(), QStringLiteral("lblHersteller"),
                   QStringLiteral("Ein Geometrieprogramm für den Unterricht – frei für alle Schulen"));
     lblHersteller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHersteller->setWordWrap(true);
-    lblHersteller->SetFont(LabelSchrift(12));
+    lblHersteller->SetFont(ArialFett(12));
     lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
 }
 
@@ -62,8 +62,8 @@ void TfrmStart::FormActivate() {
     if (Bildschirm800x600) Maximieren();
     Skalierung = float(96.0L / Platform::PixelsPerInch());
     FormBreite = Width();
-    lblVersion->SetFont(LabelSchrift(Round(12 * Skalierung)));
-    lblHersteller->SetFont(LabelSchrift(Round(12 * Skalierung)));
+    lblVersion->SetFont(ArialFett(Round(12 * Skalierung)));
+    lblHersteller->SetFont(ArialFett(Round(12 * Skalierung)));
     StartfarbenSetzen();
 }
 

@@ -106,3 +106,5 @@ int FormelBreite(Canvas& C, const QString& Text, int Groesse) {
     }
     return breite;
 }
+
+TFont ArialFett(int Groesse, TColor Farbe) { return TFont{QStringLiteral("Arial"), Groesse, true, Farbe}; }

@@ -12,3 +12,6 @@ void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, 
 // The width Text takes at Groesse, as headings are centred by it: a symbol counts 3 pixels plus its
 // letter in Arial, not the width of the Greek glyph.
 int FormelBreite(Canvas& C, const QString& Text, int Groesse);
+
+// Arial bold at `Groesse` points: the labels, panels and buttons of the windows.
+TFont ArialFett(int Groesse, TColor Farbe = clBlack);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DreieckU.h"
+#include "FontU.h"
 #include "GlobalU.h"
 #include "KonstruktionFigur.h"
 #include "KonstruktionSkizze.h"
@@ -26,13 +27,6 @@ TSkizzenfarben Skizzenfarben(const TfrmDreieck& F) {
     return {F.FarbeC, F.FarbeA, F.FarbeB, F.FarbeAlpha, F.FarbeBeta, F.FarbeGamma};
 }
 
-TFont LoesungSchrift() {
-    TFont f;
-    f.Name = QStringLiteral("Arial");
-    f.Size = Round(12 * Skalierung);
-    f.Bold = true;
-    return f;
-}
 }  // namespace
 
 void TfrmDreieck::KonstruktionClick() {
@@ -88,7 +82,7 @@ void TfrmDreieck::UpDownSchrittClick() {
 }
 
 void TfrmDreieck::btnLoesungClick() {
-    btnLoesung->SetFont(LoesungSchrift());
+    btnLoesung->SetFont(ArialFett(Round(12 * Skalierung)));
     if (Loesung == 1) {
         Loesung = 2;
         btnLoesung->SetCaption(kZweiSchnittpunkte);

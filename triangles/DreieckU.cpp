@@ -1,5 +1,6 @@
 #include "DreieckU.h"
 
+#include "FontU.h"
 #include "GlobalU.h"
 #include "Runden.h"
 #include "Services.h"
@@ -33,14 +34,6 @@ UpDown* Schieber(QWidget* parent, const QString& name, int x, int min, int max) 
     return u;
 }
 
-TFont LoesungSchrift(int groesse) {
-    TFont f;
-    f.Name = QStringLiteral("Arial");
-    f.Size = groesse;
-    f.Bold = true;
-    return f;
-}
-
 }  // namespace
 
 TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStringLiteral("Dreieck"), 5) {
@@ -61,7 +54,7 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
 
     btnLoesung = new Button(k, QStringLiteral("btnLoesung"), QStringLiteral("1 Lösung"));
     btnLoesung->setGeometry(368, 504, 97, 25);
-    btnLoesung->SetFont(LoesungSchrift(12));
+    btnLoesung->SetFont(ArialFett(12));
     btnLoesung->hide();
     btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
 
@@ -146,7 +139,7 @@ void TfrmDreieck::LoeschenClick() {
     SBar->SetPanelText(0, {});
     SBar->SetPanelText(2, {});
     Meldung.clear();
-    btnLoesung->SetFont(LoesungSchrift(Round(12 * Skalierung)));
+    btnLoesung->SetFont(ArialFett(Round(12 * Skalierung)));
     btnLoesung->hide();
     btnLoesung->SetCaption(QStringLiteral("1 Schnittpunkt"));
     Loesung = 1;
