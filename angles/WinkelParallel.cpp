@@ -49,8 +49,9 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
     Thema = NeuesThema;
     Schritt = Fall;
     ParallelSchritt = 0;
-    FarbeWinkel1 = WinkelFarbe1;
-    FarbeWinkel2 = WinkelFarbe2;
+    // the start palette itself: other windows write their own colours into the shared Farbe1..Farbe3
+    FarbeWinkel1 = StartFarbe1;
+    FarbeWinkel2 = StartFarbe2;
     Variante = 1;
     btnVariante->SetCaption(QStringLiteral("Variante 1"));
     const int hoehe = Thema == 5 ? H / 2 : H / 3;
@@ -105,12 +106,12 @@ void TfrmWinkel::VarianteWechseln() {
     btnVariante->SetCaption(QStringLiteral("Variante %1").arg(Variante));
     if (Thema == 6 && ErstesPaar(Schritt)) {
         // Both equal angles of the second variant are drawn in the second colour.
-        FarbeWinkel1 = zweite ? WinkelFarbe2 : WinkelFarbe1;
+        FarbeWinkel1 = zweite ? StartFarbe2 : StartFarbe1;
         PanelSchrift(pnlWinkel1, FarbeWinkel1);
         return;
     }
-    FarbeWinkel1 = zweite ? WinkelFarbe3 : WinkelFarbe1;
-    FarbeWinkel2 = zweite ? WinkelFarbe4 : WinkelFarbe2;
+    FarbeWinkel1 = zweite ? StartFarbe3 : StartFarbe1;
+    FarbeWinkel2 = zweite ? StartFarbe4 : StartFarbe2;
     // In topic 5 the second variant crosses the panel colours, so that each panel's value is the size of
     // the mark drawn in its own colour.
     const bool gekreuzt = Thema == 5 && zweite;

@@ -10,12 +10,6 @@
 
 TfrmWinkel* frmWinkel = nullptr;
 
-const TColor TfrmWinkel::WinkelFarbe1 = StartFarbe1;
-const TColor TfrmWinkel::WinkelFarbe2 = StartFarbe2;
-const TColor TfrmWinkel::WinkelFarbe3 = StartFarbe3;
-const TColor TfrmWinkel::WinkelFarbe4 = StartFarbe4;
-
-namespace {}  // namespace
 
 TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringLiteral("Winkel"), 6) {
     Arten = Untermenue(QStringLiteral("Arten"), QStringLiteral("&Arten von Winkeln"),
@@ -90,8 +84,8 @@ void TfrmWinkel::LoeschenClick() {
     btnVariante->hide();
     btnVariante->SetCaption(QStringLiteral("Variante 1"));
     Variante = 1;
-    FarbeWinkel1 = WinkelFarbe1;
-    FarbeWinkel2 = WinkelFarbe2;
+    FarbeWinkel1 = StartFarbe1;
+    FarbeWinkel2 = StartFarbe2;
     pnlWinkel1->hide();
     pnlWinkel2->hide();
     shpPkt1->hide();

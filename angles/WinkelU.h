@@ -107,11 +107,6 @@ public:
     TVektor Scheitel1, Scheitel2, Gerade2Links, Gerade2Rechts, Punkt1, Punkt2, Ende1, Ende2, Schnitt1,
         Schnitt2, Sehne1Anfang, Sehne1Ende, Sehne2Anfang, Sehne2Ende, NeuerSchenkel;
 
-    // The four colours the angle marks of the parallel figures were laid out for (the start window's
-    // palette). Other windows write their own colours into the shared Farbe1..Farbe3, so this window
-    // keeps the palette for itself.
-    static const TColor WinkelFarbe1, WinkelFarbe2, WinkelFarbe3, WinkelFarbe4;
-
 private:
     void ZiehenBeenden();
     // Frame helpers shared by the topics.
