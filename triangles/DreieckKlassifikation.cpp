@@ -75,8 +75,7 @@ void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEint
         else
             Faerben(E, clBlack, clRed, clRed, clRed);
     }
-    const TDreiWinkel v = Winkel(ab, bc, ac);
-    if (v.A < 90 && v.B < 90 && v.C < 90) {
+    if (w.A < 90 && w.B < 90 && w.C < 90) {
         Faerben(E, Spitz, Spitz, Spitz, Spitz);
         E.Meldung = kSpitz;
     }

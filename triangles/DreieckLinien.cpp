@@ -12,9 +12,6 @@
 
 namespace {
 const TColor kEulerFarbe = FarbeRGB(92, 137, 132);
-const TColor kFarbeH = FarbeRGB(153, 102, 51);
-const TColor kFarbeS = FarbeRGB(255, 102, 51);
-const TColor kFarbeU = FarbeRGB(153, 0, 153);
 
 // The altitude from Ecke on the side S1-S2: the dashed line through the vertex and its foot, the
 // altitude itself, and the dotted extension of the side, on which a foot outside the side lies.

@@ -59,10 +59,7 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
 
     PanelBreiten({200, 120, 200, 120, 50});
-    EulerLegende = {{{13, clBlack, 2},
-                     {14, FarbeRGB(153, 102, 51), 15},
-                     {14, FarbeRGB(255, 102, 51), 15},
-                     {14, FarbeRGB(153, 0, 153), 15}}};
+    EulerLegende = {{{13, clBlack, 2}, {14, kFarbeH, 15}, {14, kFarbeS, 15}, {14, kFarbeU, 15}}};
 
     Einteilung = Untermenue(QStringLiteral("Einteilung"), QStringLiteral("&Dreieck Einteilung"),
                             [this] { EinteilungClick(); });
@@ -226,10 +223,7 @@ void TfrmDreieck::shpPktMouseEnter(Shape*) {
     Platform::SetCursor(crHandPoint);
 }
 
-void TfrmDreieck::shpPktMouseLeave(Shape*) {
-    UeberPunkt = false;
-    if (!Ziehen) Platform::SetCursor(crDefault);
-}
+void TfrmDreieck::shpPktMouseLeave(Shape*) { GriffeVerborgen(); }
 
 void TfrmDreieck::shpPktMouseDown(Shape*, TMouseButton, int, int) {
     Ziehen = true;

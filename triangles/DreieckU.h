@@ -9,8 +9,15 @@
 #include <array>
 
 #include "Arbeitsfenster.h"
+#include "GlobalU.h"
 #include "MyShape.h"
 #include "VektorU.h"
+
+// The colours of the Euler line's points, of their markers and of their names in the status bar:
+// H (orthocentre), S (centroid), U (circumcentre).
+inline constexpr TColor kFarbeH = FarbeRGB(153, 102, 51);
+inline constexpr TColor kFarbeS = FarbeRGB(255, 102, 51);
+inline constexpr TColor kFarbeU = FarbeRGB(153, 0, 153);
 
 class TfrmDreieck : public TArbeitsfenster {
     Q_OBJECT
