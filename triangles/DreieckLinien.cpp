@@ -192,12 +192,14 @@ void TfrmDreieck::EulerZeichnen(Canvas& C) {
     Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
     MarkeSetzen(shpSP, Round(Schwerpunkt.x) - 4, Round(Schwerpunkt.y) - 4);
     // A missing intersection leaves its marker where it was.
-    const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC);
-    if (h) Hoehenschnittpunkt = *h;
-    MarkeSetzen(shpHP, h ? Round(Hoehenschnittpunkt.x) - 4 : shpHP->x(), Round(Hoehenschnittpunkt.y) - 4);
-    const auto u = Linien::Umkreismitte(PktA, PktB, PktC);
-    if (u) Umkreismitte = *u;
-    MarkeSetzen(shpUP, u ? Round(Umkreismitte.x) - 4 : shpUP->x(), Round(Umkreismitte.y) - 4);
+    if (const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC)) {
+        Hoehenschnittpunkt = *h;
+        MarkeSetzen(shpHP, Round(Hoehenschnittpunkt.x) - 4, Round(Hoehenschnittpunkt.y) - 4);
+    }
+    if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
+        Umkreismitte = *u;
+        MarkeSetzen(shpUP, Round(Umkreismitte.x) - 4, Round(Umkreismitte.y) - 4);
+    }
     // An equilateral triangle has H = U and no Euler line.
     if (!Linien::Zusammenfallend(Hoehenschnittpunkt, Umkreismitte))
         ZeichneGerade(C, Hoehenschnittpunkt, Umkreismitte, kEulerFarbe, 2, psSolid);

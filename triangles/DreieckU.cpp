@@ -156,7 +156,12 @@ void TfrmDreieck::GriffeVerborgen() {
 void TfrmDreieck::SchliessenClick() { Close(); }
 
 // The closing window takes its handles from under the pointer; the start window shows no hand.
-void TfrmDreieck::FormClose() { GriffeVerborgen(); }
+void TfrmDreieck::FormClose() {
+    // a drag cannot outlive its window: the pointer is free again over the start window
+    Ziehen = false;
+    Platform::ClipCursor(std::nullopt);
+    GriffeVerborgen();
+}
 
 void TfrmDreieck::PunkteSetzenClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})

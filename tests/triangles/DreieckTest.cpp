@@ -212,6 +212,15 @@ TEST_F(EckeZiehen, ZeigerRegelnBeimLoslassen) {
     EXPECT_EQ(Platform::Cursor(), crHandPoint);
 }
 
+TEST_F(EckeZiehen, SchliessenBeendetDasZiehenUndGibtDenZeigerFrei) {
+    Nach(w->shpPkt1, 120, 320);
+    ASSERT_TRUE(Platform::CursorClip().has_value());
+    w->FormClose();
+    EXPECT_FALSE(w->Ziehen);
+    EXPECT_FALSE(Platform::CursorClip().has_value());
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+}
+
 TEST_F(EckeZiehen, OhneGedrueckteTasteBewegtSichNichts) {
     w->shpPktMouseUp(w->shpPkt1, mbLeft, 0, 0);
     Nach(w->shpPkt1, 150, 350);

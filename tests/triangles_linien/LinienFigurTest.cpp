@@ -156,6 +156,19 @@ TEST_F(LinienFigur, KollinearAmRandBleibenMarkenStehen) {
     EXPECT_EQ(jetzt[0].Zeile(), vorher[0].Zeile());
 }
 
+TEST_F(LinienFigur, KollinearSchonBeimErstenBildBleibenMarkenWoSieWaren) {
+    Ecken({10, 100}, {10, 300}, {10, 500});
+    // no orthocentre or circumcentre found yet: the markers keep their place, both coordinates
+    w.Hoehenschnittpunkt = {};
+    w.Umkreismitte = {};
+    w.shpHP->move(50, 60);
+    w.shpUP->move(70, 80);
+    w.LinienClick(w.Euler);
+    ErwarteImFenster(Figur());
+    EXPECT_EQ(w.shpHP->pos(), QPoint(50, 60));
+    EXPECT_EQ(w.shpUP->pos(), QPoint(70, 80));
+}
+
 TEST_F(LinienFigur, KollinearAmRandOhneKreiseUndHoehen) {
     Ecken({10, 100}, {10, 300}, {10, 500});
     struct Fall {
