@@ -22,6 +22,16 @@ int Winkel2Begrenzt(int Thema, float Winkel1, int Winkel2) {
 
 namespace {
 constexpr float kUebertragenSchenkel = 180;
+
+// A compass arc round M from 10° below the first arm up to `Bis`, overshooting the arms by 10° so that
+// the chords' ends lie clearly on it. Near a full turn (from 350° on) it would close on itself and
+// shrink to a sliver; it is drawn as the whole circle.
+void Zirkelbogen(Canvas& C, TVektor M, float Radius, float Bis) {
+    if (Bis >= 350)
+        ZeichneBogen(C, M, clBlack, Radius, 0, 360, 1, bsClear);
+    else
+        ZeichneBogen(C, M, clBlack, Radius, -10, Bis, 1, bsClear);
+}
 }  // namespace
 
 void TfrmWinkel::AddierenClick() { UebertragenBeginnen(3, 40, 25); }
@@ -103,16 +113,9 @@ void TfrmWinkel::UebertragenZeichnen(Canvas& C) {
     ScheitelBeschriften(C, Scheitel1);
     ScheitelBeschriften(C, Scheitel2);
     const float radius = Schenkellaenge / 2;
-    // The compass arcs overshoot both arms by 10°, so that the chords' ends lie clearly on them.
-    if (Schritt >= 1) ZeichneBogen(C, Scheitel2, clBlack, radius, -10, float(Winkel2) + 10, 1, bsClear);
-    if (Schritt >= 2) {
-        const float bis = Thema == 3 ? Winkel1 + float(Winkel2) + 10 : Winkel1 + 10;
-        // Near a full turn the overshooting arc would close on itself; it is drawn as the whole circle.
-        if (Thema == 3 && bis >= 350)
-            ZeichneBogen(C, Scheitel1, clBlack, radius, 0, 360, 1, bsClear);
-        else
-            ZeichneBogen(C, Scheitel1, clBlack, radius, -10, bis, 1, bsClear);
-    }
+    if (Schritt >= 1) Zirkelbogen(C, Scheitel2, radius, float(Winkel2) + 10);
+    if (Schritt >= 2)
+        Zirkelbogen(C, Scheitel1, radius, Thema == 3 ? Winkel1 + float(Winkel2) + 10 : Winkel1 + 10);
     if (Schritt >= 3) ZeichneLinie(C, Sehne2Anfang, Sehne2Ende, clRed, 2, psSolid);
     if (Schritt >= 4) ZeichneLinie(C, Sehne1Anfang, Sehne1Ende, clRed, 2, psSolid);
     if (Schritt >= 5) ZeichneLinie(C, Scheitel1, NeuerSchenkel, FarbeWinkel2, 2, psSolid);

@@ -189,6 +189,34 @@ TEST_F(WinkelFenster, ConstructionStepsLockTheScrollBarsAndEndInTheResult) {
     EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("Winkel: 335°"));
 }
 
+// The compass arcs overshoot the arms by 10°; near a full turn they are whole circles, never a sliver.
+TEST_F(WinkelFenster, CompassArcsNearAFullTurnAreWholeCircles) {
+    struct Fall {
+        QAction* thema;
+        int winkel1, winkel2;
+        bool voll2, voll1;  // the arc round the second vertex, round the first
+    };
+    for (const Fall f :
+         {Fall{w->Subtrahieren, 355, 345, true, true}, Fall{w->Subtrahieren, 300, 290, false, false},
+          Fall{w->Addieren, 15, 342, true, true}, Fall{w->Addieren, 100, 200, false, false},
+          Fall{w->Addieren, 200, 150, false, true}}) {
+        Menue(w->Uebertragen, f.thema);
+        w->scrWinkel1->SetPosition(f.winkel1);
+        w->scrWinkel2->SetPosition(f.winkel2);
+        w->UpDownSchritt->Klick(UpDown::btNext);
+        w->UpDownSchritt->Klick(UpDown::btNext);
+        QStringList arcs = Zeichnung().filter(QStringLiteral("arc "));
+        ASSERT_EQ(arcs.size(), 2) << f.winkel1 << " " << f.winkel2;
+        for (int i = 0; i < 2; ++i) {
+            // a whole circle: the start and end radials meet the box in the same point
+            const QStringList z = arcs[i].split(QLatin1Char(' '));
+            const bool voll = z[5] == z[7] && z[6] == z[8];
+            EXPECT_EQ(voll, i == 0 ? f.voll2 : f.voll1)
+                << f.winkel1 << " " << f.winkel2 << " " << qPrintable(arcs[i]);
+        }
+    }
+}
+
 TEST_F(WinkelFenster, ChoosingTheSameTopicAgainStartsAfresh) {
     Menue(w->Uebertragen, w->Subtrahieren);
     w->scrWinkel2->SetPosition(200);
