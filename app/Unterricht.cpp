@@ -17,7 +17,7 @@ QImage FigurBild(TArbeitsfenster& f, qreal dpr) {
     bild.setDevicePixelRatio(dpr);
     QtCanvas c(bild);
     c.Loeschen(f.Color());
-    f.PaintTo(c);
+    f.PaintKopie(c);  // a copy leaves the window's own paints as they were
     // The handles are controls above the figure, so they come last, in their stacking order.
     for (QObject* o : f.Client()->children()) {
         auto* s = qobject_cast<Shape*>(o);

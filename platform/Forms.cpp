@@ -82,17 +82,17 @@ bool ClientSurface::InsFensterbild(const QRegion& region) {
     const QRegion teile = region & rect() & QRect(versatz, bild->size());
     uchar* const bits = const_cast<uchar*>(bild->constBits());  // the window's own buffer, not a copy
     const qsizetype bpl = bild->bytesPerLine();
-    StateCanvas vorher;
-    StateCanvas::Uebertragen(form_->FormCanvas(), vorher);
-    bool erster = true;
+    int rest = teile.rectCount();
     for (const QRect& r : teile) {
-        if (!erster) StateCanvas::Uebertragen(vorher, form_->FormCanvas());
-        erster = false;
         const QPoint o = r.topLeft() - versatz;
         QImage teil(bits + qsizetype(o.y()) * bpl + qsizetype(o.x()) * 4, r.width(), r.height(), bpl, f);
         QtCanvas c(teil, r.topLeft());
         c.Loeschen(form_->Color());
-        form_->PaintTo(c);
+        // afterwards the settings are those after one paint
+        if (--rest > 0)
+            form_->PaintKopie(c);
+        else
+            form_->PaintTo(c);
     }
     return true;
 }
@@ -313,4 +313,9 @@ void TForm::PaintTo(Canvas& c) {
     StateCanvas::Uebertragen(zustand_, c);
     FormPaint(c);
     StateCanvas::Uebertragen(c, zustand_);
+}
+
+void TForm::PaintKopie(Canvas& c) {
+    StateCanvas::Uebertragen(zustand_, c);
+    FormPaint(c);
 }

@@ -91,6 +91,9 @@ public:
     Canvas& FormCanvas() { return zustand_; }
     // One paint of the figure on any canvas, starting from and keeping the window canvas's settings.
     void PaintTo(Canvas& c);
+    // The same paint, leaving the window canvas's settings as they were: for a copy of the figure, and
+    // for all but the last part of a paint in parts.
+    void PaintKopie(Canvas& c);
 
     virtual void FormActivate() {}
     virtual void FormPaint(Canvas&) {}

@@ -136,6 +136,25 @@ TEST_F(Thales, FigurBildHatDieGeraeteaufloesungUndDieBloeckeDerLinien) {
     EXPECT_FALSE(EinfarbigeBloecke(FigurBild(*w, 2), 2, QRect(0, 250, 640, 50)));
 }
 
+// A copy of the figure leaves the settings the window's next paint starts from as they were.
+TEST_F(Thales, FigurBildLaesstDieEinstellungenDesFensterbildes) {
+    Canvas& fc = w->FormCanvas();
+    fc.Pen = TPen{clAqua, 3, psDashDot};
+    fc.Brush = TBrush{clOlive, bsClear};
+    fc.Font = TFont{QStringLiteral("Symbol"), 21, true, clTeal};
+    fc.MoveTo(7, 9);
+    FigurBild(*w, 1);
+    EXPECT_EQ(fc.Pen.Color, clAqua);
+    EXPECT_EQ(fc.Pen.Width, 3);
+    EXPECT_EQ(fc.Pen.Style, psDashDot);
+    EXPECT_EQ(fc.Brush.Color, clOlive);
+    EXPECT_EQ(fc.Brush.Style, bsClear);
+    EXPECT_EQ(fc.Font.Name, QStringLiteral("Symbol"));
+    EXPECT_EQ(fc.Font.Size, 21);
+    EXPECT_EQ(fc.PenPosition().x, 7);
+    EXPECT_EQ(fc.PenPosition().y, 9);
+}
+
 // The real window's own paint at the display scale in force (the suite runs this at 1, 1.5 and 2): a
 // one-pixel line covers whole blocks of device pixels, the layout stays in logical pixels.
 TEST_F(Thales, DasFensterMaltBeiSeinerSkalierungScharf) {
