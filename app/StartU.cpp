@@ -1,6 +1,5 @@
 #include "StartU.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include "Bildlesen.h"
@@ -18,13 +17,10 @@ TfrmStart* frmStart = nullptr;
 namespace {
 
 QImage Ressource(const QString& pfad, bool jpeg) {
+    if (!jpeg) return BildLesen(pfad, "bmp");
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray daten = f.readAll();
-    if (jpeg) return JpegDekodieren(daten);
-    QBuffer puffer;
-    puffer.setData(daten);
-    return BildLesen(&puffer, "bmp");
+    return JpegDekodieren(f.readAll());
 }
 }  // namespace
 

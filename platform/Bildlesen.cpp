@@ -3,21 +3,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
-namespace {
-QImage Lesen(QImageReader& leser) {
-    leser.setAutoDetectImageFormat(false);
-    return leser.read();
-}
-}  // namespace
-
-QImage BildLesen(QIODevice* quelle, const char* format) {
-    QImageReader leser(quelle, format);
-    return Lesen(leser);
-}
-
 QImage BildLesen(const QString& pfad, const char* format) {
     QImageReader leser(pfad, format);
-    return Lesen(leser);
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
 }
 
 QIcon SymbolLesen(const QString& muster, std::initializer_list<int> groessen) {

@@ -7,9 +7,6 @@
 #include <QString>
 #include <initializer_list>
 
-class QIODevice;
-
-QImage BildLesen(QIODevice* quelle, const char* format);
 QImage BildLesen(const QString& pfad, const char* format);
 // The icon of the PNG files `muster`.arg(g) for each g of `groessen`; a null icon when one of them
 // cannot be read.

@@ -257,16 +257,15 @@ QtCanvas::QtCanvas(QImage& bild) : bild_(bild) {
     const auto f = bild_.format();
     if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
         bild_.convertTo(QImage::Format_RGB32);
-    dw_ = bild_.width();
-    dh_ = bild_.height();
+    const int dw = bild_.width(), dh = bild_.height();  // device size
     bits_ = bild_.isNull() ? nullptr : bild_.bits();
     bpl_ = bild_.bytesPerLine();
     double k = bild_.devicePixelRatio();
     if (!(k > 0.0) || !std::isfinite(k)) k = 1.0;
     eins_ = k == 1.0;
     if (eins_) {
-        lw_ = dw_;
-        lh_ = dh_;
+        lw_ = dw;
+        lh_ = dh;
         return;
     }
     auto tabelle = [k](int geraet, std::vector<int>& t) {
@@ -281,8 +280,8 @@ QtCanvas::QtCanvas(QImage& bild) : bild_(bild) {
         }
         return int(t.size()) - 1;
     };
-    lw_ = tabelle(dw_, spalten_);
-    lh_ = tabelle(dh_, zeilen_);
+    lw_ = tabelle(dw, spalten_);
+    lh_ = tabelle(dh, zeilen_);
 }
 
 QtCanvas::~QtCanvas() { Fertig(); }
@@ -486,9 +485,18 @@ void QtCanvas::Lauf(long long x1, long long y1, long long dx, long long dy, bool
     }
 }
 
+bool QtCanvas::Kasten(int l, int t, int r, int b, long long& L, long long& T, long long& R,
+                      long long& B) const {
+    L = (long long)l - ox_;
+    T = (long long)t - oy_;
+    R = (long long)r - ox_;
+    B = (long long)b - oy_;
+    return bits_ && NormBox(L, T, R, B);
+}
+
 void QtCanvas::Rectangle(int l, int t, int r, int b) {
-    long long L = (long long)l - ox_, T = (long long)t - oy_, R = (long long)r - ox_, B = (long long)b - oy_;
-    if (!bits_ || !NormBox(L, T, R, B)) return;
+    long long L, T, R, B;
+    if (!Kasten(l, t, r, b, L, T, R, B)) return;
     Vorbereiten();
     const bool stift = Pen.Style != psClear;
     if (Brush.Style == bsSolid) {
@@ -513,26 +521,27 @@ void QtCanvas::Rectangle(int l, int t, int r, int b) {
 }
 
 void QtCanvas::Ellipse(int l, int t, int r, int b) {
-    long long L = (long long)l - ox_, T = (long long)t - oy_, R = (long long)r - ox_, B = (long long)b - oy_;
-    if (!bits_ || !NormBox(L, T, R, B)) return;
+    long long L, T, R, B;
+    if (!Kasten(l, t, r, b, L, T, R, B)) return;
     Vorbereiten();
     EllipseZeichnen(L, T, R - L, B - T, false, 0.0, kVoll, 0, 0, 0, 0);
 }
 
 void QtCanvas::Arc(int l, int t, int r, int b, int xs0, int ys0, int xe0, int ye0) {
-    long long L = (long long)l - ox_, T = (long long)t - oy_, R = (long long)r - ox_, B = (long long)b - oy_;
+    long long L, T, R, B;
+    if (Pen.Style == psClear || !Kasten(l, t, r, b, L, T, R, B)) return;
     const long long xs = (long long)xs0 - ox_, ys = (long long)ys0 - oy_;
     const long long xe = (long long)xe0 - ox_, ye = (long long)ye0 - oy_;
-    if (!bits_ || Pen.Style == psClear || !NormBox(L, T, R, B)) return;
     Vorbereiten();
     const Box box{L, T, R - L, B - T};
     const long long cx2 = 2 * L + box.w - 1, cy2 = 2 * T + box.h - 1;  // doubled centre
-    const double s = Winkel(box, 2LL * xs - cx2, 2LL * ys - cy2);
-    const double e = Winkel(box, 2LL * xe - cx2, 2LL * ye - cy2);
+    // the radials' points at doubled offsets from the centre
+    const long long sX = 2 * xs - cx2, sY = 2 * ys - cy2, eX = 2 * xe - cx2, eY = 2 * ye - cy2;
+    const double s = Winkel(box, sX, sY);
+    const double e = Winkel(box, eX, eY);
     double spanne = Norm(e - s);
     if (spanne == 0.0) spanne = 2 * kVoll;  // the same radial twice: the whole ellipse
-    EllipseZeichnen(L, T, box.w, box.h, true, s, spanne, 2LL * xs - cx2, 2LL * ys - cy2, 2LL * xe - cx2,
-                    2LL * ye - cy2);
+    EllipseZeichnen(L, T, box.w, box.h, true, s, spanne, sX, sY, eX, eY);
 }
 
 void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long h, bool bogen, double start,

@@ -54,6 +54,8 @@ protected:
 
 private:
     void Linie(long long x1, long long y1, long long x2, long long y2);  // image coordinates
+    // The box in image coordinates, ordered; false when it is empty or there is no image.
+    bool Kasten(int l, int t, int r, int b, long long& L, long long& T, long long& R, long long& B) const;
     void Vorbereiten();
     inline void Punkt(long long x, long long y, QRgb c);
     void Spanne(long long x0, long long x1, long long y, QRgb c);
@@ -75,8 +77,6 @@ private:
     int oy_ = 0;
     uchar* bits_ = nullptr;
     qsizetype bpl_ = 0;
-    int dw_ = 0;  // device size
-    int dh_ = 0;
     int lw_ = 0;  // logical size: the logical pixels whose block starts inside the image
     int lh_ = 0;
     bool eins_ = true;          // device pixel ratio 1: logical pixel = device pixel
