@@ -10,7 +10,6 @@
 
 TfrmWinkel* frmWinkel = nullptr;
 
-
 TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringLiteral("Winkel"), 6) {
     Arten = Untermenue(QStringLiteral("Arten"), QStringLiteral("&Arten von Winkeln"),
                        [this] { LoeschenClick(); });
@@ -210,8 +209,7 @@ void TfrmWinkel::InPanel(QWidget* Control, int Index) {
 
 void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
     const TFont f = ArialFett(Round(13 * Skalierung), Farbe);
-    const TFont alt = P->Schrift();
-    if (alt.Name != f.Name || alt.Size != f.Size || alt.Bold != f.Bold || alt.Color != f.Color) P->SetFont(f);
+    if (P->Schrift() != f) P->SetFont(f);
 }
 
 // Handlers measure the title on the window's canvas before the repaint draws it with the figure.

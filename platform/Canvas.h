@@ -49,6 +49,7 @@ struct TFont {
     int Size = 8;  // points
     bool Bold = false;
     TColor Color = clBlack;
+    bool operator==(const TFont&) const = default;
 };
 
 struct TSize {

@@ -51,8 +51,7 @@ void TfrmDreieck::EigenschaftenClick() {
         w->hide();
     if (Thema != 3) {
         Zeichnen = false;
-        for (QWidget* w : std::initializer_list<QWidget*>{shpPkt1, shpPkt2, shpPkt3, shpHP, shpSP, shpUP})
-            w->hide();
+        GriffeAusblenden();
     }
     if (shpPkt1->isHidden()) LinienItemsFreigeben(false);
     Repaint();

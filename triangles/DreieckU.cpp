@@ -140,11 +140,16 @@ void TfrmDreieck::LoeschenClick() {
     btnLoesung->hide();
     btnLoesung->SetCaption(QStringLiteral("1 Schnittpunkt"));
     Loesung = 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt,
-                                                      shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})
+    for (QWidget* w : std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt})
+        w->hide();
+    GriffeAusblenden();
+    Repaint();
+}
+
+void TfrmDreieck::GriffeAusblenden() {
+    for (QWidget* w : std::initializer_list<QWidget*>{shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})
         w->hide();
     GriffeVerborgen();
-    Repaint();
 }
 
 // A handle hidden under the pointer reports no leave; its hand cursor must not outlive it.
@@ -164,9 +169,7 @@ void TfrmDreieck::FormClose() {
 }
 
 void TfrmDreieck::PunkteSetzenClick() {
-    for (QWidget* w : std::initializer_list<QWidget*>{shpPkt1, shpPkt2, shpPkt3, shpSP, shpHP, shpUP})
-        w->hide();
-    GriffeVerborgen();
+    GriffeAusblenden();
     Zeichnen = false;
     Punktzahl = 0;
     Variante = 0;

@@ -128,6 +128,7 @@ public:
     void LinienItemsFreigeben(bool an);            // the five line items of "&Besondere Eigenschaften"
     void EckeZiehen(Shape* Sender, int X, int Y);  // topic-3 drag step
     void GriffeVerborgen();                        // after hiding the vertex handles
+    void GriffeAusblenden();  // hides the vertex handles and the Euler markers, and with them the hand
 
     // ---- classification (DreieckKlassifikation.cpp) ------------------------------------------------
     void EinteilungClick();

@@ -79,6 +79,15 @@ TEST_F(Thaleskreis, NachDerWahlStehtCBei60Grad) {
     EXPECT_EQ(Text(z, 200, 650), QStringLiteral("180,00°"));
 }
 
+// The properties menu hides C from under a resting pointer: the hand goes with it.
+TEST_F(Thaleskreis, EigenschaftenNehmenDieHandMitDemGriff) {
+    w->shpPktMouseEnter(w->shpPkt3);
+    ASSERT_EQ(Platform::Cursor(), crHandPoint);
+    w->EigenschaftenClick();
+    EXPECT_TRUE(w->shpPkt3->isHidden());
+    EXPECT_EQ(Platform::Cursor(), crDefault);
+}
+
 TEST(GradText, ZweiStellenMitKommaHalbAufgerundet) {
     EXPECT_EQ(GradText(30), QStringLiteral("30,00°"));
     EXPECT_EQ(GradText(29.999998f), QStringLiteral("30,00°"));
