@@ -26,19 +26,9 @@ TZirkel Zirkeloeffnung(TVektor A, TVektor B) {
 }
 
 void TfrmSymmetrie::StreckenClick() {
-    Thema = 2;
-    PunktzahlSoll = 2;
-    UpDownSchritt->SetMax(3);
-    RechteckZeigen = true;
-    for (int i = 0; i < 2; ++i) {
-        shpPkt[i]->SetBrushColor(clBlack);
-        shpPkt[i]->hide();
-    }
-    EingabeFertig = false;
-    SBar->SetPanelText(
-        0,
+    SymmetraleBeginnen(
+        2, {clBlack, clBlack}, 3,
         QStringLiteral("Zwei Punkte für die Symmetrieachse mit der linken Maustaste im Rechteck anklicken!"));
-    Repaint();
 }
 
 bool TfrmSymmetrie::StreckeMaus(TVektor P) {

@@ -156,3 +156,19 @@ void TfrmSymmetrie::RechteckZeichnen(Canvas& C) {
     C.Pen.Style = psSolid;
     C.Rectangle(100, 50, FormBreite - 100, ClientHoehe - 100);
 }
+
+void TfrmSymmetrie::SymmetraleBeginnen(int NeuesThema, std::initializer_list<TColor> Farben, int Schritte,
+                                       const QString& Aufforderung) {
+    Thema = NeuesThema;
+    PunktzahlSoll = int(Farben.size());
+    UpDownSchritt->SetMax(Schritte);
+    RechteckZeigen = true;
+    int i = 0;
+    for (const TColor f : Farben) {
+        shpPkt[i]->SetBrushColor(f);
+        shpPkt[i++]->hide();
+    }
+    EingabeFertig = false;
+    SBar->SetPanelText(0, Aufforderung);
+    Repaint();
+}

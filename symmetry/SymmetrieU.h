@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <initializer_list>
 // The symmetry window: reflecting two, three or four points in a vertical axis, and the compass
 // constructions of the perpendicular bisector of a segment and of the bisector of an angle. The pupil
 // clicks the points in, then steps through the construction with the up-down control in the status bar.
@@ -82,6 +83,10 @@ private:
         Titel = QString::fromUtf8(texte[std::clamp(Schritt, 0, N - 1)]);
     }
     void GriffSetzen(Shape* Griff, TVektor P);
+    // The start of a bisector topic: its handles in `Farben` (one per point to click), hidden, the
+    // rectangle to click in, the step control up to `Schritte` and the prompt in panel 0.
+    void SymmetraleBeginnen(int NeuesThema, std::initializer_list<TColor> Farben, int Schritte,
+                            const QString& Aufforderung);
     void KonstruktionsleisteZeigen(int Breite0);
     void Schrittanzeige(int Nummer);
     void RechteckZeichnen(Canvas& C);

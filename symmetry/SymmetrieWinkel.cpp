@@ -28,19 +28,9 @@ void SchenkelOrdnen(TVektor& SchenkelA, TVektor Scheitel, TVektor& SchenkelC) {
 }
 
 void TfrmSymmetrie::WinkelnClick() {
-    Thema = 3;
-    PunktzahlSoll = 3;
-    UpDownSchritt->SetMax(4);
-    RechteckZeigen = true;
-    shpPkt[0]->SetBrushColor(clBlack);
-    shpPkt[1]->SetBrushColor(clRed);
-    shpPkt[2]->SetBrushColor(clBlack);
-    for (int i = 0; i < 3; ++i) shpPkt[i]->hide();
-    EingabeFertig = false;
-    SBar->SetPanelText(
-        0,
+    SymmetraleBeginnen(
+        3, {clBlack, clRed, clBlack}, 4,
         QStringLiteral("Drei Punkte für den Winkel mit der linken Maustaste im Zeichenbereich anklicken!"));
-    Repaint();
 }
 
 bool TfrmSymmetrie::WinkelMaus(TVektor P) {
