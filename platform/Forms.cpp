@@ -14,6 +14,9 @@
 #include <QVBoxLayout>
 #include <QtMath>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "Bildlesen.h"
 #include "Controls.h"
@@ -285,6 +288,9 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (QBackingStore* puffer = backingStore(); puffer && !e->spontaneous()) puffer->resize(QSize(1, 1));
+#ifdef __GLIBC__
+    malloc_trim(0);  // and what the window's paints left free in the heap goes back to the system
+#endif
 }
 
 void TForm::showEvent(QShowEvent* e) {
