@@ -203,6 +203,5 @@ void TfrmDreieck::EulerZeichnen(Canvas& C) {
     }
     // Vertices in one line have neither H nor U: the points kept from an earlier triangle would give a
     // line that misses S. An equilateral triangle has H = U and no Euler line either.
-    if (h && u && !Linien::Zusammenfallend(*h, *u))
-        ZeichneGerade(C, *h, *u, kEulerFarbe, 2, psSolid);
+    if (h && u && !Linien::Zusammenfallend(*h, *u)) ZeichneGerade(C, *h, *u, kEulerFarbe, 2, psSolid);
 }
