@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program needs from the desktop before its first window: a graphical session, a font that
 // draws letters, and Qt's own dialogs in the pupil's language. Where the first two are missing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine where not one font can be found: neither the program's own files nor any of the desktop's.
 // The program must notice, rather than draw every text as empty boxes.
 #include <gtest/gtest.h>

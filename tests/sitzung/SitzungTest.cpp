@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start where something it needs is missing, run as a pupil's desktop would run it: no
 // display, a platform that cannot start, no font. Each ends with one German line and status 1, never
 // with Qt's abort. And Qt's own dialogs speak the locale's language.
