@@ -61,9 +61,9 @@ TEST(Sitzung, OhneGrafischeSitzungEineZeileUndStatus1) {
         {"weder X noch Wayland", {}},
         {"unbekannte Plattform", {QStringLiteral("QT_QPA_PLATFORM=gibtsnicht")}},
         {"X-Display, das es nicht gibt",
-         {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:87")}},
+         {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:4711")}},
         {"Display genannt, Plattform unbekannt",
-         {QStringLiteral("DISPLAY=:87"), QStringLiteral("QT_QPA_PLATFORM=gibtsnicht")}},
+         {QStringLiteral("DISPLAY=:4711"), QStringLiteral("QT_QPA_PLATFORM=gibtsnicht")}},
     };
     for (const Fall& f : faelle) {
         const Ergebnis e = Starten(f.umgebung);
