@@ -21,11 +21,10 @@ int main(int argc, char** argv) {
     // unmapped on their own: without a fixed threshold the allocator raises it after the first one is
     // freed and keeps the later ones in the heap, where freed memory stays with the program.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    // Without a desktop Qt would abort, which crash reporters record as a crash: one line says why.
-    if (!Platform::SitzungErreichbar()) Platform::StartAbbrechen(Platform::kOhneSitzung);
     Fonts::NurEigeneSchriften();
     std::optional<QApplication> anwendung;
     {
+        // Without a desktop Qt would abort, which crash reporters record as a crash: one line says why.
         const Platform::PlattformStart start;
         anwendung.emplace(argc, argv);
     }

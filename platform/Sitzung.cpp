@@ -26,11 +26,6 @@ void StartAbbrechen(const char* zeile) {
     std::_Exit(1);
 }
 
-bool SitzungErreichbar() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 namespace {
 struct Gehalten {
     QtMsgType typ;

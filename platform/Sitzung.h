@@ -12,10 +12,6 @@ extern const char* const kOhneSchrift;
 // Writes `zeile` as the one line on standard error and ends the program with status 1.
 [[noreturn]] void StartAbbrechen(const char* zeile);
 
-// False when Qt would look for a desktop (no platform chosen) and neither an X display nor a Wayland
-// display is named.
-bool SitzungErreichbar();
-
 // Held while the application object is made: Qt's messages wait, and a platform that cannot start
 // ends the program with kOhneSitzung. Once the platform runs, the waiting messages go out as usual.
 class PlattformStart {

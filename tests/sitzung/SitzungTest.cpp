@@ -62,6 +62,8 @@ TEST(Sitzung, OhneGrafischeSitzungEineZeileUndStatus1) {
         {"unbekannte Plattform", {QStringLiteral("QT_QPA_PLATFORM=gibtsnicht")}},
         {"X-Display, das es nicht gibt",
          {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:4711")}},
+        {"Wayland-Sitzung ohne Compositor",
+         {QStringLiteral("XDG_SESSION_TYPE=wayland"), QStringLiteral("WAYLAND_DISPLAY=wayland-4711")}},
         {"Display genannt, Plattform unbekannt",
          {QStringLiteral("DISPLAY=:4711"), QStringLiteral("QT_QPA_PLATFORM=gibtsnicht")}},
     };
