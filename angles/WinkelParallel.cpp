@@ -3,6 +3,7 @@
 // values follow every drag; the variant button switches between the two pairs a figure can show.
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 #include "FontU.h"
 #include "GlobalU.h"
@@ -152,8 +153,14 @@ void TfrmWinkel::SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor 
     ZeichneBogen(C, S, Farbe, 40, s.Von, s.Bis, 3, bsClear);
 }
 
-void TfrmWinkel::PanelWert(Panel* P, float Wert) {
-    P->SetCaption(QStringLiteral("Winkel: %1°").arg(QLocale().toString(double(Wert), 'f', 2)));
+namespace {
+// A single times 100 is exact in a double, so this is the rounding the two decimals show, halves away
+// from zero as in the fixed notation.
+int Hundertstel(float Grad) { return std::isfinite(Grad) ? int(std::round(double(Grad) * 100.0)) : 0; }
+}  // namespace
+
+void TfrmWinkel::PanelWert(Panel* P, int Wert) {
+    P->SetCaption(QStringLiteral("Winkel: %1°").arg(QLocale().toString(Wert / 100.0, 'f', 2)));
 }
 
 void TfrmWinkel::ParallelZeichnen(Canvas& C) {
@@ -170,14 +177,17 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
     if (geschnitten) {
         const float phi =
             Zwischenwinkel(Normalvektor(VektorAB(links, rechts)), Normalvektor(VektorAB(Punkt1, Punkt2)));
-        const float rest = 180 - phi;
+        // Both values come from one rounding of phi, so that a pair adds up to 180,00 as shown; each
+        // rounded on its own, 180 - phi as a single gave 180,01 or 179,99 now and then.
+        const int phiWert = Hundertstel(phi);
+        const int rest = 180 * 100 - phiWert;
         if (Thema == 5) {
             SchreibeFormel(C, Round(Schnitt1.x), Round(Schnitt1.y), clBlack, QStringLiteral("S"), groesse);
             static constexpr int kSektoren[5][2] = {{0, 0}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
             SektorZeichnen(C, Schnitt1, kSektoren[Schritt][0], phi, FarbeWinkel1);
             SektorZeichnen(C, Schnitt1, kSektoren[Schritt][1], phi, FarbeWinkel2);
-            PanelWert(pnlWinkel1, Schritt == 1 || Schritt == 3 ? phi : rest);
-            PanelWert(pnlWinkel2, Schritt == 1 || Schritt == 4 ? phi : rest);
+            PanelWert(pnlWinkel1, Schritt == 1 || Schritt == 3 ? phiWert : rest);
+            PanelWert(pnlWinkel2, Schritt == 1 || Schritt == 4 ? phiWert : rest);
         } else {
             SchreibeFormel(C, Round(Schnitt1.x), Round(Schnitt1.y), clBlack, QStringLiteral("S!1"), groesse);
             SchreibeFormel(C, Round(Schnitt2.x), Round(Schnitt2.y), clBlack, QStringLiteral("S!2"), groesse);
@@ -191,7 +201,7 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
                 if (s >= 1) SektorZeichnen(C, Schnitt1, scheitel, phi, farbe);
                 if (s >= 2) SektorZeichnen(C, Schnitt2, winkel, phi, farbe);
                 if (s >= 3) SektorZeichnen(C, Schnitt2, scheitel, phi, farbe);
-                PanelWert(pnlWinkel1, erster ? phi : rest);
+                PanelWert(pnlWinkel1, erster ? phiWert : rest);
             } else {
                 // Steps 0 and 1 show the pair that shares a ray of the transversal, steps 2 and 3 the
                 // pair that shares a ray of the parallel.
@@ -203,7 +213,7 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
                     SektorZeichnen(C, Schnitt2, paar[0], phi, FarbeWinkel1);
                     SektorZeichnen(C, Schnitt2, paar[1], phi, FarbeWinkel2);
                 }
-                PanelWert(pnlWinkel1, phi);
+                PanelWert(pnlWinkel1, phiWert);
                 PanelWert(pnlWinkel2, rest);
             }
         }

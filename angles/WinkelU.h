@@ -132,7 +132,8 @@ private:
     void ZiehenImBand(Shape* Sender, TVektor Q);
     void ParallelZeichnen(Canvas& C);
     void SektorZeichnen(Canvas& C, TVektor Schnitt, int Nr, float Phi, TColor Farbe);
-    void PanelWert(Panel* P, float Wert);
+    // the value in hundredths of a degree
+    void PanelWert(Panel* P, int Wert);
     bool Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) const;
 };
 

@@ -1,10 +1,12 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <optional>
 
 #include "Bildlesen.h"
 #include "Fonts.h"
 #include "Programm.h"
+#include "Sitzung.h"
 #include "StartU.h"
 
 // The icon of every window and of the task bar entry; the same drawing the desktop's menu shows, up to
@@ -20,11 +22,19 @@ int main(int argc, char** argv) {
     // freed and keeps the later ones in the heap, where freed memory stays with the program.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     Fonts::NurEigeneSchriften();
-    QApplication app(argc, argv);
+    std::optional<QApplication> anwendung;
+    {
+        // Without a desktop Qt would abort, which crash reporters record as a crash: one line says why.
+        const Platform::PlattformStart start;
+        anwendung.emplace(argc, argv);
+    }
+    QApplication& app = *anwendung;
     QApplication::setApplicationName(QStringLiteral("Varnopel"));
     // Lets a Wayland desktop find the menu entry, and with it the icon, for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.varnopel.Varnopel"));
     Fonts::Registrieren();
+    if (!Platform::SchriftBrauchbar()) Platform::StartAbbrechen(Platform::kOhneSchrift);
+    Platform::QtUebersetzungLaden();
     // The icon follows the start window's first picture, with the working windows; every window, the
     // start window too, takes it from the application then.
     Programm programm(true, [] { QApplication::setWindowIcon(ProgrammIcon()); });

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a built tree, unpacks it into a throw-away folder and checks that the
 # files are where the desktop looks for them, that the program's libraries resolve and that every library
 # it links comes from a package the .deb depends on.
@@ -22,7 +23,7 @@ falsch() {
 }
 
 for datei in usr/bin/varnopel usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/$id.svg; do
+    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/varnopel/copyright; do
     [[ -s $tmp/wurzel/$datei ]] || falsch "$datei fehlt im Paket"
 done
 for g in 16 32 48 64 128 256; do
@@ -42,6 +43,11 @@ grep -qx 'Exec=varnopel' "$eintrag" || falsch "Exec ist nicht der bloße Program
 grep -qx 'Icon='"$id" "$eintrag" || falsch "Icon ist nicht $id"
 for k in Education Math; do grep -q "^Categories=.*\b$k;" "$eintrag" || falsch "Kategorie $k fehlt"; done
 
+copyright=$tmp/wurzel/usr/share/doc/varnopel/copyright
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || falsch "copyright ohne License: GPL-3.0-or-later"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$tmp/wurzel/usr/share/metainfo/$id.metainfo.xml" ||
+    falsch "metainfo ohne project_license"
+
 programm=$tmp/wurzel/usr/bin/varnopel
 if ldd "$programm" | grep -q 'not found'; then
     ldd "$programm"
@@ -51,8 +57,9 @@ fi
 abh=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $abh"
 hat() { tr ',' '\n' <<<"$abh" | sed 's/^ *//; s/[ (].*//' | grep -qx "$1"; }
-# The fonts and the window-system plugin are not linked, so dpkg-shlibdeps cannot find them.
-for p in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 \
+# The fonts, the window-system plugin and Qt's translations are not linked, so dpkg-shlibdeps cannot
+# find them.
+for p in fonts-liberation qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 \
     libstdc++6; do
     hat "$p" || falsch "Depends ohne $p"
 done
@@ -66,4 +73,8 @@ for lib in $(objdump -p "$programm" | awk '$1 == "NEEDED" { print $2 }'); do
     paket=$(dpkg -S "$pfad" "$echt" "${echt#/usr}" 2>/dev/null | head -1 | cut -d: -f1) || true
     if [[ -z $paket ]] || ! hat "$paket"; then falsch "$lib ($paket) ist keine Abhängigkeit des Pakets"; fi
 done
+# Qt's German dialog texts come from the package that holds the file the program reads at start.
+qm=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null || echo /usr/share/qt6/translations)/qtbase_de.qm
+paket=$(dpkg -S "$qm" 2>/dev/null | head -1 | cut -d: -f1) || true
+[[ -n $paket ]] && hat "$paket" || falsch "$qm ($paket) kommt aus keiner Abhängigkeit des Pakets"
 exit $fehler

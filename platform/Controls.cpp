@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -159,11 +160,43 @@ void Shape::leaveEvent(QEvent*) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+void FokusRahmen(QPainter& p, const QRect& r) {
+    if (r.width() < 1 || r.height() < 1) return;
+    const QColor schwarz(Qt::black);
+    auto punkt = [&](int x, int y) {
+        if (((x - r.left()) + (y - r.top())) % 2 == 0) p.fillRect(x, y, 1, 1, schwarz);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        punkt(x, r.top());
+        punkt(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        punkt(r.left(), y);
+        punkt(r.right(), y);
+    }
+}
+
+namespace {
+// An arrow of the up-down control; the arrows take no focus themselves, they show their control's.
+class Pfeilknopf : public QToolButton {
+public:
+    explicit Pfeilknopf(QWidget* updown) : QToolButton(updown) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QToolButton::paintEvent(e);
+        if (!parentWidget()->hasFocus()) return;
+        QPainter p(this);
+        FokusRahmen(p, rect().adjusted(2, 2, -3, -3));
+    }
+};
+}  // namespace
+
 UpDown::UpDown(QWidget* parent, const QString& name, Qt::Orientation o) : QWidget(parent), o_(o) {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
-    next_ = new QToolButton(this);
-    prev_ = new QToolButton(this);
+    next_ = new Pfeilknopf(this);
+    prev_ = new Pfeilknopf(this);
     next_->setArrowType(o == Qt::Horizontal ? Qt::RightArrow : Qt::UpArrow);
     prev_->setArrowType(o == Qt::Horizontal ? Qt::LeftArrow : Qt::DownArrow);
     for (QToolButton* b : {next_, prev_}) {
@@ -224,6 +257,18 @@ void UpDown::keyPressEvent(QKeyEvent* e) {
         default:
             QWidget::keyPressEvent(e);
     }
+}
+
+void UpDown::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    next_->update();
+    prev_->update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    next_->update();
+    prev_->update();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -330,6 +375,27 @@ void ScrollBar::keyPressEvent(QKeyEvent* e) {
         }
     }
     e->ignore();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e) {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionSlider o;
+    initStyleOption(&o);
+    const QRect schieber =
+        style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, this);
+    QPainter p(this);
+    FokusRahmen(p, schieber.adjusted(2, 2, -3, -3));
+}
+
+void ScrollBar::focusInEvent(QFocusEvent* e) {
+    QScrollBar::focusInEvent(e);
+    update();
+}
+
+void ScrollBar::focusOutEvent(QFocusEvent* e) {
+    QScrollBar::focusOutEvent(e);
+    update();
 }
 
 Panel::Panel(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent) {

@@ -119,7 +119,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    // With the keyboard the control takes the arrow keys; both arrows then show a dotted focus frame.
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     int min_ = 0, max_ = 6, pos_ = 0;
@@ -179,9 +182,17 @@ public:
 
 protected:
     // A focused bar moves with the keys as on the desktop: left/up back, right/down on, the page keys
-    // by a page, Home and End to the ends; other keys go on to the window.
+    // by a page, Home and End to the ends; other keys go on to the window. It then shows a dotted focus
+    // frame on its slider, so that the pupil sees which control takes the arrow keys.
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
+
+// The dotted frame of a control that has the keyboard: every other pixel of the rectangle's edge,
+// black, as the desktop's focus rectangle.
+void FokusRahmen(QPainter& p, const QRect& r);
 
 // ---------------------------------------------------------------------------------------------------
 class Panel : public QLabel {

@@ -2,7 +2,7 @@
 # Installs what building, running and testing Varnopel needs on Debian 12 (run as root).
 set -euo pipefail
 pakete=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libfontconfig-dev
-        fonts-liberation libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
+        fonts-liberation qt6-translations-l10n libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
         clang-tidy cppcheck python3 file)
 fehlt=()
 for p in "${pakete[@]}"; do

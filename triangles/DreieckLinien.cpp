@@ -191,15 +191,17 @@ void TfrmDreieck::EulerZeichnen(Canvas& C) {
     Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
     MarkeSetzen(shpSP, Round(Schwerpunkt.x) - 4, Round(Schwerpunkt.y) - 4);
     // A missing intersection leaves its marker where it was.
-    if (const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC)) {
+    const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC);
+    if (h) {
         Hoehenschnittpunkt = *h;
         MarkeSetzen(shpHP, Round(Hoehenschnittpunkt.x) - 4, Round(Hoehenschnittpunkt.y) - 4);
     }
-    if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
+    const auto u = Linien::Umkreismitte(PktA, PktB, PktC);
+    if (u) {
         Umkreismitte = *u;
         MarkeSetzen(shpUP, Round(Umkreismitte.x) - 4, Round(Umkreismitte.y) - 4);
     }
-    // An equilateral triangle has H = U and no Euler line.
-    if (!Linien::Zusammenfallend(Hoehenschnittpunkt, Umkreismitte))
-        ZeichneGerade(C, Hoehenschnittpunkt, Umkreismitte, kEulerFarbe, 2, psSolid);
+    // Vertices in one line have neither H nor U: the points kept from an earlier triangle would give a
+    // line that misses S. An equilateral triangle has H = U and no Euler line either.
+    if (h && u && !Linien::Zusammenfallend(*h, *u)) ZeichneGerade(C, *h, *u, kEulerFarbe, 2, psSolid);
 }

@@ -316,6 +316,45 @@ TEST_F(WinkelFenster, AdjacentAndSupplementaryValuesAddUpTo180) {
     }
 }
 
+// Every integer place of either point in its band, in both figures with a pair adding up to 180: the
+// two values shown add up to 180,00 exactly (rounded each on its own, the pair gave 180,01 or 179,99
+// at some places, e.g. the lower point at (114, 344): "37,30°" and "142,71°").
+TEST_F(WinkelFenster, AdjacentAndSupplementaryPairsShowExactly180EverywhereInTheBands) {
+    const auto hundertstel = [](const QString& caption) {
+        // "Winkel: 37,30°"
+        const QString zahl = caption.mid(8).chopped(1);
+        return zahl.section(',', 0, 0).toInt() * 100 + zahl.section(',', 1, 1).toInt();
+    };
+    for (QAction* eintrag : {w->Parallel2, w->Parallel4}) {
+        Menue(w->Parallel, eintrag);
+        const TVektor start1 = w->Punkt1, start2 = w->Punkt2;
+        int falsch = 0, orte = 0;
+        for (bool unten : {true, false}) {
+            const TBand band = Band(w->Thema, unten, ClientHoehe);
+            for (int y = band.Von; y <= band.Bis; ++y)
+                for (int x = 90; x <= FormBreite - 90; ++x) {
+                    w->Punkt1 = unten ? TVektor{float(x), float(y)} : start1;
+                    w->Punkt2 = unten ? start2 : TVektor{float(x), float(y)};
+                    RecordingCanvas c;
+                    w->PaintTo(c);
+                    ++orte;
+                    const int summe =
+                        hundertstel(w->pnlWinkel1->Caption()) + hundertstel(w->pnlWinkel2->Caption());
+                    if (summe != 18000 && falsch++ < 3)
+                        ADD_FAILURE() << eintrag->objectName().toStdString() << " at " << x << "," << y
+                                      << ": " << w->pnlWinkel1->Caption().toStdString() << " + "
+                                      << w->pnlWinkel2->Caption().toStdString();
+                }
+        }
+        EXPECT_EQ(falsch, 0) << "of " << orte;
+    }
+    Menue(w->Parallel, w->Parallel2);
+    w->Punkt1 = {114, 344};
+    Zeichnung();
+    EXPECT_EQ(w->pnlWinkel1->Caption().toStdString(), "Winkel: 37,30°");
+    EXPECT_EQ(w->pnlWinkel2->Caption().toStdString(), "Winkel: 142,70°");
+}
+
 // Other windows write their own colours into the shared Farbe1..Farbe3; the parallel figures keep the
 // four colours they were laid out for.
 TEST_F(WinkelFenster, ParallelMarksKeepTheirPaletteWhateverOtherWindowsWrote) {

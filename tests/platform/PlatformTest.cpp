@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -137,6 +138,65 @@ TEST(ScrollBar, ChangeRunsOnlyWhenThePositionReallyChanges) {
     s.SetPosition(500);  // clamped to 360: a change
     EXPECT_EQ(s.Position(), 360);
     EXPECT_EQ(aufrufe, 2);
+}
+
+// Whichever control has the keyboard shows the dotted focus frame, on the scroll bar's slider or on both
+// arrows of the up-down control, and only that one: the pupil sees which control the arrow keys move.
+TEST(Fokus, NurDasSteuerelementMitDerTastaturZeigtDenPunktrahmen) {
+    QWidget fenster;
+    fenster.resize(320, 44);
+    ScrollBar s(&fenster, QStringLiteral("scr"));
+    s.setRange(0, 360);
+    s.setGeometry(10, 10, 140, 24);
+    s.show();
+    UpDown u(&fenster, QStringLiteral("ud"));
+    u.setGeometry(170, 10, 121, 24);
+    u.show();
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    // the frame's corner pixel, its neighbour on the edge, which the dotted frame leaves out, and the next
+    struct Marke {
+        QWidget* w;
+        QRect rahmen;
+    };
+    QStyleOptionSlider o;
+    o.initFrom(&s);
+    o.orientation = Qt::Horizontal;
+    o.minimum = s.minimum();
+    o.maximum = s.maximum();
+    o.sliderPosition = s.value();
+    o.pageStep = s.pageStep();
+    o.singleStep = s.singleStep();
+    const QRect schieber =
+        s.style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, &s);
+    QToolButton* weiter = u.Pfeil(UpDown::btNext);
+    QToolButton* zurueck = u.Pfeil(UpDown::btPrev);
+    const Marke marken[] = {{&s, schieber.adjusted(2, 2, -3, -3)},
+                            {weiter, weiter->rect().adjusted(2, 2, -3, -3)},
+                            {zurueck, zurueck->rect().adjusted(2, 2, -3, -3)}};
+    auto gerahmt = [](const Marke& m) {
+        const QImage b = m.w->grab().toImage();
+        const QPoint ecke = m.rahmen.topLeft();
+        const QRgb schwarz = qRgb(0, 0, 0);
+        return b.pixel(ecke) == schwarz && b.pixel(ecke + QPoint(1, 0)) != schwarz &&
+               b.pixel(ecke + QPoint(2, 0)) == schwarz && b.pixel(ecke + QPoint(0, 2)) == schwarz;
+    };
+    struct Fall {
+        QWidget* fokus;
+        bool leiste, pfeile;
+    };
+    for (const Fall f : {Fall{nullptr, false, false}, Fall{&s, true, false}, Fall{&u, false, true}}) {
+        if (f.fokus)
+            f.fokus->setFocus(Qt::TabFocusReason);
+        else
+            fenster.setFocus();
+        QApplication::processEvents();
+        const char* wer = !f.fokus ? "niemand" : f.fokus == &s ? "Bildlaufleiste" : "Auf-ab";
+        EXPECT_EQ(gerahmt(marken[0]), f.leiste) << wer;
+        EXPECT_EQ(gerahmt(marken[1]), f.pfeile) << wer;
+        EXPECT_EQ(gerahmt(marken[2]), f.pfeile) << wer;
+    }
 }
 
 class Zaehlfenster : public TArbeitsfenster {

@@ -140,7 +140,7 @@ TEST_F(LinienFigur, GleichseitigesDreieckHatKeineEulerscheGerade) {
 TEST_F(LinienFigur, KollinearAmRandBleibenMarkenStehen) {
     Ecken({200, 400}, {500, 420}, {300, 150});
     w.LinienClick(w.Euler);
-    const auto vorher = Nur(Figur(), FarbeRGB(92, 137, 132), psSolid);
+    ASSERT_EQ(Nur(Figur(), FarbeRGB(92, 137, 132), psSolid).size(), 1u);
     const QPoint hp = w.shpHP->pos(), up = w.shpUP->pos();
     w.PktA = {10, 100};
     w.PktB = {10, 300};
@@ -150,10 +150,8 @@ TEST_F(LinienFigur, KollinearAmRandBleibenMarkenStehen) {
     EXPECT_EQ(w.shpHP->pos(), hp);
     EXPECT_EQ(w.shpUP->pos(), up);
     EXPECT_EQ(w.shpSP->pos(), QPoint(6, 296));
-    // the Euler line stays where the last triangle put it
-    const auto jetzt = Nur(f, FarbeRGB(92, 137, 132), psSolid);
-    ASSERT_EQ(jetzt.size(), 1u);
-    EXPECT_EQ(jetzt[0].Zeile(), vorher[0].Zeile());
+    // no H and no U in this figure: the line through the points of the last triangle would miss S
+    EXPECT_TRUE(Nur(f, FarbeRGB(92, 137, 132), psSolid).empty());
 }
 
 TEST_F(LinienFigur, KollinearSchonBeimErstenBildBleibenMarkenWoSieWaren) {
