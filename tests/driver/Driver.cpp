@@ -483,7 +483,7 @@ private:
                                                                               : QStringLiteral("crDefault"));
         if (QMessageBox* box = Platform::OpenMessageBox())
             out << QStringLiteral("messagebox ") + Zitat(box->text());
-        out << rec.Zeilen();
+        out << rec.Protokoll();
         out << QStringLiteral("end");
         ergebnis_.ausgabe += out.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
