@@ -5,20 +5,17 @@
 #include <QMenu>
 #include <QTest>
 
+#include "Anzeigewerte.h"
 #include "GlobalU.h"
 #include "RecordingCanvas.h"
 #include "Services.h"
 #include "WinkelU.h"
 
 namespace {
-class WinkelFenster : public ::testing::Test {
+class WinkelFenster : public Anzeigewerte {
 protected:
     void SetUp() override {
-        FormBreite = 800;
-        Skalierung = 1;
-        StartfarbenSetzen();
-        Platform::ClipCursor(std::nullopt);
-        Platform::SetCursor(crDefault);
+        Anzeigewerte::SetUp();
         w = new TfrmWinkel;
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -26,8 +23,7 @@ protected:
     }
     void TearDown() override {
         delete w;
-        Platform::ClipCursor(std::nullopt);
-        Platform::SetCursor(crDefault);
+        Anzeigewerte::TearDown();
     }
 
     // Opens the submenu (its opening runs the reset), closes it, and runs the entry if one is given.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "Anzeigewerte.h"
 #include "GlobalU.h"
 #include "RecordingCanvas.h"
 #include "Services.h"
@@ -16,18 +17,19 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-class SymmetrieFenster : public ::testing::Test {
+class SymmetrieFenster : public Anzeigewerte {
 protected:
     void SetUp() override {
-        FormBreite = 800;
-        Skalierung = 1;
-        Farbe1 = FarbeRGB(153, 102, 51);
+        Anzeigewerte::SetUp();
         w = new TfrmSymmetrie;
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->FormActivate();
     }
-    void TearDown() override { delete w; }
+    void TearDown() override {
+        delete w;
+        Anzeigewerte::TearDown();
+    }
 
     QStringList Zeichnung() {
         RecordingCanvas c;
