@@ -35,6 +35,7 @@ QString Zeichen(QChar c) {
 }  // namespace
 
 void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, int Groesse) {
+    C.Annotate(X, Y, Groesse, Farbe, Text);
     C.Font.Color = Farbe;
     Grundschrift(C, Groesse);
     const int klein = Indexgroesse(Groesse);

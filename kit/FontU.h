@@ -7,7 +7,8 @@
 
 #include "Canvas.h"
 
-// Draws Text with its top-left corner at (X, Y), each character at its own position.
+// Draws Text with its top-left corner at (X, Y), each character at its own position; the canvas is
+// told the whole text first (Annotate), markers included.
 void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, int Groesse);
 // The width Text takes at Groesse, as headings are centred by it: a symbol counts 3 pixels plus its
 // letter in Arial, not the width of the Greek glyph.

@@ -92,6 +92,10 @@ public:
     virtual TSize TextExtent(const QString& text) = 0;
     int TextWidth(const QString& text) { return TextExtent(text).cx; }
     int TextHeight(const QString& text) { return TextExtent(text).cy; }
+    // Names the whole text that the TextOut calls following it draw piece by piece, as the caller
+    // passed it, with its position, size in points and colour. It draws nothing and changes no
+    // setting: a canvas that records may keep it, one that paints ignores it.
+    virtual void Annotate(int /*x*/, int /*y*/, int /*size*/, TColor /*color*/, const QString& /*text*/) {}
 
 protected:
     virtual void Line(int x1, int y1, int x2, int y2) = 0;

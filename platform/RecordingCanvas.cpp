@@ -38,6 +38,13 @@ QString BrushText(const TBrush& b) {
         .arg(FarbeHex(b.Color), b.Style == bsSolid ? QStringLiteral("solid") : QStringLiteral("clear"));
 }
 
+// A quoted text of the log: `"` and `\` escaped with `\`.
+QString Zitiert(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
 QString Zahlen(const int* k, int n) {
     QStringList l;
     for (int i = 0; i < n; ++i) l << QString::number(k[i]);
@@ -55,17 +62,22 @@ QString Zeichenaufruf::Zeile() const {
             return QStringLiteral("arc %1 %2").arg(Zahlen(k, 8), PenText(pen));
         case Rechteck:
             return QStringLiteral("rect %1 %2 %3").arg(Zahlen(k, 4), PenText(pen), BrushText(brush));
-        case Text: {
-            QString t = text;
-            t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-                .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-            return QStringLiteral("text %1 font=%2/%3/%4 color=%5 \"%6\"")
+        case Text:
+            return QStringLiteral("text %1 font=%2/%3/%4 color=%5 %6")
                 .arg(Zahlen(k, 2), font.Name)
                 .arg(font.Size)
-                .arg(font.Bold ? QStringLiteral("bold") : QStringLiteral("plain"), FarbeHex(font.Color), t);
-        }
+                .arg(font.Bold ? QStringLiteral("bold") : QStringLiteral("plain"), FarbeHex(font.Color),
+                     Zitiert(text));
     }
     return {};
+}
+
+QString Anmerkung::Zeile() const {
+    return QStringLiteral("write %1 %2 size=%3 color=%4 %5")
+        .arg(x)
+        .arg(y)
+        .arg(groesse)
+        .arg(FarbeHex(farbe), Zitiert(text));
 }
 
 // A figure makes a few dozen to a few hundred calls; growing the list step by step would cost more than
@@ -100,10 +112,24 @@ void RecordingCanvas::TextOut(int x, int y, const QString& text) {
     a.text = text;
 }
 
+void RecordingCanvas::Annotate(int x, int y, int size, TColor color, const QString& text) {
+    anmerkungen_.push_back({aufrufe_.size(), x, y, size, color, text});
+}
+
 TSize RecordingCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
 
 QStringList RecordingCanvas::Zeilen() const {
     QStringList l;
     for (const auto& a : aufrufe_) l << a.Zeile();
+    return l;
+}
+
+QStringList RecordingCanvas::Protokoll() const {
+    QStringList l;
+    auto anmerkung = anmerkungen_.begin();
+    for (std::size_t i = 0; i <= aufrufe_.size(); ++i) {
+        for (; anmerkung != anmerkungen_.end() && anmerkung->vor == i; ++anmerkung) l << anmerkung->Zeile();
+        if (i < aufrufe_.size()) l << aufrufe_[i].Zeile();
+    }
     return l;
 }

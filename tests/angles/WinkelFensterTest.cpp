@@ -5,20 +5,17 @@
 #include <QMenu>
 #include <QTest>
 
+#include "Anzeigewerte.h"
 #include "GlobalU.h"
 #include "RecordingCanvas.h"
 #include "Services.h"
 #include "WinkelU.h"
 
 namespace {
-class WinkelFenster : public ::testing::Test {
+class WinkelFenster : public Anzeigewerte {
 protected:
     void SetUp() override {
-        FormBreite = 800;
-        Skalierung = 1;
-        StartfarbenSetzen();
-        Platform::ClipCursor(std::nullopt);
-        Platform::SetCursor(crDefault);
+        Anzeigewerte::SetUp();
         w = new TfrmWinkel;
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -26,8 +23,7 @@ protected:
     }
     void TearDown() override {
         delete w;
-        Platform::ClipCursor(std::nullopt);
-        Platform::SetCursor(crDefault);
+        Anzeigewerte::TearDown();
     }
 
     // Opens the submenu (its opening runs the reset), closes it, and runs the entry if one is given.
@@ -68,13 +64,13 @@ protected:
     TfrmWinkel* w = nullptr;
 };
 
-TEST_F(WinkelFenster, FirstOpeningDrawsNothingAndShowsNoControl) {
+TEST_F(WinkelFenster, ErstesOeffnenZeichnetNichtsUndZeigtKeinSteuerelement) {
     EXPECT_TRUE(Zeichnung().isEmpty());
     EXPECT_TRUE(SichtbareImStatus().isEmpty());
     EXPECT_EQ(w->SBar->PanelWidth(0), 800);
 }
 
-TEST_F(WinkelFenster, OpeningAnyTopicMenuResetsEvenWithoutAChoice) {
+TEST_F(WinkelFenster, JedesThemenmenueSetztZurueckAuchOhneWahl) {
     for (QMenu* m : {w->Arten, w->Uebertragen, w->Parallel}) {
         Menue(w->Parallel, w->Parallel4);
         ASSERT_FALSE(Zeichnung().isEmpty());
@@ -89,7 +85,7 @@ TEST_F(WinkelFenster, OpeningAnyTopicMenuResetsEvenWithoutAChoice) {
     }
 }
 
-TEST_F(WinkelFenster, SchliessenResetsAndCloses) {
+TEST_F(WinkelFenster, SchliessenSetztZurueckUndSchliesst) {
     Menue(w->Uebertragen, w->Addieren);
     w->Schliessen->trigger();
     EXPECT_FALSE(w->isVisible());
@@ -98,7 +94,7 @@ TEST_F(WinkelFenster, SchliessenResetsAndCloses) {
     EXPECT_TRUE(w->UpDownSchritt->isHidden());
 }
 
-TEST_F(WinkelFenster, ScrollBarHandlerRunsOnlyOnARealChange) {
+TEST_F(WinkelFenster, BildlaufHandlerNurBeiWirklicherAenderung) {
     Menue(w->Arten, w->Ganz);
     w->scrWinkel1->SetPosition(90);
     EXPECT_EQ(w->Titel, QStringLiteral("Rechter Winkel"));
@@ -107,7 +103,7 @@ TEST_F(WinkelFenster, ScrollBarHandlerRunsOnlyOnARealChange) {
     EXPECT_EQ(w->Titel, QStringLiteral("unverändert"));
 }
 
-TEST_F(WinkelFenster, WholeDegreesNameTheKindInItsColour) {
+TEST_F(WinkelFenster, GanzeGradNennenDieArtInIhrerFarbe) {
     Menue(w->Arten, w->Ganz);
     EXPECT_EQ(SichtbareImStatus(), (QStringList{"pnlWinkel1", "scrWinkel1"}));
     struct {
@@ -130,7 +126,7 @@ TEST_F(WinkelFenster, WholeDegreesNameTheKindInItsColour) {
     EXPECT_TRUE(Zeichnet(QStringLiteral("arc 323 200 477 354 477 277 477 277 pen=#FF0000/2/solid")));
 }
 
-TEST_F(WinkelFenster, RedPointStaysOnItsCircleAndPullsThePointerBack) {
+TEST_F(WinkelFenster, RoterPunktBleibtAufSeinemKreisUndHoltDenZeigerZurueck) {
     Menue(w->Arten, w->Dezimal);
     ASSERT_EQ(w->shpPkt2->pos(), QPoint(626, 273));
     Druecken(w->shpPkt2, Qt::RightButton);
@@ -163,7 +159,7 @@ TEST_F(WinkelFenster, RedPointStaysOnItsCircleAndPullsThePointerBack) {
     EXPECT_FALSE(Platform::CursorClip().has_value());
 }
 
-TEST_F(WinkelFenster, ConstructionStepsLockTheScrollBarsAndEndInTheResult) {
+TEST_F(WinkelFenster, KonstruktionsschritteSperrenDieBildlaufleistenUndEndenImErgebnis) {
     Menue(w->Uebertragen, w->Addieren);
     EXPECT_EQ(w->pnlWinkel1->Caption(), QStringLiteral("Winkel: 40°"));
     EXPECT_EQ(w->pnlWinkel2->Caption(), QStringLiteral("Winkel: 25°"));
@@ -190,7 +186,7 @@ TEST_F(WinkelFenster, ConstructionStepsLockTheScrollBarsAndEndInTheResult) {
 }
 
 // The compass arcs overshoot the arms by 10°; near a full turn they are whole circles, never a sliver.
-TEST_F(WinkelFenster, CompassArcsNearAFullTurnAreWholeCircles) {
+TEST_F(WinkelFenster, ZirkelboegenNaheEinerVollenDrehungSindGanzeKreise) {
     struct Fall {
         QAction* thema;
         int winkel1, winkel2;
@@ -217,7 +213,7 @@ TEST_F(WinkelFenster, CompassArcsNearAFullTurnAreWholeCircles) {
     }
 }
 
-TEST_F(WinkelFenster, ChoosingTheSameTopicAgainStartsAfresh) {
+TEST_F(WinkelFenster, DasselbeThemaNochmalBeginntVonVorn) {
     Menue(w->Uebertragen, w->Subtrahieren);
     w->scrWinkel2->SetPosition(200);
     EXPECT_EQ(w->Winkel2, 120);
@@ -231,7 +227,7 @@ TEST_F(WinkelFenster, ChoosingTheSameTopicAgainStartsAfresh) {
     EXPECT_TRUE(w->scrWinkel1->isEnabled());
 }
 
-TEST_F(WinkelFenster, DraggedPointsNeverLeaveTheirBands) {
+TEST_F(WinkelFenster, GezogenePunkteVerlassenNieIhrBand) {
     Menue(w->Parallel, w->Parallel1);
     ASSERT_EQ(w->shpPkt1->pos(), QPoint(296, 500));
     Druecken(w->shpPkt1);
@@ -263,7 +259,7 @@ TEST_F(WinkelFenster, DraggedPointsNeverLeaveTheirBands) {
 
 // Closing the window in the middle of a drag (from the keyboard) delivers no button release; the
 // pointer must not stay confined, nor the hand cursor stay over the start window.
-TEST_F(WinkelFenster, ClosingDuringADragReleasesThePointer) {
+TEST_F(WinkelFenster, SchliessenWaehrendDesZiehensGibtDenZeigerFrei) {
     Menue(w->Parallel, w->Parallel3);
     Druecken(w->shpPkt1);
     Ziehen(QPoint(400, 450));
@@ -275,7 +271,7 @@ TEST_F(WinkelFenster, ClosingDuringADragReleasesThePointer) {
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, ImFenster(QPoint(400, 450)));
 }
 
-TEST_F(WinkelFenster, HandCursorOverAHandleAndDuringTheWholeDrag) {
+TEST_F(WinkelFenster, HandzeigerUeberEinemGriffUndWaehrendDesGanzenZiehens) {
     Menue(w->Parallel, w->Parallel2);
     const QPoint mitte = Mitte(w->shpPkt2);
     QTest::mouseMove(w->windowHandle(), ImFenster(QPoint(20, 20)));
@@ -292,7 +288,7 @@ TEST_F(WinkelFenster, HandCursorOverAHandleAndDuringTheWholeDrag) {
     EXPECT_EQ(Platform::Cursor(), crDefault);
 }
 
-TEST_F(WinkelFenster, UprightTransversalGivesRightAnglesInGermanDecimals) {
+TEST_F(WinkelFenster, SenkrechteSchnittgeradeGibtRechteWinkelMitDeutschemKomma) {
     Menue(w->Parallel, w->Parallel2);
     Druecken(w->shpPkt2);
     Ziehen(QPoint(300, 50));
@@ -302,7 +298,7 @@ TEST_F(WinkelFenster, UprightTransversalGivesRightAnglesInGermanDecimals) {
     EXPECT_EQ(w->pnlWinkel2->Caption(), QStringLiteral("Winkel: 90,00°"));
 }
 
-TEST_F(WinkelFenster, AdjacentAndSupplementaryValuesAddUpTo180) {
+TEST_F(WinkelFenster, NebenUndSupplementaerwinkelErgebenZusammen180) {
     for (QAction* eintrag : {w->Parallel2, w->Parallel4}) {
         Menue(w->Parallel, eintrag);
         for (int variante = 1; variante <= 2; ++variante) {
@@ -357,7 +353,7 @@ TEST_F(WinkelFenster, AdjacentAndSupplementaryPairsShowExactly180EverywhereInThe
 
 // Other windows write their own colours into the shared Farbe1..Farbe3; the parallel figures keep the
 // four colours they were laid out for.
-TEST_F(WinkelFenster, ParallelMarksKeepTheirPaletteWhateverOtherWindowsWrote) {
+TEST_F(WinkelFenster, ParallelmarkenBehaltenIhrePaletteWasAndereFensterAuchSchrieben) {
     Farbe1 = FarbeRGB(255, 102, 153);
     Farbe2 = clBlack;
     Farbe3 = clRed;

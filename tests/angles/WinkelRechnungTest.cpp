@@ -11,7 +11,7 @@ struct ArtFall {
     TColor farbe;
 };
 
-TEST(WinkelArt, BoundariesOfTheKindTable) {
+TEST(WinkelArt, GrenzenDerArtentabelle) {
     const ArtFall faelle[] = {
         {0, "Kein Winkel", clRed},
         {0.2f, "Spitzer Winkel", clBlue},
@@ -36,7 +36,7 @@ TEST(WinkelArt, BoundariesOfTheKindTable) {
     }
 }
 
-TEST(GradMinutenSekunden, TruncatesEveryPartAndPadsMinutesAndSeconds) {
+TEST(GradMinutenSekunden, SchneidetJedenTeilAbUndFuelltMinutenUndSekundenAuf) {
     const std::pair<float, const char*> faelle[] = {
         {0, "0° 00' 00''"},           {30.5f, "30° 30' 00''"}, {std::nextafter(30.5f, 0.0f), "30° 29' 59''"},
         {5.25f, "5° 15' 00''"},       {9.999f, "9° 59' 56''"}, {45.125f, "45° 07' 30''"},
@@ -55,7 +55,7 @@ struct GrenzFall {
     int begrenzt2;    // the second bar was moved
 };
 
-TEST(Grenzen, SumStaysAtMost360AndDifferenceAtLeast0) {
+TEST(Grenzen, SummeHoechstens360UndDifferenzMindestens0) {
     const GrenzFall faelle[] = {
         {"sum below 360", 3, 40, 25, 40, 25},         {"sum just below 360", 3, 300, 59, 300, 59},
         {"sum exactly 360", 3, 300, 60, 300, 60},     {"sum beyond 360", 3, 350, 25, 335, 10},
@@ -68,7 +68,7 @@ TEST(Grenzen, SumStaysAtMost360AndDifferenceAtLeast0) {
     }
 }
 
-TEST(Sektor, FourAnglesAroundAnIntersection) {
+TEST(Sektor, VierWinkelUmEinenSchnittpunkt) {
     const float phi = 63.5f;
     const TSektor erwartet[] = {{0, 63.5f}, {63.5f, 180}, {180, 243.5f}, {243.5f, 360}};
     float summe = 0;
@@ -84,7 +84,7 @@ TEST(Sektor, FourAnglesAroundAnIntersection) {
     EXPECT_EQ(Sektor(1, phi).Bis - Sektor(1, phi).Von + Sektor(2, phi).Bis - Sektor(2, phi).Von, 180);
 }
 
-TEST(Band, PointsStayOnTheirSideOfTheLines) {
+TEST(Band, PunkteBleibenAufIhrerSeiteDerGeraden) {
     const int H = 554;
     struct {
         int thema;

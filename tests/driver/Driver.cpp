@@ -408,9 +408,12 @@ private:
         }
         if (was == QLatin1String("png")) {
             if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
-            const QPixmap bild = f->Client()->grab();
-            if (!bild.save(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(), "PNG"))
-                return Nicht(a, QStringLiteral("cannot write the file"));
+            // "window": the whole window with its menu bar, as a screenshot of the window shows it
+            const bool ganz = a.worte.size() > 2 && a.worte.last() == QLatin1String("window");
+            QString datei = a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed();
+            if (ganz) datei = datei.chopped(int(qstrlen("window"))).trimmed();
+            const QPixmap bild = ganz ? f->grab() : f->Client()->grab();
+            if (!bild.save(datei, "PNG")) return Nicht(a, QStringLiteral("cannot write the file"));
             return true;
         }
         return Nicht(a, QStringLiteral("unknown action \"%1\"").arg(was));
@@ -483,7 +486,7 @@ private:
                                                                               : QStringLiteral("crDefault"));
         if (QMessageBox* box = Platform::OpenMessageBox())
             out << QStringLiteral("messagebox ") + Zitat(box->text());
-        out << rec.Zeilen();
+        out << rec.Protokoll();
         out << QStringLiteral("end");
         ergebnis_.ausgabe += out.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }

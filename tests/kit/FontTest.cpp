@@ -139,6 +139,30 @@ TEST_F(Formel, LeererTextZeichnetNichtsUndMisstNull) {
     ErwarteGrundschrift(11);
 }
 
+TEST_F(Formel, ProtokollNenntDenGanzenTextVorSeinenZeichen) {
+    // Markers stay in, a formula that draws nothing is named all the same, and the calls are the same
+    // as without the names.
+    SchreibeFormel(c, 20, 30, clRed, QStringLiteral("S!1"), 14);
+    SchreibeFormel(c, 10, 0, clBlue, QStringLiteral("#c"), 12);
+    SchreibeFormel(c, 0, 2, clBlack, QStringLiteral("a\"b\\"), 14);
+    const QStringList p = c.Protokoll();
+    ASSERT_EQ(p.size(), 9);
+    EXPECT_EQ(p[0], QStringLiteral("write 20 30 size=14 color=#FF0000 \"S!1\""));
+    EXPECT_TRUE(p[1].startsWith(QStringLiteral("text 20 30 ")));
+    EXPECT_TRUE(p[2].startsWith(QStringLiteral("text ")));
+    EXPECT_EQ(p[3], QStringLiteral("write 10 0 size=12 color=#0000FF \"#c\""));
+    EXPECT_EQ(p[4], QStringLiteral("write 0 2 size=14 color=#000000 \"a\\\"b\\\\\""));
+    EXPECT_TRUE(p[6].endsWith(QStringLiteral(" \"\\\"\"")));
+    EXPECT_TRUE(p[8].endsWith(QStringLiteral(" \"\\\\\"")));
+    const QStringList z = c.Zeilen();
+    ASSERT_EQ(z.size(), 6);
+    EXPECT_EQ(z.mid(0, 2), p.mid(1, 2));
+    EXPECT_EQ(z.mid(2), p.mid(5));
+
+    c.Leeren();
+    EXPECT_TRUE(c.Protokoll().isEmpty());
+}
+
 struct BreitenFall {
     const char* name;
     QString text;

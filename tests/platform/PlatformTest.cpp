@@ -24,7 +24,7 @@
 #include "Services.h"
 
 namespace {
-TEST(StatusBar, PanelsLieSideBySideBelowATwoPixelTopEdge) {
+TEST(StatusBar, PanelsNebeneinanderUnterZweiPixelnOberkante) {
     QWidget eltern;
     StatusBar sb(&eltern, QStringLiteral("SBar"), 3);
     sb.setGeometry(0, 530, 792, 24);
@@ -37,7 +37,7 @@ TEST(StatusBar, PanelsLieSideBySideBelowATwoPixelTopEdge) {
     EXPECT_TRUE(sb.PanelRect(3).isNull());
 }
 
-TEST(StatusBar, SetzeInPanelTakesThePanelRectangleAndKeepsVisibility) {
+TEST(StatusBar, SetzeInPanelNimmtDasPanelrechteckUndLaesstDieSichtbarkeit) {
     QWidget eltern;
     StatusBar sb(&eltern, QStringLiteral("SBar"), 2);
     sb.SetPanelWidth(0, 140);
@@ -57,7 +57,7 @@ TEST(StatusBar, SetzeInPanelTakesThePanelRectangleAndKeepsVisibility) {
     EXPECT_EQ(sichtbar.geometry(), QRect(140, 2, 98, 22));
 }
 
-TEST(StatusBar, OwnerDrawingRunsPerPanelWithTheCanvasSettingsKept) {
+TEST(StatusBar, EigenesZeichnenJePanelBehaeltDieCanvaswerte) {
     QWidget eltern;
     StatusBar sb(&eltern, QStringLiteral("SBar"), 3);
     sb.setGeometry(0, 0, 792, 24);
@@ -88,7 +88,7 @@ struct UpDownFall {
 
 class UpDownTabelle : public ::testing::TestWithParam<UpDownFall> {};
 
-TEST_P(UpDownTabelle, ArrowChangesPositionThenRunsOnClick) {
+TEST_P(UpDownTabelle, PfeilAendertDiePositionDannLaeuftOnClick) {
     const UpDownFall f = GetParam();
     UpDown u(nullptr, QStringLiteral("u"));
     u.SetMin(f.min);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UpDownTabelle,
                                            UpDownFall{"umlaufUnten", 0, 360, 0, true, UpDown::btPrev, 360}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(UpDown, PositionFromCodeIsClampedAndSilent) {
+TEST(UpDown, PositionAusDemCodeIstBegrenztUndStill) {
     UpDown u(nullptr, QStringLiteral("u"));
     int aufrufe = 0;
     u.OnClick = [&](UpDown*, UpDown::TUDBtnType) { ++aufrufe; };
@@ -127,7 +127,7 @@ TEST(UpDown, PositionFromCodeIsClampedAndSilent) {
     EXPECT_EQ(aufrufe, 0);
 }
 
-TEST(ScrollBar, ChangeRunsOnlyWhenThePositionReallyChanges) {
+TEST(ScrollBar, ChangeNurBeiWirklichNeuerPosition) {
     ScrollBar s(nullptr, QStringLiteral("scr"));
     s.setRange(0, 360);
     int aufrufe = 0;
@@ -206,7 +206,7 @@ public:
     int aktivierungen = 0;
 };
 
-TEST(TForm, ShowModalActivatesOncePerShowingNotWhenAMessageBoxCloses) {
+TEST(TForm, ShowModalAktiviertEinmalJeAnzeigeNichtNachEinerMeldung) {
     Zaehlfenster f;
     QTimer::singleShot(0, &f, [&] {
         // the message box closes by itself; the window's activation must not run again
@@ -224,7 +224,7 @@ TEST(TForm, ShowModalActivatesOncePerShowingNotWhenAMessageBoxCloses) {
     EXPECT_EQ(f.aktivierungen, 2);
 }
 
-TEST(TForm, FixedClientAreaAndClassicOuterWidth) {
+TEST(TForm, FesteClientflaecheUndKlassischeAussenbreite) {
     Zaehlfenster f;
     EXPECT_EQ(f.ClientWidth(), 792);
     EXPECT_EQ(f.ClientHeight(), 554);
@@ -234,7 +234,7 @@ TEST(TForm, FixedClientAreaAndClassicOuterWidth) {
     EXPECT_EQ(f.UpDownSchritt->Max(), 6);
 }
 
-TEST(TForm, CaptionDragDoesNotMoveTheWindow) {
+TEST(TForm, ZiehenAmTitelBewegtDasFensterNicht) {
     Zaehlfenster f;
     f.show();
     QCoreApplication::processEvents();
@@ -245,7 +245,7 @@ TEST(TForm, CaptionDragDoesNotMoveTheWindow) {
     f.hide();
 }
 
-TEST(TForm, CanvasSettingsOutliveEachPaint) {
+TEST(TForm, CanvaswerteUeberdauernJedesMalen) {
     Zaehlfenster f;
     struct Maler : Zaehlfenster {
         void FormPaint(Canvas& c) override {
@@ -304,7 +304,7 @@ struct Figurfenster : TForm {
     std::vector<TPenStyle> anfaenge;
 };
 
-TEST(TForm, FigureGoesStraightIntoTheWindowBuffer) {
+TEST(TForm, FigurGehtDirektInDenFensterpuffer) {
     Figurfenster f;
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -337,7 +337,7 @@ TEST(TForm, FigureGoesStraightIntoTheWindowBuffer) {
 }
 
 // The menu bar's extension arrow is read without format probing and is the style's own arrow.
-TEST(TForm, MenuBarArrowIsTheStylesOwn) {
+TEST(TForm, MenuepfeilIstDerDesStils) {
     Figurfenster f;  // has a menu bar
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
     ASSERT_TRUE(fusion);
@@ -352,7 +352,7 @@ TEST(TForm, MenuBarArrowIsTheStylesOwn) {
               fusion->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32).toImage());
 }
 
-TEST(Image, TransparentColourIsTheLowerLeftPixel) {
+TEST(Image, TransparenteFarbeIstDasPixelUntenLinks) {
     QWidget eltern;
     eltern.setFixedSize(20, 20);
     QPalette p = eltern.palette();
@@ -371,7 +371,7 @@ TEST(Image, TransparentColourIsTheLowerLeftPixel) {
     EXPECT_EQ(QColor(zu.pixel(10, 10)), QColor(255, 0, 128));
 }
 
-TEST(Services, ConfinementClampsAndReleases) {
+TEST(Services, EinsperrenBegrenztUndGibtFrei) {
     Platform::ClipCursor(QRect(QPoint(100, 100), QPoint(199, 149)));
     EXPECT_EQ(Platform::Confine(QPoint(50, 300)), QPoint(100, 149));
     EXPECT_EQ(Platform::Confine(QPoint(150, 120)), QPoint(150, 120));
@@ -380,7 +380,7 @@ TEST(Services, ConfinementClampsAndReleases) {
     EXPECT_FALSE(Platform::CursorClip().has_value());
 }
 
-TEST(Services, SimulatedScreen) {
+TEST(Services, NachgebildeterBildschirm) {
     Platform::SimulateScreen(800, 600, 120);
     EXPECT_EQ(Platform::ScreenWidth(), 800);
     EXPECT_EQ(Platform::ScreenHeight(), 600);
@@ -391,7 +391,7 @@ TEST(Services, SimulatedScreen) {
 }  // namespace
 
 namespace {
-TEST(TForm, AMovableWindowStaysWhereItWasMoved) {
+TEST(TForm, VerschiebbaresFensterBleibtWoEsHingeschobenWurde) {
     TForm f(QStringLiteral("frmDialog"), QStringLiteral("Dialog"), 200, 100);
     f.Verschiebbar = true;
     f.show();
@@ -407,7 +407,7 @@ TEST(TForm, AMovableWindowStaysWhereItWasMoved) {
 namespace {
 // A modal window that opens while a handle is held takes the mouse: the handle hears the button come
 // up once, at the last place it knew, and the real release later changes nothing.
-TEST(Shape, AModalWindowEndsTheDragOfAPressedHandle) {
+TEST(Shape, ModalesFensterBeendetDasZiehenEinesGedruecktenGriffs) {
     TForm f(QStringLiteral("frmFigur"), QStringLiteral("Figur"), 200, 100, clWhite);
     Shape s(f.Client(), QStringLiteral("shpPkt1"), clRed);
     s.setGeometry(50, 50, 9, 9);

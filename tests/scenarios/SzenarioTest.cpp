@@ -7,15 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "Auszug.h"
 #include "Driver.h"
 
 namespace {
-struct Erwartung {
-    char art;  // '>' or '-'
-    QString zeile;
-    int dateizeile;
-};
-
 QString Lesen(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -35,14 +30,17 @@ class Szenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Szenario, ZeigtWasErwartetWird) {
     const QString text = Lesen(QStringLiteral(VP_SZENARIEN "/") + QString::fromStdString(GetParam()));
     ASSERT_FALSE(text.isEmpty());
-    std::vector<Erwartung> erwartet;
+    std::vector<Auszugszeile> erwartet;
     QStringList fehlerErwartet;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString& z = zeilen[i];
-        if (z.startsWith(QLatin1String("#> "))) erwartet.push_back({'>', z.mid(3).trimmed(), i + 1});
-        else if (z.startsWith(QLatin1String("#- "))) erwartet.push_back({'-', z.mid(3).trimmed(), i + 1});
-        else if (z.startsWith(QLatin1String("#! "))) fehlerErwartet << z.mid(3).trimmed();
+        if (z.startsWith(QLatin1String("#> ")))
+            erwartet.push_back({Auszugszeile::Folgt, z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#- ")))
+            erwartet.push_back({Auszugszeile::Fehlt, z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#! ")))
+            fehlerErwartet << z.mid(3).trimmed();
     }
     const DriverErgebnis e = SzenarioAusfuehren(text);
     QStringList aus = e.ausgabe.split(QLatin1Char('\n'));
@@ -50,32 +48,9 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
     QStringList fehler = e.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& f : fehler) f = f.trimmed();
 
-    int pos = 0;
-    std::vector<const Erwartung*> verboten;
-    auto pruefeVerboten = [&](int von, int bis) {
-        for (const Erwartung* v : verboten)
-            for (int k = von; k < bis && k < aus.size(); ++k)
-                EXPECT_NE(aus[k], v->zeile) << "line " << v->dateizeile << " must not appear: "
-                                            << v->zeile.toStdString();
-        verboten.clear();
-    };
-    for (const Erwartung& x : erwartet) {
-        if (x.art == '-') {
-            verboten.push_back(&x);
-            continue;
-        }
-        const int gefunden = aus.indexOf(x.zeile, pos);
-        if (gefunden < 0) {
-            ADD_FAILURE() << "line " << x.dateizeile << " expected after output line " << pos << ": "
-                          << x.zeile.toStdString() << "\n--- output ---\n"
-                          << e.ausgabe.toStdString();
-            return;
-        }
-        pruefeVerboten(pos, gefunden);
-        pos = gefunden + 1;
-    }
-    pruefeVerboten(pos, int(aus.size()));
-    for (const QString& f : fehlerErwartet) EXPECT_TRUE(fehler.contains(f)) << "error expected: " << f.toStdString();
+    EXPECT_TRUE(EnthaeltAuszug(aus, erwartet));
+    for (const QString& f : fehlerErwartet)
+        EXPECT_TRUE(fehler.contains(f)) << "error expected: " << f.toStdString();
     for (const QString& f : fehler)
         EXPECT_TRUE(fehlerErwartet.contains(f)) << "unexpected driver error: " << f.toStdString();
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "Anzeigewerte.h"
 #include "GlobalU.h"
 #include "RecordingCanvas.h"
 #include "Services.h"
@@ -16,18 +17,19 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-class SymmetrieFenster : public ::testing::Test {
+class SymmetrieFenster : public Anzeigewerte {
 protected:
     void SetUp() override {
-        FormBreite = 800;
-        Skalierung = 1;
-        Farbe1 = FarbeRGB(153, 102, 51);
+        Anzeigewerte::SetUp();
         w = new TfrmSymmetrie;
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->FormActivate();
     }
-    void TearDown() override { delete w; }
+    void TearDown() override {
+        delete w;
+        Anzeigewerte::TearDown();
+    }
 
     QStringList Zeichnung() {
         RecordingCanvas c;
@@ -61,7 +63,7 @@ protected:
     TfrmSymmetrie* w = nullptr;
 };
 
-TEST_F(SymmetrieFenster, ActivationSetsTheDrawingAreaAndTheImageColour) {
+TEST_F(SymmetrieFenster, AktivierungSetztZeichenbereichUndBildfarbe) {
     EXPECT_EQ(Farbe1, FarbeRGB(255, 102, 153));
     EXPECT_EQ(ClientHoehe, 554);
     EXPECT_EQ(BereichLinks, 10);
@@ -72,7 +74,7 @@ TEST_F(SymmetrieFenster, ActivationSetsTheDrawingAreaAndTheImageColour) {
     EXPECT_TRUE(Zeichnung().isEmpty());
 }
 
-TEST_F(SymmetrieFenster, ReopeningForgetsTheTopicButClearingKeepsIt) {
+TEST_F(SymmetrieFenster, WiederoeffnenVergisstDasThemaLoeschenBehaeltEs) {
     w->PunkteClick(2);
     Klicks({{300, 200}, {350, 300}});
     ASSERT_TRUE(w->EingabeFertig);
@@ -90,7 +92,7 @@ TEST_F(SymmetrieFenster, ReopeningForgetsTheTopicButClearingKeepsIt) {
     EXPECT_TRUE(Zeichnung().isEmpty());
 }
 
-TEST_F(SymmetrieFenster, APointOnTheAxisIsItsOwnImageAndGetsNoPerpendicular) {
+TEST_F(SymmetrieFenster, PunktAufDerAchseIstSeinBildUndHatKeineNormale) {
     w->PunkteClick(2);
     Klicks({{400, 200}, {300, 300}});
     Schritt(3);
@@ -105,7 +107,7 @@ TEST_F(SymmetrieFenster, APointOnTheAxisIsItsOwnImageAndGetsNoPerpendicular) {
     EXPECT_FALSE(w->shpPktS[0]->isHidden());
 }
 
-TEST_F(SymmetrieFenster, APointNearTheAxisGetsItsPerpendicularButNoArrowsOrMark) {
+TEST_F(SymmetrieFenster, PunktNaheDerAchseHatSeineNormaleAberKeinePfeileUndMarke) {
     w->PunkteClick(2);
     Klicks({{395, 200}, {300, 300}});
     Schritt(3);
@@ -116,7 +118,7 @@ TEST_F(SymmetrieFenster, APointNearTheAxisGetsItsPerpendicularButNoArrowsOrMark)
     EXPECT_EQ(l.filter("arc").size(), 1);
 }
 
-TEST_F(SymmetrieFenster, InputRectangleBordersAreInside) {
+TEST_F(SymmetrieFenster, RaenderDesEingaberechtecksGehoerenDazu) {
     struct Fall {
         QPoint p;
         bool genommen;
@@ -132,7 +134,7 @@ TEST_F(SymmetrieFenster, InputRectangleBordersAreInside) {
     }
 }
 
-TEST_F(SymmetrieFenster, SegmentEndsCloserThan50PixelsAreRefused) {
+TEST_F(SymmetrieFenster, StreckenendenNaeherAls50PixelWerdenAbgewiesen) {
     w->StreckenClick();
     Klicks({{300, 250}});
     EXPECT_EQ(KlickMitMeldung({330, 289}),
@@ -149,7 +151,7 @@ TEST_F(SymmetrieFenster, SegmentEndsCloserThan50PixelsAreRefused) {
     EXPECT_TRUE(w->EingabeFertig);
 }
 
-TEST_F(SymmetrieFenster, AngleArmPointsCloserThan50PixelsAreRefused) {
+TEST_F(SymmetrieFenster, SchenkelpunkteNaeherAls50PixelWerdenAbgewiesen) {
     const QString meldung =
         QStringLiteral("Der Abstand zwischen den Punkten muss mehr als 50 Pixel betragen!");
     w->WinkelnClick();
@@ -169,7 +171,7 @@ TEST_F(SymmetrieFenster, AngleArmPointsCloserThan50PixelsAreRefused) {
 
 // The arms of a straight or zero angle, or of one all but straight: the figure stays finite and the
 // bisector comes out where it belongs.
-TEST_F(SymmetrieFenster, DegenerateAnglesGiveASoundBisector) {
+TEST_F(SymmetrieFenster, EntarteteWinkelGebenEineSaubereSymmetrale) {
     struct Fall {
         const char* name;
         QPoint a, s, c;
@@ -195,7 +197,7 @@ TEST_F(SymmetrieFenster, DegenerateAnglesGiveASoundBisector) {
     }
 }
 
-TEST_F(SymmetrieFenster, AnAllButStraightAngleGetsAnAllButVerticalBisector) {
+TEST_F(SymmetrieFenster, FastGestreckterWinkelGibtFastSenkrechteSymmetrale) {
     w->WinkelnClick();
     Klicks({{200, 300}, {400, 300}, {600, 299}});
     Schritt(4);

@@ -17,7 +17,7 @@ struct OeffnungsFall {
 
 class Oeffnung : public ::testing::TestWithParam<OeffnungsFall> {};
 
-TEST_P(Oeffnung, FollowsTheSegmentLength) {
+TEST_P(Oeffnung, FolgtDerStreckenlaenge) {
     const OeffnungsFall f = GetParam();
     const TZirkel z = Zirkeloeffnung({300, 250}, {300 + f.laenge, 250});
     EXPECT_NEAR(z.Radius, f.radius, 1e-3);
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OeffnungsFall{"lang", 500, 300, std::sqrt(300.0f * 300 - 250 * 250)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Oeffnung, IsTheSameForASlantedSegment) {
+TEST(Oeffnung, GleichBeiSchraegerStrecke) {
     const TZirkel z = Zirkeloeffnung({200, 100}, {380, 340});  // length 300
     EXPECT_NEAR(z.Radius, 225, 1e-3);
 }
@@ -54,7 +54,7 @@ float Drehung(TVektor A, TVektor S, TVektor C) {
 
 class Schenkel : public ::testing::TestWithParam<SchenkelFall> {};
 
-TEST_P(Schenkel, FirstArmTurnsIntoTheInside) {
+TEST_P(Schenkel, ErsterSchenkelDrehtNachInnen) {
     const SchenkelFall f = GetParam();
     TVektor a = f.a, c = f.c;
     SchenkelOrdnen(a, f.s, c);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         SchenkelFall{"ScheitelDazwischenRichtig", {300, 250}, {400, 300}, {500, 400}, {300, 250}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Schenkel, StraightAndZeroAnglesKeepTheClickOrder) {
+TEST(Schenkel, GestreckteUndNullwinkelBehaltenDieKlickfolge) {
     TVektor a{200, 300}, c{600, 300};
     SchenkelOrdnen(a, {400, 300}, c);
     EXPECT_EQ(a, (TVektor{200, 300}));

@@ -5,26 +5,22 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "Anzeigewerte.h"
 #include "DreieckU.h"
 #include "GlobalU.h"
 #include "RecordingCanvas.h"
 #include "Services.h"
 
-class DreieckFenster : public ::testing::Test {
+class DreieckFenster : public Anzeigewerte {
 protected:
     void SetUp() override {
-        FormBreite = 800;
-        Skalierung = 1;
-        Farbe1 = clBlack;
-        Platform::ClipCursor(std::nullopt);
-        Platform::SetCursor(crDefault);
+        Anzeigewerte::SetUp();
         w = new TfrmDreieck;
         w->FormActivate();
     }
     void TearDown() override {
         delete w;
-        Platform::ClipCursor(std::nullopt);
-        Platform::SetCursor(crDefault);
+        Anzeigewerte::TearDown();
     }
 
     QStringList Zeichnung() {

@@ -36,6 +36,7 @@ TEST_F(DreieckFenster, AktivierungSetztBereichUndFarbeUndLoeschtDieFigur) {
     w->Thema = 4;
     w->Zeichnen = true;
     w->shpPkt3->show();
+    Farbe1 = clBlack;  // as another window may leave it
     w->FormActivate();
     EXPECT_EQ(BereichLinks, 10);
     EXPECT_EQ(BereichRechts, 782);

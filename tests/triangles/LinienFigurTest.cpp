@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "Anzeigewerte.h"
 #include "DreieckU.h"
 #include "EinstellungenU.h"
 #include "GlobalU.h"
@@ -16,8 +17,7 @@ namespace {
 class LinienFigur : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        FormBreite = 800;
-        Skalierung = 1;
+        AnzeigewerteSetzen();
         frmEinstellungen = new TfrmEinstellungen;
     }
     static void TearDownTestSuite() {

@@ -43,7 +43,7 @@ protected:
     std::unique_ptr<Programm> programm;
 };
 
-TEST_F(Start, ActivationSetsTheSharedValues) {
+TEST_F(Start, AktivierungSetztDieGemeinsamenWerte) {
     Starten({1024, 768, 96});
     EXPECT_FALSE(Bildschirm800x600);
     EXPECT_FALSE(frmStart->Maximiert());
@@ -59,13 +59,13 @@ TEST_F(Start, ActivationSetsTheSharedValues) {
     EXPECT_EQ(frmStart->lblVersion->text(), QStringLiteral("Version 1.0"));
 }
 
-TEST_F(Start, At120DpiFontsShrinkByTheScale) {
+TEST_F(Start, Bei120DpiSchrumpfenDieSchriftenUmDieSkalierung) {
     Starten({1024, 768, 120});
     EXPECT_FLOAT_EQ(Skalierung, 0.8f);
     EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 13);  // 10 points at 96 pixels per inch
 }
 
-TEST_F(Start, ScreenOf800x600MaximisesAndStaysMaximised) {
+TEST_F(Start, Bildschirm800x600MaximiertUndBleibtMaximiert) {
     Starten({800, 600, 96});
     EXPECT_TRUE(Bildschirm800x600);
     EXPECT_TRUE(frmStart->Maximiert());
@@ -77,7 +77,7 @@ TEST_F(Start, ScreenOf800x600MaximisesAndStaysMaximised) {
     EXPECT_EQ(frmStart->ClientWidth(), 800);
 }
 
-TEST_F(Start, WorkingWindowsNeverRunTheStartActivationAgain) {
+TEST_F(Start, ArbeitsfensterFuehrenDieStartaktivierungNieWiederAus) {
     Starten({1024, 768, 96});
     FormBreite = 123;
     Skalierung = 2.0f;
@@ -89,7 +89,7 @@ TEST_F(Start, WorkingWindowsNeverRunTheStartActivationAgain) {
 
 bool AlleArbeitsfenster() { return frmEinstellungen && frmDreieck && frmWinkel && frmSymmetrie; }
 
-TEST_F(Start, WorkingWindowsFollowTheFirstPaint) {
+TEST_F(Start, ArbeitsfensterFolgenDemErstenMalen) {
     Starten({1024, 768, 96}, true);
     EXPECT_FALSE(frmEinstellungen || frmDreieck || frmWinkel || frmSymmetrie);
     for (int i = 0; i < 100 && !AlleArbeitsfenster(); ++i) QCoreApplication::processEvents();
@@ -101,7 +101,7 @@ TEST_F(Start, WorkingWindowsFollowTheFirstPaint) {
     EXPECT_EQ(FormBreite, 800);
 }
 
-TEST_F(Start, WorkingWindowAskedForBeforeItIsMadeOpens) {
+TEST_F(Start, VorSeinerErzeugungVerlangtesArbeitsfensterOeffnet) {
     Starten({1024, 768, 96}, true);
     ASSERT_FALSE(frmWinkel);
     WinkelOeffnenUndSchliessen();  // the click comes before the first paint
@@ -109,7 +109,7 @@ TEST_F(Start, WorkingWindowAskedForBeforeItIsMadeOpens) {
     EXPECT_TRUE(frmStart->isVisible());
 }
 
-TEST_F(Start, PicturesAreLoaded) {
+TEST_F(Start, BilderSindGeladen) {
     Starten({1024, 768, 96});
     EXPECT_EQ(frmStart->imgBild->Picture().size(), QSize(322, 331));
     EXPECT_EQ(frmStart->imgText->Picture().size(), QSize(483, 40));
@@ -126,7 +126,7 @@ TEST_F(Start, PicturesAreLoaded) {
     EXPECT_EQ(falsch, 0);
 }
 
-TEST_F(Start, BeendenClosesTheMainWindow) {
+TEST_F(Start, BeendenSchliesstDasHauptfenster) {
     Starten({1024, 768, 96});
     bool beendet = false;
     frmStart->BeimBeenden = [&] { beendet = true; };

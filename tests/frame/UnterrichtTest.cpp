@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "Anzeigewerte.h"
 #include "DreieckU.h"
 #include "GlobalU.h"
 #include "QtCanvas.h"
@@ -26,15 +27,6 @@
 #include "WinkelU.h"
 
 namespace {
-// The display values of a 96-dpi screen, which the start window sets on a real run.
-void Anzeigewerte() {
-    FormBreite = 800;
-    Skalierung = 1;
-    StartfarbenSetzen();
-    Platform::ClipCursor(std::nullopt);
-    Platform::SetCursor(crDefault);
-}
-
 // Opens a submenu (its opening handler runs, as a pupil's click does) and chooses an entry.
 void Waehlen(QMenu* menu, QAction* eintrag) {
     emit menu->aboutToShow();
@@ -50,7 +42,7 @@ QStringList Zeichnung(TForm& f) {
 
 template <class T>
 std::unique_ptr<T> Gezeigt() {
-    Anzeigewerte();
+    AnzeigewerteSetzen();
     auto w = std::make_unique<T>();
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -113,7 +105,7 @@ protected:
         w = Gezeigt<TfrmDreieck>();
         Waehlen(w->Eigenschaften, w->Thales);
     }
-    void TearDown() override { Anzeigewerte(); }
+    void TearDown() override { AnzeigewerteSetzen(); }
     // Below the line AB and left of the angle table only the lower half of the grey circle (one pixel
     // wide) is drawn; no text lies there.
     const QRect ohneText{0, 300, 640, 229};
@@ -229,7 +221,7 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        Anzeigewerte();
+        AnzeigewerteSetzen();
     }
     // The figure after each arrow click, from step 0 to the end and back to 0.
     QStringList Pfeile(UpDown::TUDBtnType b, int n) {
@@ -307,7 +299,7 @@ protected:
     void SetUp() override { w = Gezeigt<TfrmWinkel>(); }
     void TearDown() override {
         w.reset();
-        Anzeigewerte();
+        AnzeigewerteSetzen();
     }
     std::unique_ptr<TfrmWinkel> w;
 };
@@ -420,7 +412,7 @@ protected:
         static QPointingDevice* g = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
         return g;
     }
-    void TearDown() override { Anzeigewerte(); }
+    void TearDown() override { AnzeigewerteSetzen(); }
     // A finger down on the handle's centre, moved to each client point in turn, lifted at the last.
     void Ziehen(TForm* f, const Shape* s, std::initializer_list<QPoint> wege,
                 std::function<void()> unterwegs) {

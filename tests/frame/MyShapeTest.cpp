@@ -8,7 +8,7 @@
 
 namespace {
 // A window with one handle at (40, 40); the pointer is moved over the window with real mouse events.
-class MyShapeTest : public ::testing::Test {
+class Punktgriff : public ::testing::Test {
 protected:
     void SetUp() override {
         fenster_.setGeometry(100, 100, 200, 200);
@@ -36,7 +36,7 @@ protected:
     std::vector<std::pair<char, Shape*>> ereignisse_;
 };
 
-TEST_F(MyShapeTest, CrossingReportsEnterAndLeaveOnceWithItselfAsSender) {
+TEST_F(Punktgriff, UeberquerenMeldetEintretenUndVerlassenEinmalMitSichAlsAbsender) {
     Binden();
     GriffUeberqueren();
     ASSERT_EQ(ereignisse_.size(), 2u);
@@ -44,14 +44,14 @@ TEST_F(MyShapeTest, CrossingReportsEnterAndLeaveOnceWithItselfAsSender) {
     EXPECT_EQ(ereignisse_[1], std::make_pair('L', static_cast<Shape*>(griff_)));
 }
 
-TEST_F(MyShapeTest, HiddenHandleReportsNothing) {
+TEST_F(Punktgriff, VerborgenerGriffMeldetNichts) {
     Binden();
     griff_->hide();
     GriffUeberqueren();
     EXPECT_TRUE(ereignisse_.empty());
 }
 
-TEST_F(MyShapeTest, HandleWithoutBoundEventsIgnoresThePointer) {
+TEST_F(Punktgriff, GriffOhneGebundeneEreignisseUebergehtDenZeiger) {
     GriffUeberqueren();
     // Binding afterwards shows that nothing was queued for it meanwhile.
     Binden();

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "Anzeigewerte.h"
+#include "Auszug.h"
 #include "DreieckU.h"
 #include "GlobalU.h"
 #include "KonstruktionFigur.h"
@@ -15,33 +17,12 @@
 namespace {
 const QString kSchwarz2 = QStringLiteral("pen=#000000/2/solid");
 
-// Every expected line in the log, in the given order, each after the previous one.
-::testing::AssertionResult EnthaeltInFolge(const QStringList& log, const std::vector<QString>& erwartet) {
-    int ab = 0;
-    for (const QString& zeile : erwartet) {
-        const int i = log.indexOf(zeile, ab);
-        if (i < 0)
-            return ::testing::AssertionFailure() << "missing (in order): " << zeile.toStdString() << "\n"
-                                                 << log.join('\n').toStdString();
-        ab = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 ::testing::AssertionResult EnthaeltNicht(const QStringList& log, const std::vector<QString>& verboten) {
     for (const QString& zeile : verboten)
         for (const QString& l : log)
             if (l.startsWith(zeile))
                 return ::testing::AssertionFailure() << "unexpected: " << l.toStdString();
     return ::testing::AssertionSuccess();
-}
-
-void Standardwerte(float skalierung = 1) {
-    FormBreite = 800;
-    Skalierung = skalierung;
-    Farbe1 = FarbeRGB(153, 102, 51);
-    Farbe2 = FarbeRGB(102, 153, 51);
-    Farbe3 = FarbeRGB(255, 102, 51);
 }
 
 QString Text(int x, int y, const QString& farbe, const QString& t, const QString& schrift = "Arial/12") {
@@ -60,7 +41,7 @@ struct Figurfall {
 };
 
 QStringList Figur(const Figurfall& f) {
-    Standardwerte();
+    AnzeigewerteSetzen();
     RecordingCanvas c;
     c.Font.Name = QStringLiteral("Arial");  // as the instruction line leaves it
     TVektor a, b, p;
@@ -245,7 +226,7 @@ TEST(Figur, SpeichertDieEckenDesSatzes) {
 
 // A pen style left by another topic's dashed lines must not reach the construction arcs.
 TEST(Figur, BoegenSindImmerDurchgezogen) {
-    Standardwerte();
+    AnzeigewerteSetzen();
     RecordingCanvas c;
     c.Pen.Style = psDash;
     TVektor a, b, p;
@@ -258,7 +239,7 @@ TEST(Figur, BoegenSindImmerDurchgezogen) {
 class KonstruktionFenster : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Standardwerte();
+        AnzeigewerteSetzen();
         F = new TfrmDreieck();
     }
     static void TearDownTestSuite() {
@@ -266,7 +247,7 @@ protected:
         F = nullptr;
     }
     void SetUp() override {
-        Standardwerte();
+        AnzeigewerteSetzen();
         F->FormActivate();
     }
 
@@ -476,7 +457,7 @@ TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
 }
 
 TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
-    Standardwerte(0.8f);
+    AnzeigewerteSetzen(0.8f);
     Satz(2);
     Schritte(3);
     const QStringList log = Malen();

@@ -1,0 +1,18 @@
+#include "Anzeigewerte.h"
+
+#include <optional>
+
+#include "GlobalU.h"
+#include "Services.h"
+
+void AnzeigewerteSetzen(float skalierung) {
+    FormBreite = 800;
+    Skalierung = skalierung;
+    StartfarbenSetzen();
+    ZeigerFreigeben();
+}
+
+void ZeigerFreigeben() {
+    Platform::ClipCursor(std::nullopt);
+    Platform::SetCursor(crDefault);
+}
