@@ -145,11 +145,10 @@ bool Dekodieren(jpeg_decompress_struct& cinfo, Fehlerbehandlung& fehler, const Q
             }
         }
     }
-    bool gut = cinfo.output_scanline == cinfo.output_height;
-    if (gut) {
-        jpeg_finish_decompress(&cinfo);  // reads on to the end marker
-        gut = Vollstaendig(cinfo, fehler);
-    }
+    // All scans of a picture of several were read before its first row came out. The progression state
+    // lives in libjpeg's per-picture memory, which jpeg_finish_decompress frees.
+    const bool gut = cinfo.output_scanline == cinfo.output_height && Vollstaendig(cinfo, fehler);
+    if (gut) jpeg_finish_decompress(&cinfo);  // reads on to the end marker
     jpeg_destroy_decompress(&cinfo);
     return gut;
 }
