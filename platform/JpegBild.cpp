@@ -39,7 +39,8 @@ Fehlerbehandlung& Behandlung(j_common_ptr cinfo) { return *reinterpret_cast<Fehl
 // the middle of the scan ("Premature end of JPEG file") still returns every row, the rest filled grey.
 // Such a picture is as unusable as one that fails outright, so decoding stops at the first one. Only
 // notes about metadata are harmless. The trace of the frame header tells which frame it is, before its
-// components are set up: libjpeg 6b's interface has no field that tells baseline from extended.
+// components are set up: the libjpeg 6b interface, libjpeg-turbo's default, has no field that tells
+// baseline from extended.
 void Meldung(j_common_ptr cinfo, int stufe) {
     Fehlerbehandlung& fehler = Behandlung(cinfo);
     const int code = fehler.basis.msg_code;
