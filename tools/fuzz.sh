@@ -20,4 +20,5 @@ cp app/resources/bild.jpg tests/jpeg/korpus/*.jpg build-fuzz/korpus/
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build-fuzz/tests/jpeg/fuzz/varnopel-jpeg-fuzz -max_total_time="$SEKUNDEN" -timeout=2 -rss_limit_mb=1024 \
-  -malloc_limit_mb=128 -max_len=32768 -print_final_stats=1 -artifact_prefix=build-fuzz/funde/ build-fuzz/korpus
+  -malloc_limit_mb=128 -max_len=32768 -dict=tests/jpeg/fuzz/jpeg.dict -print_final_stats=1 \
+  -artifact_prefix=build-fuzz/funde/ build-fuzz/korpus
