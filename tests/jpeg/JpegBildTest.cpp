@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -165,29 +166,44 @@ JSAMPLE Muster(int x, int y, int k) {
     }
 }
 
-QByteArray Kodieren(const Art& a) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr fehler{};
-    c.err = jpeg_std_error(&fehler);
+// A libjpeg without one of the encoder's options (arithmetic coding is optional) gives an empty file,
+// which the case then reports, instead of ending the test program.
+struct Kodierfehler {
+    jpeg_error_mgr basis;
+    std::jmp_buf ruecksprung;
+};
+
+[[noreturn]] void KodierAbbruch(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<Kodierfehler*>(cinfo->err)->ruecksprung, 1);
+}
+
+// The components handed to the encoder for each colour space stored.
+int Komponenten(J_COLOR_SPACE raum) {
+    switch (raum) {
+        case JCS_GRAYSCALE:
+            return 1;
+        case JCS_CMYK:
+            return 4;
+        case JCS_UNKNOWN:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+// Everything that can jump happens in here; the caller owns the row and the output.
+bool Schreiben(jpeg_compress_struct& c, Kodierfehler& fehler, const Art& a, JSAMPLE* zeile,
+               unsigned char*& puffer, unsigned long& groesse) {
+    if (setjmp(fehler.ruecksprung)) {
+        jpeg_destroy_compress(&c);
+        return false;
+    }
     jpeg_create_compress(&c);
-    unsigned char* puffer = nullptr;
-    unsigned long groesse = 0;
     jpeg_mem_dest(&c, &puffer, &groesse);
     c.image_width = static_cast<JDIMENSION>(a.breite);
     c.image_height = static_cast<JDIMENSION>(a.hoehe);
-    switch (a.raum) {
-        case JCS_GRAYSCALE:
-            c.input_components = 1, c.in_color_space = JCS_GRAYSCALE;
-            break;
-        case JCS_CMYK:
-            c.input_components = 4, c.in_color_space = JCS_CMYK;
-            break;
-        case JCS_UNKNOWN:
-            c.input_components = 2, c.in_color_space = JCS_UNKNOWN;
-            break;
-        default:
-            c.input_components = 3, c.in_color_space = JCS_RGB;
-    }
+    c.input_components = Komponenten(a.raum);
+    c.in_color_space = a.raum == JCS_YCbCr ? JCS_RGB : a.raum;
     jpeg_set_defaults(&c);
     jpeg_set_colorspace(&c, a.raum);
     jpeg_set_quality(&c, a.qualitaet, a.baseline ? TRUE : FALSE);
@@ -199,18 +215,29 @@ QByteArray Kodieren(const Art& a) {
     c.arith_code = a.arithmetisch ? TRUE : FALSE;
     c.restart_interval = a.neustart;
     jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> zeile(static_cast<size_t>(a.breite * c.input_components));
     while (c.next_scanline < c.image_height) {
         const int y = static_cast<int>(c.next_scanline);
         size_t i = 0;
         for (int x = 0; x < a.breite; ++x)
             for (int k = 0; k < c.input_components; ++k) zeile[i++] = Muster(x, y, k);
-        JSAMPROW z = zeile.data();
-        jpeg_write_scanlines(&c, &z, 1);
+        jpeg_write_scanlines(&c, &zeile, 1);
     }
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
-    QByteArray daten(reinterpret_cast<const char*>(puffer), static_cast<qsizetype>(groesse));
+    return true;
+}
+
+QByteArray Kodieren(const Art& a) {
+    std::vector<JSAMPLE> zeile(static_cast<size_t>(a.breite) * static_cast<size_t>(Komponenten(a.raum)));
+    jpeg_compress_struct c{};
+    Kodierfehler fehler{};
+    c.err = jpeg_std_error(&fehler.basis);
+    fehler.basis.error_exit = KodierAbbruch;
+    unsigned char* puffer = nullptr;
+    unsigned long groesse = 0;
+    QByteArray daten;
+    if (Schreiben(c, fehler, a, zeile.data(), puffer, groesse))
+        daten = QByteArray(reinterpret_cast<const char*>(puffer), static_cast<qsizetype>(groesse));
     std::free(puffer);
     return daten;
 }
