@@ -177,6 +177,8 @@ struct Kodierfehler {
     std::longjmp(reinterpret_cast<Kodierfehler*>(cinfo->err)->ruecksprung, 1);
 }
 
+void Still(j_common_ptr) {}  // the coarse tables of the extended frame are wanted
+
 // The components handed to the encoder for each colour space stored.
 int Komponenten(J_COLOR_SPACE raum) {
     switch (raum) {
@@ -233,6 +235,7 @@ QByteArray Kodieren(const Art& a) {
     Kodierfehler fehler{};
     c.err = jpeg_std_error(&fehler.basis);
     fehler.basis.error_exit = KodierAbbruch;
+    fehler.basis.output_message = Still;
     unsigned char* puffer = nullptr;
     unsigned long groesse = 0;
     QByteArray daten;
