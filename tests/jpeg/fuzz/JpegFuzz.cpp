@@ -53,8 +53,8 @@ void SpurFortschritt(j_common_ptr cinfo) {
 
 void SpurAusgabe(j_common_ptr) {}
 
-// Decodes fully only what is small, so that the pass stays quick; the reader's own limits are not
-// repeated here.
+// Reads every header but decodes only pictures of at most 256 pixels a side and 64 scans, so that the
+// pass stays quick; within that it takes everything libjpeg takes.
 void PlainerDurchgang(const uint8_t* daten, size_t groesse) {
     jpeg_decompress_struct cinfo{};
     Spur spur{};
