@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 // jpeglib.h relies on FILE and size_t being declared before it.
 #include <jerror.h>
@@ -9,36 +10,76 @@
 
 namespace {
 
-constexpr JDIMENSION kHoechsteSeite = 16384;
+constexpr JDIMENSION kHoechsteSeite = 1024;
+constexpr int kHoechsteScans = 32;
+constexpr int kBaseline = 0xC0;    // SOF0
+constexpr int kProgressiv = 0xC2;  // SOF2
 
-// libjpeg's own error handler ends the process; this one jumps back into JpegDekodieren instead.
+// libjpeg's own error handler ends the process; this one jumps back into JpegDekodieren instead. The
+// same record watches the frame marker and the scans as libjpeg reads them.
 struct Fehlerbehandlung {
     jpeg_error_mgr basis;
+    jpeg_progress_mgr fortschritt;
     std::jmp_buf ruecksprung;
-    int schaeden;  // warnings that mean the picture is incomplete or corrupt
+    int rahmen;            // the frame marker libjpeg read, 0 before it
+    unsigned komponenten;  // one bit per component index that appeared in a scan
 };
 
-[[noreturn]] void FehlerAbbruch(j_common_ptr cinfo) {
-    auto* fehler = reinterpret_cast<Fehlerbehandlung*>(cinfo->err);
-    std::longjmp(fehler->ruecksprung, 1);
+Fehlerbehandlung& Behandlung(j_common_ptr cinfo) { return *reinterpret_cast<Fehlerbehandlung*>(cinfo->err); }
+
+[[noreturn]] void FehlerAbbruch(j_common_ptr cinfo) { std::longjmp(Behandlung(cinfo).ruecksprung, 1); }
+
+// Refusing from inside libjpeg takes the same way out as its own errors.
+[[noreturn]] void Ablehnen(j_common_ptr cinfo) {
+    (*cinfo->err->error_exit)(cinfo);
+    std::abort();  // error_exit does not come back
 }
 
-// A warning (level -1) is libjpeg's way of saying that it went on with damaged data: a file cut off in
+// A warning (level -1) is libjpeg's way of saying that it goes on with damaged data: a file cut off in
 // the middle of the scan ("Premature end of JPEG file") still returns every row, the rest filled grey.
-// Such a picture is as unusable as one that fails outright. Only notes about metadata are harmless.
+// Such a picture is as unusable as one that fails outright, so decoding stops at the first one. Only
+// notes about metadata are harmless. The trace of the frame header tells which frame it is, before its
+// components are set up: the libjpeg 6b interface, libjpeg-turbo's default, has no field that tells
+// baseline from extended.
 void Meldung(j_common_ptr cinfo, int stufe) {
-    if (stufe >= 0) return;  // trace messages
-    auto* fehler = reinterpret_cast<Fehlerbehandlung*>(cinfo->err);
-    switch (fehler->basis.msg_code) {
-        case JWRN_ADOBE_XFORM:
-        case JWRN_JFIF_MAJOR:
-            break;
-        default:
-            ++fehler->schaeden;
+    Fehlerbehandlung& fehler = Behandlung(cinfo);
+    const int code = fehler.basis.msg_code;
+    if (code == JTRC_SOF) {
+        fehler.rahmen = fehler.basis.msg_parm.i[0];
+        if (fehler.rahmen != kBaseline && fehler.rahmen != kProgressiv) Ablehnen(cinfo);
+        return;
     }
+    if (stufe >= 0) return;  // other trace messages
+    if (code == JWRN_ADOBE_XFORM || code == JWRN_JFIF_MAJOR) return;
+    Ablehnen(cinfo);
 }
 
 void KeineAusgabe(j_common_ptr) {}
+
+// Notes the components of the scan being read; libjpeg calls it before each piece of input it absorbs,
+// so a scan past the limit is refused before any of its data is decoded.
+void ScanPruefen(j_decompress_ptr cinfo) {
+    if (cinfo->input_scan_number > kHoechsteScans) Ablehnen(reinterpret_cast<j_common_ptr>(cinfo));
+    Fehlerbehandlung& fehler = Behandlung(reinterpret_cast<j_common_ptr>(cinfo));
+    for (int i = 0; i < cinfo->comps_in_scan; ++i)
+        fehler.komponenten |= 1u << cinfo->cur_comp_info[i]->component_index;
+}
+
+void Fortschritt(j_common_ptr cinfo) {
+    if (cinfo->is_decompressor) ScanPruefen(reinterpret_cast<j_decompress_ptr>(cinfo));
+}
+
+// Every component appeared in a scan and, in a progressive picture, every coefficient of every
+// component reached full precision (libjpeg keeps -1 for a coefficient no scan has brought).
+bool Vollstaendig(const jpeg_decompress_struct& cinfo, const Fehlerbehandlung& fehler) {
+    if (fehler.komponenten != (1u << cinfo.num_components) - 1u) return false;
+    if (!cinfo.progressive_mode) return true;
+    if (cinfo.coef_bits == nullptr) return false;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (cinfo.coef_bits[c][k] != 0) return false;
+    return true;
+}
 
 // Everything that can longjmp happens in here. Only plain values live in this frame, and the picture
 // belongs to the caller, so jumping out of libjpeg skips no destructor and leaves nothing half-built
@@ -50,13 +91,18 @@ bool Dekodieren(jpeg_decompress_struct& cinfo, Fehlerbehandlung& fehler, const Q
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &fehler.fortschritt;
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(daten.constData()),
                  static_cast<unsigned long>(daten.size()));
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width > kHoechsteSeite ||
-        cinfo.image_height > kHoechsteSeite) {
+    // The header ends with the first scan's header, so its components are known here; the sizes are
+    // checked before jpeg_start_decompress takes memory for them.
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.arith_code || cinfo.data_precision != 8 ||
+        fehler.rahmen != (cinfo.progressive_mode ? kProgressiv : kBaseline) ||
+        cinfo.image_width > kHoechsteSeite || cinfo.image_height > kHoechsteSeite) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    ScanPruefen(&cinfo);
     const bool grau = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     if (!grau && cinfo.jpeg_color_space != JCS_YCbCr && cinfo.jpeg_color_space != JCS_RGB) {
         jpeg_destroy_decompress(&cinfo);  // CMYK and YCCK are print formats the program never shows
@@ -100,10 +146,12 @@ bool Dekodieren(jpeg_decompress_struct& cinfo, Fehlerbehandlung& fehler, const Q
             }
         }
     }
-    const bool vollstaendig = cinfo.output_scanline == cinfo.output_height;
-    if (vollstaendig) jpeg_finish_decompress(&cinfo);
+    // All scans of a picture of several were read before its first row came out. The progression state
+    // lives in libjpeg's per-picture memory, which jpeg_finish_decompress frees.
+    const bool gut = cinfo.output_scanline == cinfo.output_height && Vollstaendig(cinfo, fehler);
+    if (gut) jpeg_finish_decompress(&cinfo);  // reads on to the end marker
     jpeg_destroy_decompress(&cinfo);
-    return vollstaendig && fehler.schaeden == 0;
+    return gut;
 }
 
 }  // namespace
@@ -116,6 +164,7 @@ QImage JpegDekodieren(const QByteArray& daten) {
     fehler.basis.error_exit = FehlerAbbruch;
     fehler.basis.emit_message = Meldung;
     fehler.basis.output_message = KeineAusgabe;
+    fehler.fortschritt.progress_monitor = Fortschritt;
     QImage bild;
     if (!Dekodieren(cinfo, fehler, daten, bild)) return {};
     return bild;

@@ -9,4 +9,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_T
 cmake --build build-test
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300)
 bash tools/sanitize.sh
+bash tools/fuzz.sh
 BUILD=build-test bash tools/analyse.sh
