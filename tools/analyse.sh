@@ -11,7 +11,7 @@ fi
 # The generated moc and resource sources must exist for the database's commands.
 cmake --build "$BUILD" >/dev/null
 
-QUELLEN="^$PWD/(platform|kit|app|angles|symmetry|triangles)/[^/]*\\.cpp\$"
+QUELLEN="^$PWD/(platform|kit|frame|app|angles|symmetry|triangles)/[^/]*\\.cpp\$"
 echo "clang-tidy ..."
 run-clang-tidy-14 -quiet -p "$BUILD" -j "$(nproc)" "$QUELLEN" >"$BUILD/clang-tidy.log" 2>&1 || true
 fehler=0
@@ -26,7 +26,7 @@ echo "cppcheck ..."
 python3 - "$BUILD" "$PWD" <<'PY'
 import json, re, sys
 build, wurzel = sys.argv[1], sys.argv[2]
-muster = re.compile("^" + re.escape(wurzel) + r"/(platform|kit|app|angles|symmetry|triangles)/[^/]*\.cpp$")
+muster = re.compile("^" + re.escape(wurzel) + r"/(platform|kit|frame|app|angles|symmetry|triangles)/[^/]*\.cpp$")
 eintraege = [e for e in json.load(open(build + "/compile_commands.json")) if muster.match(e["file"])]
 json.dump(eintraege, open(build + "/eigene_quellen.json", "w"))
 PY
