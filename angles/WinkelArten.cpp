@@ -1,12 +1,12 @@
 // Topics 1 and 2: one angle with its vertex in the middle of the window, a fixed arm to the right and a
 // moving arm, named by its kind and drawn in the kind's colour. Topic 1 sets it in whole degrees with
 // the scroll bar, topic 2 by dragging the red point around its circle.
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TWinkelArt WinkelArt(float Winkel) {
     if (Winkel <= 0) return {QStringLiteral("Kein Winkel"), clRed};

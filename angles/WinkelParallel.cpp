@@ -4,11 +4,11 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TSektor Sektor(int Nr, float Phi) {
     switch (Nr) {

@@ -1,12 +1,12 @@
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
 
 #include <algorithm>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TfrmWinkel* frmWinkel = nullptr;
 

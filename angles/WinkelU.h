@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <initializer_list>
 
-#include "Arbeitsfenster.h"
-#include "MyShape.h"
-#include "PolKartU.h"
-#include "VektorU.h"
+#include "frame/Arbeitsfenster.h"
+#include "frame/MyShape.h"
+#include "kit/PolKartU.h"
+#include "kit/VektorU.h"
 
 // The name and colour of an angle's kind. Whole degrees decide in topic 1, the exact value in topic 2;
 // both are the same table, since a whole number falls into the same class either way.

@@ -3,10 +3,10 @@
 // clockwise, back into the first angle, for the difference.
 #include <algorithm>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
 
 float Winkel1Begrenzt(int Thema, float Winkel1, int Winkel2) {
     if (Thema == 3 && Winkel2 + Winkel1 >= 360) return float(360 - Winkel2);

@@ -1,12 +1,12 @@
-#include "Programm.h"
+#include "app/Programm.h"
 
 #include <QApplication>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "StartU.h"
-#include "SymmetrieU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "app/StartU.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 // The pictures are compiled into the windows' static library; the linker keeps them only when asked.
 static void BilderEinbinden() { Q_INIT_RESOURCE(bilder); }

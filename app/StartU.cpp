@@ -1,16 +1,16 @@
-#include "StartU.h"
+#include "app/StartU.h"
 
 #include <QFile>
 
-#include "Bildlesen.h"
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "JpegBild.h"
-#include "Runden.h"
-#include "Services.h"
-#include "SymmetrieU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Bildlesen.h"
+#include "platform/JpegBild.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
 
 TfrmStart* frmStart = nullptr;
 

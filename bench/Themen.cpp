@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QTimer>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "SymmetrieU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 // A working window as the start window opens it: shown, then its activation.

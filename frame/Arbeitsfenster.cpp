@@ -1,15 +1,15 @@
-#include "Arbeitsfenster.h"
+#include "frame/Arbeitsfenster.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "Unterricht.h"
+#include "frame/Unterricht.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, int panels)
     : TForm(name, caption, 792, 554, clWhite) {

@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <initializer_list>
 
-#include "Controls.h"
-#include "Forms.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
 
 class TArbeitsfenster : public TForm {
     Q_OBJECT

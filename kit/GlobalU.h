@@ -4,8 +4,8 @@
 // draw and leave them so.
 #include <QString>
 
-#include "Canvas.h"
-#include "VektorU.h"
+#include "kit/VektorU.h"
+#include "platform/Canvas.h"
 
 // Shared display values; zero until the start window sets them.
 extern int FormBreite;          // reference width: headings are centred on it

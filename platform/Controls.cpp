@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QButtonGroup>
 #include <QEnterEvent>
@@ -11,9 +11,9 @@
 #include <QtMath>
 #include <utility>
 
-#include "Fonts.h"
-#include "QtCanvas.h"
-#include "Services.h"
+#include "platform/Fonts.h"
+#include "platform/QtCanvas.h"
+#include "platform/Services.h"
 
 TSize StateCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
 

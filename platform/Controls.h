@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 class QButtonGroup;
 class QToolButton;

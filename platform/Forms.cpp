@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +18,10 @@
 #include <malloc.h>
 #endif
 
-#include "Bildlesen.h"
-#include "Controls.h"
-#include "QtCanvas.h"
-#include "Services.h"
+#include "platform/Bildlesen.h"
+#include "platform/Controls.h"
+#include "platform/QtCanvas.h"
+#include "platform/Services.h"
 
 namespace {
 constexpr int kRand = 4;         // classic fixed single border

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 struct Zeichenaufruf {
     enum Art { Linie, Ellipse, Bogen, Rechteck, Text } art;

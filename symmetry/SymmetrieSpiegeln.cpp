@@ -1,9 +1,9 @@
 // Reflecting two, three or four points in the vertical axis through the middle of the window.
 #include <algorithm>
 
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "SymmetrieU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "symmetry/SymmetrieU.h"
 
 namespace {
 // The clicked figure and its image: two points joined, three or four joined all round.

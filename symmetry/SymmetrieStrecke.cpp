@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "SymmetrieU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
 
 TZirkel Zirkeloeffnung(TVektor A, TVektor B) {
     const long double L = Betrag(VektorAB(A, B));

@@ -1,8 +1,8 @@
-#include "SymmetrieU.h"
+#include "symmetry/SymmetrieU.h"
 
-#include "GlobalU.h"
-#include "MyShape.h"
-#include "Runden.h"
+#include "frame/MyShape.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
 
 TfrmSymmetrie* frmSymmetrie = nullptr;
 

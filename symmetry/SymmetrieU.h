@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QString>
 
-#include "Arbeitsfenster.h"
-#include "VektorU.h"
+#include "frame/Arbeitsfenster.h"
+#include "kit/VektorU.h"
 
 // The brushes of the point handles and of their images, in click order.
 inline constexpr TColor GriffFarben[4] = {clRed, clLime, clBlue, clFuchsia};

@@ -1,11 +1,11 @@
 // Classifying a triangle on the fixed base A-B while its apex moves on a 5-pixel grid.
 #include <cmath>
 
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "triangles/DreieckU.h"
 
 namespace {
 const TVektor kA{210, 470};

@@ -2,12 +2,12 @@
 // construction with the step control, from the planning sketch (step 0) to the finished triangle.
 #include <algorithm>
 
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "KonstruktionFigur.h"
-#include "KonstruktionSkizze.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "triangles/DreieckU.h"
+#include "triangles/KonstruktionFigur.h"
+#include "triangles/KonstruktionSkizze.h"
 
 namespace {
 constexpr int kLetzterSchritt = 5;

@@ -4,11 +4,11 @@
 // vertices); what depends on it is then left out, and the point keeps its last value.
 #include <algorithm>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "GlobalU.h"
-#include "LinienU.h"
-#include "Runden.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
+#include "triangles/LinienU.h"
 
 namespace {
 const TColor kEulerFarbe = FarbeRGB(92, 137, 132);

@@ -5,12 +5,12 @@
 #include <cfloat>
 #include <cmath>
 
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
+#include "triangles/DreieckU.h"
 
 namespace {
 constexpr TColor kLime = clLime;

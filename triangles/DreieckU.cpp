@@ -1,9 +1,9 @@
-#include "DreieckU.h"
+#include "triangles/DreieckU.h"
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "Services.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TfrmDreieck* frmDreieck = nullptr;
 

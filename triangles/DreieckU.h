@@ -8,10 +8,10 @@
 #include <QString>
 #include <array>
 
-#include "Arbeitsfenster.h"
-#include "GlobalU.h"
-#include "MyShape.h"
-#include "VektorU.h"
+#include "frame/Arbeitsfenster.h"
+#include "frame/MyShape.h"
+#include "kit/GlobalU.h"
+#include "kit/VektorU.h"
 
 // The colours of the Euler line's points, of their markers and of their names in the status bar:
 // H (orthocentre), S (centroid), U (circumcentre).

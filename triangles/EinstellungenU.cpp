@@ -1,4 +1,4 @@
-#include "EinstellungenU.h"
+#include "triangles/EinstellungenU.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "Bildlesen.h"
-#include "StartU.h"
+#include "app/StartU.h"
+#include "platform/Bildlesen.h"
 
 TfrmEinstellungen* frmEinstellungen = nullptr;
 

@@ -3,8 +3,8 @@
 // drawn, and for the perpendicular bisectors and the angle bisectors whether the circumcircle or the
 // incircle (with its radii to the touching points) is added. It reads the line kind and writes its
 // three results straight into the variables the triangle window binds to it before showing it.
-#include "Controls.h"
-#include "Forms.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
 
 class TfrmEinstellungen : public TForm {
     Q_OBJECT

@@ -1,11 +1,11 @@
-#include "KonstruktionFigur.h"
+#include "triangles/KonstruktionFigur.h"
 
 #include <QString>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
 
 namespace {
 constexpr TColor kSchwarz = clBlack;

@@ -2,8 +2,8 @@
 // The construction figures of the four congruence theorems, step by step, on the fixed base AB. Every
 // figure is built from fixed given values, so the pupil sees the same triangle each time; nothing in it
 // depends on earlier paints.
-#include "Canvas.h"
-#include "PolKartU.h"
+#include "kit/PolKartU.h"
+#include "platform/Canvas.h"
 
 // The theorems as the menu numbers them.
 enum TSatz { SatzSSS = 1, SatzWSW = 2, SatzSWS = 3, SatzSSW = 4 };

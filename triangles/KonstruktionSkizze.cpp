@@ -1,9 +1,9 @@
-#include "KonstruktionSkizze.h"
+#include "triangles/KonstruktionSkizze.h"
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "KonstruktionFigur.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "triangles/KonstruktionFigur.h"
 
 namespace {
 constexpr TColor kRot = clRed;

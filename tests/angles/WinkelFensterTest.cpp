@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QTest>
 
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
 
 namespace {
 class WinkelFenster : public ::testing::Test {

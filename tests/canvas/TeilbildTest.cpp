@@ -6,7 +6,7 @@
 #include <QImage>
 #include <random>
 
-#include "QtCanvas.h"
+#include "platform/QtCanvas.h"
 
 namespace {
 constexpr int kB = 240, kH = 180;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "JpegBild.h"
+#include "platform/JpegBild.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "DreieckU.h"
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
+#include "triangles/DreieckU.h"
 
 class DreieckFenster : public ::testing::Test {
 protected:

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <cmath>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include <map>
 #include <set>
 
-#include "DreieckU.h"
-#include "GlobalU.h"
-#include "QtCanvas.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
-#include "SymmetrieU.h"
-#include "Unterricht.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "frame/Unterricht.h"
+#include "kit/GlobalU.h"
+#include "platform/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
 
 namespace {
 // The display values of a 96-dpi screen, which the start window sets on a real run.
