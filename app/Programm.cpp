@@ -28,7 +28,10 @@ Programm::Programm(bool startZuerst, std::function<void()> mitDenFenstern) {
 
 void Programm::FensterAnlegen() {
     if (!frmEinstellungen) frmEinstellungen = new TfrmEinstellungen;
-    if (!frmDreieck) frmDreieck = new TfrmDreieck;
+    if (!frmDreieck) {
+        frmDreieck = new TfrmDreieck;
+        frmDreieck->Hauptfenster = frmStart;
+    }
     if (!frmWinkel) frmWinkel = new TfrmWinkel;
     if (!frmSymmetrie) frmSymmetrie = new TfrmSymmetrie;
 }

@@ -89,6 +89,7 @@ void TfrmDreieck::LinienClick(QObject* Sender) {
 void TfrmDreieck::EinstellungenZeigen() {
     if (!frmEinstellungen) return;
     frmEinstellungen->Verbinden(Variante, Anzahl, MitKreis, MitHoehen);
+    frmEinstellungen->Bezugsfenster = Hauptfenster;
     frmEinstellungen->ShowModal();
     frmEinstellungen->Loesen();
 }

@@ -57,6 +57,8 @@ public:
     // The window's canvas outside painting, for measuring; the paint handler draws on the canvas it is
     // given.
     Canvas* DreieckCanvas = nullptr;
+    // The main window, which the line-selection dialog opens centred on; the program sets it.
+    const QWidget* Hauptfenster = nullptr;
     // 0 none yet, 1 classification, 2 constructions, 3 special lines, 4 Thales circle; a reset keeps it.
     int Thema = 0;
     // Within the topic: 1 by sides / 2 by angles; the theorem 1..4; the line kind 1..5 (0 none).

@@ -21,6 +21,8 @@ public:
     // and after Loesen, the dialog works on variables of its own.
     void Verbinden(int& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen);
     void Loesen();
+    // The window the dialog opens centred on (the screen while none is given); set by whoever shows it.
+    const QWidget* Bezugsfenster = nullptr;
     int Variante() const { return *variante_; }
     int Anzahl() const { return *anzahl_; }
     bool MitKreis() const { return *mitKreis_; }
