@@ -46,7 +46,7 @@ bool MarkeFaelltZusammen(float Winkel, float Radius) {
 }  // namespace
 
 void TfrmWinkel::GanzClick() {
-    Thema = 1;
+    Thema = kGradGanzzahlig;
     FarbeWinkel1 = clRed;
     Schenkellaenge = kArtenSchenkel;
     Winkel1 = 0;
@@ -70,7 +70,7 @@ void TfrmWinkel::GanzClick() {
 }
 
 void TfrmWinkel::DezimalClick() {
-    Thema = 2;
+    Thema = kGradMinutenSekunden;
     FarbeWinkel1 = clRed;
     Schenkellaenge = kArtenSchenkel;
     Winkel1 = 0;
@@ -111,7 +111,7 @@ void TfrmWinkel::ZiehenAufKreis(TVektor Q) {
 
 void TfrmWinkel::ArtenZeichnen(Canvas& C) {
     const int groesse = Round(14 * Skalierung);
-    if (Thema == 2) {
+    if (Thema == kGradMinutenSekunden) {
         GriffAuf(shpPkt2, Punkt1);
         const TWinkelArt art = WinkelArt(Winkel1);
         FarbeWinkel1 = art.Farbe;
@@ -122,10 +122,10 @@ void TfrmWinkel::ArtenZeichnen(Canvas& C) {
     }
     ZeichneLinie(C, Scheitel1, Ende1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel1, Punkt1, FarbeWinkel1, 2, psSolid);
-    if (Thema == 1 || (Winkel1 > 0.3f && !MarkeFaelltZusammen(Winkel1, Schenkellaenge / 3)))
+    if (Thema == kGradGanzzahlig || (Winkel1 > 0.3f && !MarkeFaelltZusammen(Winkel1, Schenkellaenge / 3)))
         ZeichneBogen(C, Scheitel1, FarbeWinkel1, Schenkellaenge / 3, 0, Winkel1, 2, bsClear);
     ScheitelBeschriften(C, Scheitel1);
-    if (Thema == 1) {
+    if (Thema == kGradGanzzahlig) {
         TitelBreite = TitelZeichnen(C, Titel, FarbeWinkel1);
     } else {
         PanelSchrift(pnlWinkel1, FarbeWinkel1);

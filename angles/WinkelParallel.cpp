@@ -24,7 +24,8 @@ TSektor Sektor(int Nr, float Phi) {
 }
 
 TBand Band(int Thema, bool UntererPunkt, int H) {
-    if (Thema == 5) return UntererPunkt ? TBand{H / 2 + 50, H - 50} : TBand{50, H / 2 - 50};
+    if (Thema == kScheitelNebenwinkel)
+        return UntererPunkt ? TBand{H / 2 + 50, H - 50} : TBand{50, H / 2 - 50};
     return UntererPunkt ? TBand{(2 * H) / 3 + 50, H - 50} : TBand{50, H / 3 - 50};
 }
 
@@ -39,10 +40,10 @@ bool ErstesPaar(int Fall) { return Fall == 1 || Fall == 2; }
 int AndererFall(int Fall) { return Fall % 2 == 1 ? Fall + 1 : Fall - 1; }
 }  // namespace
 
-void TfrmWinkel::Parallel1Click() { ParallelBeginnen(5, 1); }
-void TfrmWinkel::Parallel2Click() { ParallelBeginnen(5, 3); }
-void TfrmWinkel::Parallel3Click() { ParallelBeginnen(6, 1); }
-void TfrmWinkel::Parallel4Click() { ParallelBeginnen(6, 3); }
+void TfrmWinkel::Parallel1Click() { ParallelBeginnen(kScheitelNebenwinkel, 1); }
+void TfrmWinkel::Parallel2Click() { ParallelBeginnen(kScheitelNebenwinkel, 3); }
+void TfrmWinkel::Parallel3Click() { ParallelBeginnen(kGleichSupplementaer, 1); }
+void TfrmWinkel::Parallel4Click() { ParallelBeginnen(kGleichSupplementaer, 3); }
 
 void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
     const int W = FormBreite, H = ClientHoehe;
@@ -54,7 +55,7 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
     FarbeWinkel2 = StartFarbe2;
     Variante = 1;
     btnVariante->SetCaption(QStringLiteral("Variante 1"));
-    const int hoehe = Thema == 5 ? H / 2 : H / 3;
+    const int hoehe = Thema == kScheitelNebenwinkel ? H / 2 : H / 3;
     Scheitel1 = {50, float(hoehe)};
     Scheitel2 = {float(W - 50), float(hoehe)};
     Gerade2Links = {50, float((2 * H) / 3)};
@@ -63,7 +64,7 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
     Punkt2 = {float(W / 2 + 100), 50};
     PanelSchrift(pnlWinkel1, FarbeWinkel1);
     PanelSchrift(pnlWinkel2, FarbeWinkel2);
-    if (Thema == 5) {
+    if (Thema == kScheitelNebenwinkel) {
         PanelBreiten({140, 140, 100, 500});
         SBar->SetPanelText(3, QStringLiteral("Verändere die Winkel durch Ziehen der Punkte!"));
         Titel = ErstesPaar(Fall) ? kScheitelwinkel : kNebenwinkel;
@@ -100,11 +101,11 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
 }
 
 void TfrmWinkel::VarianteWechseln() {
-    if (Thema == 6) Schritt = AndererFall(Schritt);
+    if (Thema == kGleichSupplementaer) Schritt = AndererFall(Schritt);
     const bool zweite = Variante == 1;
     Variante = zweite ? 2 : 1;
     btnVariante->SetCaption(QStringLiteral("Variante %1").arg(Variante));
-    if (Thema == 6 && ErstesPaar(Schritt)) {
+    if (Thema == kGleichSupplementaer && ErstesPaar(Schritt)) {
         // Both equal angles of the second variant are drawn in the second colour.
         FarbeWinkel1 = zweite ? StartFarbe2 : StartFarbe1;
         PanelSchrift(pnlWinkel1, FarbeWinkel1);
@@ -114,10 +115,10 @@ void TfrmWinkel::VarianteWechseln() {
     FarbeWinkel2 = zweite ? StartFarbe4 : StartFarbe2;
     // In topic 5 the second variant crosses the panel colours, so that each panel's value is the size of
     // the mark drawn in its own colour.
-    const bool gekreuzt = Thema == 5 && zweite;
+    const bool gekreuzt = Thema == kScheitelNebenwinkel && zweite;
     PanelSchrift(pnlWinkel1, gekreuzt ? FarbeWinkel2 : FarbeWinkel1);
     PanelSchrift(pnlWinkel2, gekreuzt ? FarbeWinkel1 : FarbeWinkel2);
-    if (Thema == 5) Schritt = AndererFall(Schritt);
+    if (Thema == kScheitelNebenwinkel) Schritt = AndererFall(Schritt);
 }
 
 void TfrmWinkel::ParallelSchrittClick() {
@@ -139,7 +140,7 @@ void TfrmWinkel::ZiehenImBand(Shape* Sender, TVektor Q) {
     TVektor& punkt = unten ? Punkt1 : Punkt2;
     punkt = Q;
     PunktZeigen(unten ? shpPkt1 : shpPkt2, punkt);
-    if (Thema == 5) Titel = ErstesPaar(Schritt) ? kScheitelwinkel : kNebenwinkel;
+    if (Thema == kScheitelNebenwinkel) Titel = ErstesPaar(Schritt) ? kScheitelwinkel : kNebenwinkel;
 }
 
 bool TfrmWinkel::Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) const {
@@ -158,20 +159,21 @@ void TfrmWinkel::PanelWert(Panel* P, float Wert) {
 
 void TfrmWinkel::ParallelZeichnen(Canvas& C) {
     const int groesse = Round(14 * Skalierung);
-    const TVektor links = Thema == 5 ? Scheitel1 : Gerade2Links;
-    const TVektor rechts = Thema == 5 ? Scheitel2 : Gerade2Rechts;
+    const TVektor links = Thema == kScheitelNebenwinkel ? Scheitel1 : Gerade2Links;
+    const TVektor rechts = Thema == kScheitelNebenwinkel ? Scheitel2 : Gerade2Rechts;
     ZeichneLinie(C, Scheitel1, Scheitel2, clBlack, 2, psSolid);
-    if (Thema == 6) ZeichneLinie(C, Gerade2Links, Gerade2Rechts, clBlack, 2, psSolid);
+    if (Thema == kGleichSupplementaer) ZeichneLinie(C, Gerade2Links, Gerade2Rechts, clBlack, 2, psSolid);
     ZeichneLinie(C, Punkt1, Punkt2, clBlack, 2, psSolid);
     // The bands keep the transversal from running parallel to the lines; should it do so anyway, the
     // figure shows only its lines and the panels keep their values.
-    const bool geschnitten = Schnitt(Scheitel1, Scheitel2, Schnitt1) &&
-                             (Thema == 5 || Schnitt(Gerade2Links, Gerade2Rechts, Schnitt2));
+    const bool geschnitten =
+        Schnitt(Scheitel1, Scheitel2, Schnitt1) &&
+        (Thema == kScheitelNebenwinkel || Schnitt(Gerade2Links, Gerade2Rechts, Schnitt2));
     if (geschnitten) {
         const float phi =
             Zwischenwinkel(Normalvektor(VektorAB(links, rechts)), Normalvektor(VektorAB(Punkt1, Punkt2)));
         const float rest = 180 - phi;
-        if (Thema == 5) {
+        if (Thema == kScheitelNebenwinkel) {
             SchreibeFormel(C, Round(Schnitt1.x), Round(Schnitt1.y), clBlack, QStringLiteral("S"), groesse);
             static constexpr int kSektoren[5][2] = {{0, 0}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
             SektorZeichnen(C, Schnitt1, kSektoren[Schritt][0], phi, FarbeWinkel1);
@@ -208,7 +210,7 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
             }
         }
     }
-    if (Thema == 6)
+    if (Thema == kGleichSupplementaer)
         Titel = !ErstesPaar(Schritt) ? kSupplementaer : ParallelSchritt == 0 ? QString() : kScheitelwinkel;
     TitelBreite = TitelZeichnen(C, Titel, clBlack);
 }

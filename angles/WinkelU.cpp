@@ -109,16 +109,16 @@ void TfrmWinkel::SchliessenClick() { Close(); }
 void TfrmWinkel::FormPaint(Canvas& C) {
     if (!Zeichnen) return;
     switch (Thema) {
-        case 1:
-        case 2:
+        case kGradGanzzahlig:
+        case kGradMinutenSekunden:
             ArtenZeichnen(C);
             break;
-        case 3:
-        case 4:
+        case kAddieren:
+        case kSubtrahieren:
             UebertragenZeichnen(C);
             break;
-        case 5:
-        case 6:
+        case kScheitelNebenwinkel:
+        case kGleichSupplementaer:
             ParallelZeichnen(C);
             break;
         default:
@@ -127,13 +127,13 @@ void TfrmWinkel::FormPaint(Canvas& C) {
 }
 
 void TfrmWinkel::UpDownSchrittClick() {
-    if (Thema == 3 || Thema == 4) UebertragenSchritt();
-    if (Thema == 6) ParallelSchrittClick();
+    if (Thema == kAddieren || Thema == kSubtrahieren) UebertragenSchritt();
+    if (Thema == kGleichSupplementaer) ParallelSchrittClick();
 }
 
 void TfrmWinkel::btnVarianteClick() {
     btnVariante->SetFont(ArialFett(Round(12 * Skalierung), btnVariante->Schrift().Color));
-    if (Thema == 5 || Thema == 6) VarianteWechseln();
+    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) VarianteWechseln();
     Repaint();
 }
 
@@ -142,14 +142,14 @@ void TfrmWinkel::btnVarianteClick() {
 
 void TfrmWinkel::scrWinkel1Change() {
     Winkel1 = float(scrWinkel1->Position());
-    if (Thema == 3 || Thema == 4) Winkel1 = Winkel1Begrenzt(Thema, Winkel1, Winkel2);
+    if (Thema == kAddieren || Thema == kSubtrahieren) Winkel1 = Winkel1Begrenzt(Thema, Winkel1, Winkel2);
     // A limited value goes back to the bar, whose change event then finds nothing more to limit.
     scrWinkel1->SetPosition(Round(Winkel1));
     Punkt1 = Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
-    if (Thema == 1 || Thema == 2) ArtBestimmen();
+    if (Thema == kGradGanzzahlig || Thema == kGradMinutenSekunden) ArtBestimmen();
     PanelSchrift(pnlWinkel1, FarbeWinkel1);
     pnlWinkel1->SetCaption(Gradtext(Winkel1));
-    if (Thema == 3 || Thema == 4) Titel = EinstellTitel;
+    if (Thema == kAddieren || Thema == kSubtrahieren) Titel = EinstellTitel;
     TitelBreite = FormelBreite(*WinkelCanvas, Titel, Round(14 * Skalierung));
     Repaint();
 }
@@ -192,8 +192,8 @@ void TfrmWinkel::shpPktMouseMove(Shape* Sender, int X, int Y) {
     if (!Ziehen) return;
     Titel.clear();
     const TVektor Q{float(Sender->x() + X), float(Sender->y() + Y)};
-    if (Thema == 2) ZiehenAufKreis(Q);
-    if (Thema == 5 || Thema == 6) ZiehenImBand(Sender, Q);
+    if (Thema == kGradMinutenSekunden) ZiehenAufKreis(Q);
+    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) ZiehenImBand(Sender, Q);
     Repaint();
 }
 

@@ -10,6 +10,16 @@
 #include "kit/PolKartU.h"
 #include "kit/VektorU.h"
 
+// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
+enum TWinkelThema : int {
+    kGradGanzzahlig = 1,       // "Grad: ganzzahlig"
+    kGradMinutenSekunden = 2,  // "Grad, Minuten, Sekunden"
+    kAddieren = 3,             // "Addieren"
+    kSubtrahieren = 4,         // "Subtrahieren"
+    kScheitelNebenwinkel = 5,  // "Scheitelwinkel" and "Nebenwinkel": a transversal crosses one line
+    kGleichSupplementaer = 6,  // "Gleich große Winkel" and "Supplementärwinkel": it crosses two parallels
+};
+
 // The name and colour of an angle's kind. Whole degrees decide in topic 1, the exact value in topic 2;
 // both are the same table, since a whole number falls into the same class either way.
 struct TWinkelArt {

@@ -127,7 +127,7 @@ std::vector<Thema> AlleThemen() {
     for (const auto& [name, klick] : parallel) {
         Thema t = WinkelThema(QString::fromLatin1(name), [w, klick] {
             (w->*klick)();
-            if (w->Thema == 6) BisZumLetztenSchritt(w->UpDownSchritt);
+            if (w->Thema == kGleichSupplementaer) BisZumLetztenSchritt(w->UpDownSchritt);
         });
         t.Griff = [w] { return w->shpPkt1; };
         t.Ziel1 = {300, 470};

@@ -16,7 +16,7 @@ void ZeichneVieleck(Canvas& C, const TVektor* P, int n, TColor Farbe) {
 
 void TfrmSymmetrie::PunkteClick(int Anzahl) {
     Loeschen();
-    Thema = 1;
+    Thema = kSpiegeln;
     UpDownSchritt->SetMax(4);
     for (int i = 0; i < 4; ++i) shpPkt[i]->SetBrushColor(GriffFarben[i]);
     AchseA = {float(FormBreite / 2), 50.0f};

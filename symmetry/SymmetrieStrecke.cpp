@@ -27,7 +27,7 @@ TZirkel Zirkeloeffnung(TVektor A, TVektor B) {
 
 void TfrmSymmetrie::StreckenClick() {
     SymmetraleBeginnen(
-        2, {clBlack, clBlack}, 3,
+        kStreckensymmetrale, {clBlack, clBlack}, 3,
         QStringLiteral("Zwei Punkte für die Symmetrieachse mit der linken Maustaste im Rechteck anklicken!"));
 }
 

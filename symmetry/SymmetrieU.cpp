@@ -69,13 +69,13 @@ void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
     const TVektor P{float(X), float(Y)};
     bool genommen = true;
     switch (Thema) {
-        case 1:
+        case kSpiegeln:
             SpiegelnMaus(X, Y);
             break;
-        case 2:
+        case kStreckensymmetrale:
             genommen = StreckeMaus(P);
             break;
-        case 3:
+        case kWinkelsymmetrale:
             genommen = WinkelMaus(P);
             break;
         default:
@@ -93,13 +93,13 @@ void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
 void TfrmSymmetrie::UpDownSchrittClick() {
     Schritt = UpDownSchritt->Position();
     switch (Thema) {
-        case 1:
+        case kSpiegeln:
             SpiegelnSchritt();
             break;
-        case 2:
+        case kStreckensymmetrale:
             StreckeSchritt();
             break;
-        case 3:
+        case kWinkelsymmetrale:
             WinkelSchritt();
             break;
         default:
@@ -110,13 +110,13 @@ void TfrmSymmetrie::UpDownSchrittClick() {
 
 void TfrmSymmetrie::FormPaint(Canvas& C) {
     switch (Thema) {
-        case 1:
+        case kSpiegeln:
             SpiegelnZeichnen(C);
             break;
-        case 2:
+        case kStreckensymmetrale:
             StreckeZeichnen(C);
             break;
-        case 3:
+        case kWinkelsymmetrale:
             WinkelZeichnen(C);
             break;
         default:

@@ -11,6 +11,13 @@
 #include "frame/Arbeitsfenster.h"
 #include "kit/VektorU.h"
 
+// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
+enum TSymmetrieThema : int {
+    kSpiegeln = 1,            // "Spiegeln" with 2, 3 or 4 points
+    kStreckensymmetrale = 2,  // "Streckensymmetrale"
+    kWinkelsymmetrale = 3,    // "Winkelsymmetrale"
+};
+
 // The brushes of the point handles and of their images, in click order.
 inline constexpr TColor GriffFarben[4] = {clRed, clLime, clBlue, clFuchsia};
 
@@ -42,7 +49,7 @@ public:
     QAction* Winkel;
 
     // The window's state; it lives as long as the window and survives closing and reopening.
-    int Thema = 0;  // 0 none, 1 reflecting points, 2 perpendicular bisector, 3 angle bisector
+    int Thema = 0;  // a TSymmetrieThema, 0 none
     int Punktzahl = 0;
     int PunktzahlSoll = 0;
     bool EingabeFertig = false;

@@ -29,7 +29,7 @@ void SchenkelOrdnen(TVektor& SchenkelA, TVektor Scheitel, TVektor& SchenkelC) {
 
 void TfrmSymmetrie::WinkelnClick() {
     SymmetraleBeginnen(
-        3, {clBlack, clRed, clBlack}, 4,
+        kWinkelsymmetrale, {clBlack, clRed, clBlack}, 4,
         QStringLiteral("Drei Punkte für den Winkel mit der linken Maustaste im Zeichenbereich anklicken!"));
 }
 

@@ -90,7 +90,7 @@ void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEint
 
 void TfrmDreieck::EinteilungClick() {
     LoeschenClick();
-    Thema = 1;
+    Thema = kEinteilung;
     PanelBreiten({280, 115, 280, 115});
     Repaint();
 }
@@ -133,7 +133,7 @@ void TfrmDreieck::ArtClick(QObject* Sender) {
 
 void TfrmDreieck::UpDownHorizontalClick(UpDown*, UpDown::TUDBtnType) {
     PosHorizontal = UpDownHorizontal->Position();
-    if (Thema == 4) {
+    if (Thema == kThaleskreis) {
         ThalesUpDownClick();
         return;
     }
@@ -146,7 +146,7 @@ void TfrmDreieck::UpDownHorizontalClick(UpDown*, UpDown::TUDBtnType) {
 
 void TfrmDreieck::UpDownVertikalClick(UpDown*, UpDown::TUDBtnType) {
     PosVertikal = UpDownVertikal->Position();
-    if (Thema == 4) return;
+    if (Thema == kThaleskreis) return;
     PktC.y = float(470 - PosVertikal);
     SpitzeVerschoben();
     if (Variante == 1) NachSeitenEinteilen();

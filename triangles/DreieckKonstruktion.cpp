@@ -31,7 +31,7 @@ TSkizzenfarben Skizzenfarben(const TfrmDreieck& F) {
 
 void TfrmDreieck::KonstruktionClick() {
     LoeschenClick();
-    Thema = 2;
+    Thema = kKonstruktionen;
     Zeichnen = false;
     Repaint();
 }

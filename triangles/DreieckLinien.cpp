@@ -49,7 +49,7 @@ void TfrmDreieck::EigenschaftenClick() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt, btnLoesung})
         w->hide();
-    if (Thema != 3) {
+    if (Thema != kEigenschaften) {
         Zeichnen = false;
         GriffeAusblenden();
     }
@@ -58,7 +58,7 @@ void TfrmDreieck::EigenschaftenClick() {
 }
 
 void TfrmDreieck::LinienClick(QObject* Sender) {
-    Thema = 3;
+    Thema = kEigenschaften;
     for (QWidget* w : std::initializer_list<QWidget*>{shpSP, shpHP, shpUP}) w->hide();
     SBar->SetPanelWidth(0, 800);
     const QAction* arten[] = {Hoehen, Seiten, Winkel, Schwer, Euler};

@@ -133,7 +133,7 @@ QString GradText(long double Wert) {
 
 void TfrmDreieck::ThalesClick() {
     LoeschenClick();
-    Thema = 4;
+    Thema = kThaleskreis;
     Variante = 0;
     Meldung.clear();
     PktA = {50, 270};

@@ -176,12 +176,12 @@ void TfrmDreieck::PunkteSetzenClick() {
     SBar->SetPanelWidth(0, 800);
     SBar->SetPanelText(0,
                        QStringLiteral("Klicke mit der linken Maustaste drei Punkte im Zeichenbereich an!"));
-    Thema = 3;
+    Thema = kEigenschaften;
     Repaint();
 }
 
 void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
-    if (Thema != 3) {
+    if (Thema != kEigenschaften) {
         Repaint();
         return;
     }
@@ -240,9 +240,9 @@ void TfrmDreieck::shpPktMouseDown(Shape*, TMouseButton, int, int) {
 
 void TfrmDreieck::shpPktMouseMove(Shape* Sender, int X, int Y) {
     if (!Ziehen) return;
-    if (Thema == 4 && Sender == shpPkt3) {
+    if (Thema == kThaleskreis && Sender == shpPkt3) {
         ThalesZiehen(Sender, X, Y);
-    } else if (Thema == 3) {
+    } else if (Thema == kEigenschaften) {
         EckeZiehen(Sender, X, Y);
     }
     Repaint();
@@ -284,16 +284,16 @@ void TfrmDreieck::EckeZiehen(Shape* Sender, int X, int Y) {
 void TfrmDreieck::FormPaint(Canvas& C) {
     if (!Zeichnen) return;
     switch (Thema) {
-        case 1:
+        case kEinteilung:
             KlassifikationZeichnen(C);
             break;
-        case 2:
+        case kKonstruktionen:
             KonstruktionZeichnen(C);
             break;
-        case 3:
+        case kEigenschaften:
             LinienZeichnen(C);
             break;
-        case 4:
+        case kThaleskreis:
             ThalesZeichnen(C);
             break;
         default:

@@ -19,6 +19,14 @@ inline constexpr TColor kFarbeH = FarbeRGB(153, 102, 51);
 inline constexpr TColor kFarbeS = FarbeRGB(255, 102, 51);
 inline constexpr TColor kFarbeU = FarbeRGB(153, 0, 153);
 
+// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
+enum TDreieckThema : int {
+    kEinteilung = 1,      // "Dreieck Einteilung"
+    kKonstruktionen = 2,  // "Konstruktionen"
+    kEigenschaften = 3,   // "Besondere Eigenschaften"
+    kThaleskreis = 4,     // "Thaleskreis"
+};
+
 class TfrmDreieck : public TArbeitsfenster {
     Q_OBJECT
 public:
@@ -59,7 +67,7 @@ public:
     Canvas* DreieckCanvas = nullptr;
     // The main window, which the line-selection dialog opens centred on; the program sets it.
     const QWidget* Hauptfenster = nullptr;
-    // 0 none yet, 1 classification, 2 constructions, 3 special lines, 4 Thales circle; a reset keeps it.
+    // A TDreieckThema, 0 none yet; a reset keeps it.
     int Thema = 0;
     // Within the topic: 1 by sides / 2 by angles; the theorem 1..4; the line kind 1..5 (0 none).
     int Variante = 0;
@@ -111,7 +119,7 @@ public:
         int Einzug;
     };
     std::array<TLegendenPanel, 4> EulerLegende;
-    bool EulerLegendeAn() const { return Thema == 3 && Variante == 5; }
+    bool EulerLegendeAn() const { return Thema == kEigenschaften && Variante == 5; }
 
     // ---- frame (DreieckU.cpp) ----------------------------------------------------------------------
     void FormActivate() override;
