@@ -91,7 +91,7 @@ void TfrmWinkel::LoeschenClick() {
     shpPkt2->hide();
     // A handle hidden under the pointer reports no leave; its hand cursor must not outlive it.
     if (!Ziehen) Platform::SetCursor(crDefault);
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     SBar->SetPanelText(0, QString());
     Repaint();
 }

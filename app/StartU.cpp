@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "angles/WinkelU.h"
+#include "frame/Arbeitsfenster.h"
 #include "kit/FontU.h"
 #include "kit/GlobalU.h"
 #include "kit/Runden.h"
@@ -24,7 +25,8 @@ QImage Ressource(const QString& pfad, bool jpeg) {
 }
 }  // namespace
 
-TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), 792, 554, clBtnFace) {
+TfrmStart::TfrmStart()
+    : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), kClientBreite, kClientHoehe, clBtnFace) {
     OhneFigur = true;  // pictures and labels only
     Befehl(QStringLiteral("Beenden"), QStringLiteral("&Beenden"), [this] { BeendenClick(); });
     Befehl(QStringLiteral("Winkel"), QStringLiteral("&Winkel"), [this] { WinkelClick(); });

@@ -12,12 +12,12 @@
 #include "platform/Services.h"
 
 TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, int panels)
-    : TForm(name, caption, 792, 554, clWhite) {
+    : TForm(name, caption, kClientBreite, kClientHoehe, clWhite) {
     Formular = Untermenue(QStringLiteral("Formular"), QStringLiteral("&Formular"));
     Schliessen = Eintrag(Formular, QStringLiteral("Schliessen"), QStringLiteral("&Schliessen"),
                          [this] { SchliessenClick(); });
     SBar = new StatusBar(Client(), QStringLiteral("SBar"), panels);
-    SBar->setGeometry(0, 530, 792, 24);
+    SBar->setGeometry(0, kStatusleisteOben, kClientBreite, kStatusleisteHoehe);
     SBar->OnDrawPanel = [this](StatusBar* sb, int i, const QRect& r, Canvas& c) {
         SBarDrawPanel(sb, i, r, c);
     };

@@ -10,6 +10,18 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+// The frame's measures, in client pixels: the fixed client area (the start window's too), the status bar
+// along its bottom, and the row above the bar where the step and value controls stand until a topic lays
+// them into the bar's panels.
+inline constexpr int kClientBreite = 792;
+inline constexpr int kClientHoehe = 554;
+inline constexpr int kStatusleisteOben = 530;
+inline constexpr int kStatusleisteHoehe = kClientHoehe - kStatusleisteOben;
+inline constexpr int kSteuerzeileOben = 504;
+// Wider than the bar at any scale: a first panel this wide covers the whole bar, and the other panels lie
+// beyond its right edge.
+inline constexpr int kGanzeLeiste = 800;
+
 class TArbeitsfenster : public TForm {
     Q_OBJECT
 public:
@@ -31,6 +43,8 @@ protected:
     void ZeigerAufGriff(const QWidget* Griff);
     // The status-bar panels' widths, from the first panel on.
     void PanelBreiten(std::initializer_list<int> Breiten);
+    // The first panel over the whole bar, the others beyond its right edge.
+    void ErstesPanelUeberAlles() { SBar->SetPanelWidth(0, kGanzeLeiste); }
     // Sees every key meant for this window before the focused control does.
     bool eventFilter(QObject* o, QEvent* e) override;
 

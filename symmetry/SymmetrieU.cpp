@@ -9,7 +9,7 @@ TfrmSymmetrie* frmSymmetrie = nullptr;
 TfrmSymmetrie::TfrmSymmetrie()
     : TArbeitsfenster(QStringLiteral("frmSymmetrie"), QStringLiteral("Symmetrie"), 3) {
     PanelBreiten({260, 140, 140});
-    UpDownSchritt->setGeometry(256, 504, 145, 25);
+    UpDownSchritt->setGeometry(256, kSteuerzeileOben, 145, 25);
     for (int i = 0; i < 4; ++i) {
         shpPkt[i] = new Shape(Client(), QStringLiteral("shpPkt%1").arg(i + 1), GriffFarben[i]);
         shpPktS[i] = new Shape(Client(), QStringLiteral("shpPktS%1").arg(i + 1), GriffFarben[i]);
@@ -55,7 +55,7 @@ void TfrmSymmetrie::Loeschen() {
     RechteckZeigen = false;
     UpDownSchritt->SetPosition(0);
     Titel.clear();
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     SBar->SetPanelText(0, QString());
     UpDownSchritt->hide();
     for (int i = 0; i < 4; ++i) {

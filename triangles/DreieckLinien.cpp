@@ -60,7 +60,7 @@ void TfrmDreieck::EigenschaftenClick() {
 void TfrmDreieck::LinienClick(QObject* Sender) {
     Thema = kEigenschaften;
     for (QWidget* w : std::initializer_list<QWidget*>{shpSP, shpHP, shpUP}) w->hide();
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     const QAction* arten[] = {Hoehen, Seiten, Winkel, Schwer, Euler};
     for (int i = 0; i < 5; ++i)
         if (Sender == arten[i]) Variante = i + 1;

@@ -26,7 +26,7 @@ Shape* Marke(QWidget* parent, const QString& name, TColor farbe, int x) {
 
 UpDown* Schieber(QWidget* parent, const QString& name, int x, int min, int max) {
     auto* u = new UpDown(parent, name);
-    u->setGeometry(x, 504, 121, 24);
+    u->setGeometry(x, kSteuerzeileOben, 121, 24);
     u->SetMin(min);
     u->SetMax(max);
     u->SetPosition(min);
@@ -50,10 +50,10 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     UpDownVertikal = Schieber(k, QStringLiteral("UpDownVertikal"), 520, 50, 410);
     UpDownHorizontal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownHorizontalClick(s, b); };
     UpDownVertikal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownVertikalClick(s, b); };
-    UpDownSchritt->setGeometry(16, 504, 121, 24);
+    UpDownSchritt->setGeometry(16, kSteuerzeileOben, 121, 24);
 
     btnLoesung = new Button(k, QStringLiteral("btnLoesung"), QStringLiteral("1 Lösung"));
-    btnLoesung->setGeometry(368, 504, 97, 25);
+    btnLoesung->setGeometry(368, kSteuerzeileOben, 97, 25);
     btnLoesung->SetFont(ArialFett(12));
     btnLoesung->hide();
     btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
@@ -173,7 +173,7 @@ void TfrmDreieck::PunkteSetzenClick() {
     Zeichnen = false;
     Punktzahl = 0;
     Variante = 0;
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     SBar->SetPanelText(0,
                        QStringLiteral("Klicke mit der linken Maustaste drei Punkte im Zeichenbereich an!"));
     Thema = kEigenschaften;
