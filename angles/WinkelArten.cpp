@@ -110,7 +110,7 @@ void TfrmWinkel::ZiehenAufKreis(TVektor Q) {
 }
 
 void TfrmWinkel::ArtenZeichnen(Canvas& C) {
-    const int groesse = Round(14 * Skalierung);
+    const int groesse = Schriftgroesse(14);
     if (Thema == kGradMinutenSekunden) {
         GriffAuf(shpPkt2, Punkt1);
         const TWinkelArt art = WinkelArt(Winkel1);

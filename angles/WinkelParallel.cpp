@@ -158,7 +158,7 @@ void TfrmWinkel::PanelWert(Panel* P, float Wert) {
 }
 
 void TfrmWinkel::ParallelZeichnen(Canvas& C) {
-    const int groesse = Round(14 * Skalierung);
+    const int groesse = Schriftgroesse(14);
     const TVektor links = Thema == kScheitelNebenwinkel ? Scheitel1 : Gerade2Links;
     const TVektor rechts = Thema == kScheitelNebenwinkel ? Scheitel2 : Gerade2Rechts;
     ZeichneLinie(C, Scheitel1, Scheitel2, clBlack, 2, psSolid);

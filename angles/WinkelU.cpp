@@ -79,7 +79,7 @@ void TfrmWinkel::LoeschenClick() {
     scrWinkel1->hide();
     scrWinkel2->hide();
     UpDownSchritt->hide();
-    btnVariante->SetFont(ArialFett(Round(12 * Skalierung), btnVariante->Schrift().Color));
+    btnVariante->SetFont(ArialFett(Schriftgroesse(12), btnVariante->Schrift().Color));
     btnVariante->hide();
     btnVariante->SetCaption(QStringLiteral("Variante 1"));
     Variante = 1;
@@ -132,7 +132,7 @@ void TfrmWinkel::UpDownSchrittClick() {
 }
 
 void TfrmWinkel::btnVarianteClick() {
-    btnVariante->SetFont(ArialFett(Round(12 * Skalierung), btnVariante->Schrift().Color));
+    btnVariante->SetFont(ArialFett(Schriftgroesse(12), btnVariante->Schrift().Color));
     if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) VarianteWechseln();
     Repaint();
 }
@@ -150,7 +150,7 @@ void TfrmWinkel::scrWinkel1Change() {
     PanelSchrift(pnlWinkel1, FarbeWinkel1);
     pnlWinkel1->SetCaption(Gradtext(Winkel1));
     if (Thema == kAddieren || Thema == kSubtrahieren) Titel = EinstellTitel;
-    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Round(14 * Skalierung));
+    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Schriftgroesse(14));
     Repaint();
 }
 
@@ -161,7 +161,7 @@ void TfrmWinkel::scrWinkel2Change() {
     PanelSchrift(pnlWinkel2, FarbeWinkel2);
     pnlWinkel2->SetCaption(Gradtext(float(Winkel2)));
     Titel = EinstellTitel;
-    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Round(14 * Skalierung));
+    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Schriftgroesse(14));
     Repaint();
 }
 
@@ -208,7 +208,7 @@ void TfrmWinkel::InPanel(QWidget* Control, int Index) {
 }
 
 void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
-    const TFont f = ArialFett(Round(13 * Skalierung), Farbe);
+    const TFont f = ArialFett(Schriftgroesse(13), Farbe);
     if (P->Schrift() != f) P->SetFont(f);
 }
 
@@ -224,5 +224,5 @@ void TfrmWinkel::PunktZeigen(TMyShape* S, TVektor P) {
 QString Gradtext(float Winkel) { return QStringLiteral("Winkel: %1°").arg(double(Winkel), 0, 'f', 0); }
 
 void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) {
-    SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Round(14 * Skalierung));
+    SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Schriftgroesse(14));
 }

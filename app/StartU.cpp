@@ -60,8 +60,8 @@ void TfrmStart::FormActivate() {
     if (Bildschirm800x600) Maximieren();
     Skalierung = float(96.0L / Platform::PixelsPerInch());
     FormBreite = Width();
-    lblVersion->SetFont(ArialFett(Round(12 * Skalierung)));
-    lblHersteller->SetFont(ArialFett(Round(12 * Skalierung)));
+    lblVersion->SetFont(ArialFett(Schriftgroesse(12)));
+    lblHersteller->SetFont(ArialFett(Schriftgroesse(12)));
     StartfarbenSetzen();
 }
 

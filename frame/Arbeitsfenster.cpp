@@ -74,7 +74,7 @@ bool TArbeitsfenster::Taste(QKeyEvent* e, QWidget* empfaenger) {
 void TArbeitsfenster::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) {
     c.Brush.Color = clBtnFace;
     c.Font.Name = QStringLiteral("Arial");
-    c.Font.Size = Round(13 * Skalierung);
+    c.Font.Size = Schriftgroesse(13);
     c.Font.Bold = true;
     c.TextOut(rect.left() + 2, rect.top() + 1, sb->PanelText(index));
 }
@@ -91,7 +91,7 @@ void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index) {
 }
 
 int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe) {
-    const int groesse = Round(14 * Skalierung);
+    const int groesse = Schriftgroesse(14);
     const int breite = FormelBreite(C, Titel, groesse);
     SchreibeFormel(C, (FormBreite - breite) / 2, 2, Farbe, Titel, groesse);
     return breite;

@@ -80,7 +80,7 @@ void TfrmSymmetrie::WinkelSchenkel(Canvas& C) {
 void TfrmSymmetrie::WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) {
     const TVektor u = VektorSumme(VektorMal(E1, 10), VektorMal(E2, 10));
     const auto Beschriftung = [&C](TVektor P, const QString& Text) {
-        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, clBlack, Text, Round(14 * Skalierung));
+        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, clBlack, Text, Schriftgroesse(14));
     };
     Beschriftung(VektorAB(u, Scheitel), QStringLiteral("S"));
     Beschriftung(VektorSumme(SchenkelA, u), QStringLiteral("a"));

@@ -44,7 +44,6 @@ void Faerben(TWinkelEinteilung& E, TColor c, TColor a, TColor b, TColor meldung)
     E.FarbeMeldung = meldung;
 }
 
-int Schrift(int nominal) { return Round(nominal * Skalierung); }
 }  // namespace
 
 bool RechterWinkelNachTabelle(TVektor C) {
@@ -209,14 +208,14 @@ void TfrmDreieck::KlassifikationZeichnen(Canvas& C) {
     if (Variante == 1) {
         SeitenZeichnen(C);
         C.Font.Name = QStringLiteral("Arial");
-        ZeichneTextMittig(C, TextPosC, TextC, FarbeC, Schrift(12), true);
-        ZeichneTextMittig(C, TextPosA, TextA, FarbeA, Schrift(12), true);
-        ZeichneTextMittig(C, TextPosB, TextB, FarbeB, Schrift(12), true);
+        ZeichneTextMittig(C, TextPosC, TextC, FarbeC, Schriftgroesse(12), true);
+        ZeichneTextMittig(C, TextPosA, TextA, FarbeA, Schriftgroesse(12), true);
+        ZeichneTextMittig(C, TextPosB, TextB, FarbeB, Schriftgroesse(12), true);
     } else if (Variante == 2) {
         WinkelZeichnen(C);
     }
     TextBreite = TitelZeichnen(C, Meldung, FarbeMeldung);
-    const int groesse = Schrift(14);
+    const int groesse = Schriftgroesse(14);
     const int w2 = FormelBreite(C, Meldung2, groesse);
     SchreibeFormel(C, (Width() - w2) / 2, 25, FarbeMeldung, Meldung2, groesse);
 }
@@ -245,7 +244,7 @@ void TfrmDreieck::WinkelZeichnen(Canvas& C) {
     ZeichneBogen(C, PktB, clGreen, 45, dB, 180, 2, bsClear);
     ZeichneBogen(C, PktC, clRed, 45, dCA, dCB, 2, bsClear);
     SeitenZeichnen(C);
-    const int groesse = Schrift(14);
+    const int groesse = Schriftgroesse(14);
     SchreibeFormel(C, Round(PktA.x) - 10, Round(PktA.y), clBlue, QStringLiteral("#a"), groesse);
     SchreibeFormel(C, Round(PktB.x), Round(PktB.y), clGreen, QStringLiteral("#b"), groesse);
     SchreibeFormel(C, Round(PktC.x) - 5, Round(PktC.y) - 30, clRed, QStringLiteral("#g"), groesse);

@@ -82,7 +82,7 @@ void TfrmDreieck::UpDownSchrittClick() {
 }
 
 void TfrmDreieck::btnLoesungClick() {
-    btnLoesung->SetFont(ArialFett(Round(12 * Skalierung)));
+    btnLoesung->SetFont(ArialFett(Schriftgroesse(12)));
     if (Loesung == 1) {
         Loesung = 2;
         btnLoesung->SetCaption(kZweiSchnittpunkte);

@@ -16,10 +16,8 @@ namespace {
 constexpr TColor kLime = clLime;
 constexpr TColor kFuchsia = clFuchsia;
 
-int Schrift14() { return Round(14 * Skalierung); }
-
 void Text(Canvas& C, long double x, long double y, TColor farbe, const QString& text) {
-    SchreibeFormel(C, Round(x), Round(y), farbe, text, Schrift14());
+    SchreibeFormel(C, Round(x), Round(y), farbe, text, Schriftgroesse(14));
 }
 
 void Bogen(Canvas& C, TVektor M, TColor farbe, float radius, float von, float bis, int breite = 2) {

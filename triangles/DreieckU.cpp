@@ -136,7 +136,7 @@ void TfrmDreieck::LoeschenClick() {
     SBar->SetPanelText(0, {});
     SBar->SetPanelText(2, {});
     Meldung.clear();
-    btnLoesung->SetFont(ArialFett(Round(12 * Skalierung)));
+    btnLoesung->SetFont(ArialFett(Schriftgroesse(12)));
     btnLoesung->hide();
     btnLoesung->SetCaption(QStringLiteral("1 Schnittpunkt"));
     Loesung = 1;
@@ -314,7 +314,7 @@ void TfrmDreieck::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Can
     }
     c.Brush.Color = clBtnFace;
     c.Font.Name = QStringLiteral("Arial");
-    c.Font.Size = Round(groesse * Skalierung);
+    c.Font.Size = Schriftgroesse(groesse);
     c.Font.Bold = true;
     c.Font.Color = farbe;
     c.TextOut(rect.left() + einzug, rect.top(), sb->PanelText(index));

@@ -24,8 +24,6 @@ constexpr float kWinkelRadius = 60;
 // A compass mark is a short arc of 10 degrees through the point it finds.
 constexpr float kZirkelHalb = 5;
 
-int Schrift() { return Round(12 * Skalierung); }
-
 void Bogen(Canvas& C, TVektor M, float Radius, float Von, float Bis, TColor Farbe, int Breite) {
     // The arc takes the pen style left on the canvas; a construction arc is always solid.
     C.Pen.Style = psSolid;
@@ -39,11 +37,11 @@ void Zirkelbogen(Canvas& C, TVektor M, float Radius, float Richtung, TColor Farb
 
 // A plain label beside a point: the point rounded to whole pixels, then moved.
 void Text(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
-    ZeichneText(C, Round(P.x) + dx, Round(P.y) + dy, Text, Farbe, Schrift(), true);
+    ZeichneText(C, Round(P.x) + dx, Round(P.y) + dy, Text, Farbe, Schriftgroesse(12), true);
 }
 
 void Formel(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
-    SchreibeFormel(C, Round(P.x) + dx, Round(P.y) + dy, Farbe, Text, Schrift());
+    SchreibeFormel(C, Round(P.x) + dx, Round(P.y) + dy, Farbe, Text, Schriftgroesse(12));
 }
 
 // The mark of alpha at A, counter-clockwise from the base, with its label inside the angle.
