@@ -40,9 +40,12 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString& z = zeilen[i];
-        if (z.startsWith(QLatin1String("#> "))) erwartet.push_back({'>', z.mid(3).trimmed(), i + 1});
-        else if (z.startsWith(QLatin1String("#- "))) erwartet.push_back({'-', z.mid(3).trimmed(), i + 1});
-        else if (z.startsWith(QLatin1String("#! "))) fehlerErwartet << z.mid(3).trimmed();
+        if (z.startsWith(QLatin1String("#> ")))
+            erwartet.push_back({'>', z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#- ")))
+            erwartet.push_back({'-', z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#! ")))
+            fehlerErwartet << z.mid(3).trimmed();
     }
     const DriverErgebnis e = SzenarioAusfuehren(text);
     QStringList aus = e.ausgabe.split(QLatin1Char('\n'));
@@ -55,8 +58,8 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
     auto pruefeVerboten = [&](int von, int bis) {
         for (const Erwartung* v : verboten)
             for (int k = von; k < bis && k < aus.size(); ++k)
-                EXPECT_NE(aus[k], v->zeile) << "line " << v->dateizeile << " must not appear: "
-                                            << v->zeile.toStdString();
+                EXPECT_NE(aus[k], v->zeile)
+                    << "line " << v->dateizeile << " must not appear: " << v->zeile.toStdString();
         verboten.clear();
     };
     for (const Erwartung& x : erwartet) {
@@ -75,7 +78,8 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
         pos = gefunden + 1;
     }
     pruefeVerboten(pos, int(aus.size()));
-    for (const QString& f : fehlerErwartet) EXPECT_TRUE(fehler.contains(f)) << "error expected: " << f.toStdString();
+    for (const QString& f : fehlerErwartet)
+        EXPECT_TRUE(fehler.contains(f)) << "error expected: " << f.toStdString();
     for (const QString& f : fehler)
         EXPECT_TRUE(fehlerErwartet.contains(f)) << "unexpected driver error: " << f.toStdString();
 }
