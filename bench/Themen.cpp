@@ -124,8 +124,9 @@ std::vector<Thema> AlleThemen() {
         {"GleichGross", &TfrmWinkel::Parallel3Click},
         {"Supplementaer", &TfrmWinkel::Parallel4Click},
     };
-    for (const auto& [name, klick] : parallel) {
-        Thema t = WinkelThema(QString::fromLatin1(name), [w, klick] {
+    for (const auto& eintrag : parallel) {
+        const auto klick = eintrag.second;
+        Thema t = WinkelThema(QString::fromLatin1(eintrag.first), [w, klick] {
             (w->*klick)();
             if (w->Thema == kGleichSupplementaer) BisZumLetztenSchritt(w->UpDownSchritt);
         });
