@@ -83,7 +83,8 @@ void TfrmWinkel::DezimalClick() {
     SBar->SetPanelText(1, QStringLiteral("Verändere den Winkel durch Ziehen des roten Punktes!"));
     InPanel(pnlWinkel1, 0);
     shpPkt2->SetBrushColor(FarbeWinkel1);
-    PunktZeigen(shpPkt2, Ende1);
+    GriffeSetzen();
+    shpPkt2->show();
     Zeichnen = true;
     Repaint();
 }
@@ -104,30 +105,36 @@ void TfrmWinkel::ZiehenAufKreis(TVektor Q) {
         Winkel1 = Richtungswinkel(v);
         Punkt1 = Betrag(v) == Schenkellaenge ? Q : Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
     }
-    PunktZeigen(shpPkt2, Punkt1);
+    GriffeSetzen();
+    shpPkt2->show();
     ZeigerAufGriff(shpPkt2);
     pnlWinkel1->SetCaption(GradMinutenSekunden(Winkel1));
 }
 
-void TfrmWinkel::ArtenZeichnen(Canvas& C) {
-    const int groesse = Schriftgroesse(14);
+// Topic 2 names the kind by the exact value, in the heading and in the colours of figure and panel.
+void TfrmWinkel::ArtenAuffrischen() {
     if (Thema == kGradMinutenSekunden) {
-        GriffAuf(shpPkt2, Punkt1);
+        GriffeSetzen();
         const TWinkelArt art = WinkelArt(Winkel1);
         FarbeWinkel1 = art.Farbe;
-        TitelBreite = FormelBreite(C, art.Name, groesse);
+        TitelBreite = Titelbreite(art.Name);
+        PanelSchrift(pnlWinkel1, FarbeWinkel1);
+    } else {
+        TitelBreite = Titelbreite(Titel);
+    }
+}
+
+void TfrmWinkel::ArtenZeichnen(Canvas& C) const {
+    if (Thema == kGradMinutenSekunden) {
+        const QString name = WinkelArt(Winkel1).Name;
         // The straight angle's name stands 10 pixels lower than the other names.
-        const int y = art.Name == QStringLiteral("Gestreckter Winkel") ? 12 : 2;
-        SchreibeFormel(C, (FormBreite - TitelBreite) / 2, y, FarbeWinkel1, art.Name, groesse);
+        const int y = name == QStringLiteral("Gestreckter Winkel") ? 12 : 2;
+        SchreibeFormel(C, (FormBreite - TitelBreite) / 2, y, FarbeWinkel1, name, Schriftgroesse(14));
     }
     ZeichneLinie(C, Scheitel1, Ende1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel1, Punkt1, FarbeWinkel1, 2, psSolid);
     if (Thema == kGradGanzzahlig || (Winkel1 > 0.3f && !MarkeFaelltZusammen(Winkel1, Schenkellaenge / 3)))
         ZeichneBogen(C, Scheitel1, FarbeWinkel1, Schenkellaenge / 3, 0, Winkel1, 2, bsClear);
     ScheitelBeschriften(C, Scheitel1);
-    if (Thema == kGradGanzzahlig) {
-        TitelBreite = TitelZeichnen(C, Titel, FarbeWinkel1);
-    } else {
-        PanelSchrift(pnlWinkel1, FarbeWinkel1);
-    }
+    if (Thema == kGradGanzzahlig) TitelSchreiben(C, Titel, TitelBreite, FarbeWinkel1);
 }

@@ -94,8 +94,9 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
         InPanel(UpDownSchritt, 3 + k);
     }
     for (TMyShape* s : {shpPkt1, shpPkt2}) s->SetBrushColor(clRed);
-    PunktZeigen(shpPkt1, Punkt1);
-    PunktZeigen(shpPkt2, Punkt2);
+    GriffeSetzen();
+    shpPkt1->show();
+    shpPkt2->show();
     Zeichnen = true;
     Repaint();
 }
@@ -139,7 +140,8 @@ void TfrmWinkel::ZiehenImBand(Shape* Sender, TVektor Q) {
     Q.y = std::clamp(Q.y, float(band.Von), float(band.Bis));
     TVektor& punkt = unten ? Punkt1 : Punkt2;
     punkt = Q;
-    PunktZeigen(unten ? shpPkt1 : shpPkt2, punkt);
+    GriffeSetzen();
+    (unten ? shpPkt1 : shpPkt2)->show();
     if (Thema == kScheitelNebenwinkel) Titel = ErstesPaar(Schritt) ? kScheitelwinkel : kNebenwinkel;
 }
 
@@ -148,7 +150,7 @@ bool TfrmWinkel::Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) 
                         Normalvektor(VektorAB(Punkt1, Punkt2)), S);
 }
 
-void TfrmWinkel::SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor Farbe) {
+void TfrmWinkel::SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor Farbe) const {
     const TSektor s = Sektor(Nr, Phi);
     ZeichneBogen(C, S, Farbe, 40, s.Von, s.Bis, 3, bsClear);
 }
@@ -157,29 +159,48 @@ void TfrmWinkel::PanelWert(Panel* P, float Wert) {
     P->SetCaption(QStringLiteral("Winkel: %1°").arg(QLocale().toString(double(Wert), 'f', 2)));
 }
 
-void TfrmWinkel::ParallelZeichnen(Canvas& C) {
-    const int groesse = Schriftgroesse(14);
+float TfrmWinkel::Schnittwinkel() const {
     const TVektor links = Thema == kScheitelNebenwinkel ? Scheitel1 : Gerade2Links;
     const TVektor rechts = Thema == kScheitelNebenwinkel ? Scheitel2 : Gerade2Rechts;
+    return Zwischenwinkel(Normalvektor(VektorAB(links, rechts)), Normalvektor(VektorAB(Punkt1, Punkt2)));
+}
+
+// The intersections, the values in the panels and the heading follow every drag and step.
+void TfrmWinkel::ParallelAuffrischen() {
+    // The bands keep the transversal from running parallel to the lines; should it do so anyway, the
+    // figure shows only its lines and the panels keep their values.
+    Geschnitten = Schnitt(Scheitel1, Scheitel2, Schnitt1) &&
+                  (Thema == kScheitelNebenwinkel || Schnitt(Gerade2Links, Gerade2Rechts, Schnitt2));
+    if (Geschnitten) {
+        const float phi = Schnittwinkel();
+        const float rest = 180 - phi;
+        if (Thema == kScheitelNebenwinkel) {
+            PanelWert(pnlWinkel1, Schritt == 1 || Schritt == 3 ? phi : rest);
+            PanelWert(pnlWinkel2, Schritt == 1 || Schritt == 4 ? phi : rest);
+        } else if (ErstesPaar(Schritt)) {
+            PanelWert(pnlWinkel1, Schritt == 1 ? phi : rest);
+        } else {
+            PanelWert(pnlWinkel1, phi);
+            PanelWert(pnlWinkel2, rest);
+        }
+    }
+    if (Thema == kGleichSupplementaer)
+        Titel = !ErstesPaar(Schritt) ? kSupplementaer : ParallelSchritt == 0 ? QString() : kScheitelwinkel;
+    TitelBreite = Titelbreite(Titel);
+}
+
+void TfrmWinkel::ParallelZeichnen(Canvas& C) const {
+    const int groesse = Schriftgroesse(14);
     ZeichneLinie(C, Scheitel1, Scheitel2, clBlack, 2, psSolid);
     if (Thema == kGleichSupplementaer) ZeichneLinie(C, Gerade2Links, Gerade2Rechts, clBlack, 2, psSolid);
     ZeichneLinie(C, Punkt1, Punkt2, clBlack, 2, psSolid);
-    // The bands keep the transversal from running parallel to the lines; should it do so anyway, the
-    // figure shows only its lines and the panels keep their values.
-    const bool geschnitten =
-        Schnitt(Scheitel1, Scheitel2, Schnitt1) &&
-        (Thema == kScheitelNebenwinkel || Schnitt(Gerade2Links, Gerade2Rechts, Schnitt2));
-    if (geschnitten) {
-        const float phi =
-            Zwischenwinkel(Normalvektor(VektorAB(links, rechts)), Normalvektor(VektorAB(Punkt1, Punkt2)));
-        const float rest = 180 - phi;
+    if (Geschnitten) {
+        const float phi = Schnittwinkel();
         if (Thema == kScheitelNebenwinkel) {
             SchreibeFormel(C, Round(Schnitt1.x), Round(Schnitt1.y), clBlack, QStringLiteral("S"), groesse);
             static constexpr int kSektoren[5][2] = {{0, 0}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
             SektorZeichnen(C, Schnitt1, kSektoren[Schritt][0], phi, FarbeWinkel1);
             SektorZeichnen(C, Schnitt1, kSektoren[Schritt][1], phi, FarbeWinkel2);
-            PanelWert(pnlWinkel1, Schritt == 1 || Schritt == 3 ? phi : rest);
-            PanelWert(pnlWinkel2, Schritt == 1 || Schritt == 4 ? phi : rest);
         } else {
             SchreibeFormel(C, Round(Schnitt1.x), Round(Schnitt1.y), clBlack, QStringLiteral("S!1"), groesse);
             SchreibeFormel(C, Round(Schnitt2.x), Round(Schnitt2.y), clBlack, QStringLiteral("S!2"), groesse);
@@ -193,7 +214,6 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
                 if (s >= 1) SektorZeichnen(C, Schnitt1, scheitel, phi, farbe);
                 if (s >= 2) SektorZeichnen(C, Schnitt2, winkel, phi, farbe);
                 if (s >= 3) SektorZeichnen(C, Schnitt2, scheitel, phi, farbe);
-                PanelWert(pnlWinkel1, erster ? phi : rest);
             } else {
                 // Steps 0 and 1 show the pair that shares a ray of the transversal, steps 2 and 3 the
                 // pair that shares a ray of the parallel.
@@ -205,12 +225,8 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
                     SektorZeichnen(C, Schnitt2, paar[0], phi, FarbeWinkel1);
                     SektorZeichnen(C, Schnitt2, paar[1], phi, FarbeWinkel2);
                 }
-                PanelWert(pnlWinkel1, phi);
-                PanelWert(pnlWinkel2, rest);
             }
         }
     }
-    if (Thema == kGleichSupplementaer)
-        Titel = !ErstesPaar(Schritt) ? kSupplementaer : ParallelSchritt == 0 ? QString() : kScheitelwinkel;
-    TitelBreite = TitelZeichnen(C, Titel, clBlack);
+    TitelSchreiben(C, Titel, TitelBreite, clBlack);
 }

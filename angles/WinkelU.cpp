@@ -106,7 +106,27 @@ void TfrmWinkel::FormClose() {
 
 void TfrmWinkel::SchliessenClick() { Close(); }
 
-void TfrmWinkel::FormPaint(Canvas& C) {
+void TfrmWinkel::FigurAuffrischen() {
+    if (!Zeichnen) return;
+    switch (Thema) {
+        case kGradGanzzahlig:
+        case kGradMinutenSekunden:
+            ArtenAuffrischen();
+            break;
+        case kAddieren:
+        case kSubtrahieren:
+            UebertragenAuffrischen();
+            break;
+        case kScheitelNebenwinkel:
+        case kGleichSupplementaer:
+            ParallelAuffrischen();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmWinkel::FigurZeichnen(Canvas& C) const {
     if (!Zeichnen) return;
     switch (Thema) {
         case kGradGanzzahlig:
@@ -215,14 +235,17 @@ void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
 // Handlers measure the title on the window's canvas before the repaint draws it with the figure.
 void TfrmWinkel::TitelMessen(TColor Farbe) { TitelBreite = TitelZeichnen(*WinkelCanvas, Titel, Farbe); }
 
-// The handle's centre pixel lies on the point it stands for.
-void TfrmWinkel::PunktZeigen(TMyShape* S, TVektor P) {
-    GriffAuf(S, P);
-    S->show();
+// A handle's centre pixel lies on the point it stands for.
+void TfrmWinkel::GriffeSetzen() {
+    if (Thema == kGradMinutenSekunden) GriffAuf(shpPkt2, Punkt1);
+    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) {
+        GriffAuf(shpPkt1, Punkt1);
+        GriffAuf(shpPkt2, Punkt2);
+    }
 }
 
 QString Gradtext(float Winkel) { return QStringLiteral("Winkel: %1°").arg(double(Winkel), 0, 'f', 0); }
 
-void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) {
+void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) const {
     SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Schriftgroesse(14));
 }

@@ -92,7 +92,7 @@ void TfrmWinkel::UebertragenSchritt() {
     scrWinkel2->setEnabled(Schritt == 0);
     const int r = Ergebnis();
     SBar->SetPanelText(4, Schritttext(Schritt));
-    // The last step's title is the result, which painting writes.
+    // The last step's title is the result, which the paint brings up to date.
     static const QString kSchrittTitel[] = {
         EinstellTitel,
         QStringLiteral("Zeichne um den Scheitel des 1.Winkels einen Kreisbogen."),
@@ -107,7 +107,16 @@ void TfrmWinkel::UebertragenSchritt() {
     Repaint();
 }
 
-void TfrmWinkel::UebertragenZeichnen(Canvas& C) {
+// The last step's heading is the result.
+void TfrmWinkel::UebertragenAuffrischen() {
+    if (Schritt >= 6)
+        Titel = (Thema == kAddieren ? QStringLiteral("Die Summe der Winkel beträgt ")
+                                    : QStringLiteral("Die Differenz der Winkel beträgt ")) +
+                QStringLiteral("%1°").arg(Ergebnis());
+    TitelBreite = Titelbreite(Titel);
+}
+
+void TfrmWinkel::UebertragenZeichnen(Canvas& C) const {
     ZeichneLinie(C, Scheitel1, Ende1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel1, Punkt1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel2, Ende2, FarbeWinkel2, 2, psSolid);
@@ -121,12 +130,6 @@ void TfrmWinkel::UebertragenZeichnen(Canvas& C) {
     if (Schritt >= 3) ZeichneLinie(C, Sehne2Anfang, Sehne2Ende, clRed, 2, psSolid);
     if (Schritt >= 4) ZeichneLinie(C, Sehne1Anfang, Sehne1Ende, clRed, 2, psSolid);
     if (Schritt >= 5) ZeichneLinie(C, Scheitel1, NeuerSchenkel, FarbeWinkel2, 2, psSolid);
-    if (Schritt >= 6) {
-        const int r = Ergebnis();
-        ZeichneBogen(C, Scheitel1, clBlack, radius + 20, 0, float(r), 2, bsClear);
-        Titel = (Thema == kAddieren ? QStringLiteral("Die Summe der Winkel beträgt ")
-                                    : QStringLiteral("Die Differenz der Winkel beträgt ")) +
-                QStringLiteral("%1°").arg(r);
-    }
-    TitelBreite = TitelZeichnen(C, Titel, clBlack);
+    if (Schritt >= 6) ZeichneBogen(C, Scheitel1, clBlack, radius + 20, 0, float(Ergebnis()), 2, bsClear);
+    TitelSchreiben(C, Titel, TitelBreite, clBlack);
 }

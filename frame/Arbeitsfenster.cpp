@@ -91,10 +91,18 @@ void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index) {
 }
 
 int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe) {
-    const int groesse = Schriftgroesse(14);
-    const int breite = FormelBreite(C, Titel, groesse);
-    SchreibeFormel(C, (FormBreite - breite) / 2, 2, Farbe, Titel, groesse);
+    const int breite = FormelBreite(C, Titel, Schriftgroesse(14));
+    TitelSchreiben(C, Titel, breite, Farbe);
     return breite;
+}
+
+int Titelbreite(const QString& Titel) {
+    StateCanvas messen;
+    return FormelBreite(messen, Titel, Schriftgroesse(14));
+}
+
+void TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe) {
+    SchreibeFormel(C, (FormBreite - Breite) / 2, 2, Farbe, Titel, Schriftgroesse(14));
 }
 
 void TArbeitsfenster::PanelBreiten(std::initializer_list<int> Breiten) {

@@ -38,6 +38,18 @@ public:
     // Paints one panel's text; the common rule of the angles and symmetry windows.
     virtual void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c);
 
+    // A paint in two steps, in this order: what the figure is drawn from is brought up to date, then the
+    // figure is drawn from it, which changes nothing. So a second paint draws what the first drew, and a
+    // paint on a recording canvas only observes.
+    void FormPaint(Canvas& C) override {
+        FigurAuffrischen();
+        FigurZeichnen(C);
+    }
+    // The handles on their points, panel texts, widths and fonts, the colours of the moment, the
+    // heading's width and the computed points of the figure.
+    virtual void FigurAuffrischen() {}
+    virtual void FigurZeichnen(Canvas&) const {}
+
 protected:
     // Puts the pointer back onto the centre of a handle.
     void ZeigerAufGriff(const QWidget* Griff);
@@ -59,6 +71,10 @@ void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index);
 // The heading line at the top of the drawing surface: measured and centred on FormBreite, drawn at
 // y = 2 in Arial bold 14 (scaled). Returns the measured width.
 int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe);
+// The same in two halves: the heading's width, measured apart from any canvas a figure is drawn on, and
+// the heading drawn centred by that width.
+int Titelbreite(const QString& Titel);
+void TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe);
 
 // The step panel's text: "Schrittweise Konstruktion: " and the step's number.
 QString Schritttext(int Schritt);
