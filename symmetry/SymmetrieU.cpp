@@ -108,7 +108,23 @@ void TfrmSymmetrie::UpDownSchrittClick() {
     Repaint();
 }
 
-void TfrmSymmetrie::FormPaint(Canvas& C) {
+void TfrmSymmetrie::FigurAuffrischen() {
+    switch (Thema) {
+        case kSpiegeln:
+            SpiegelnAuffrischen();
+            break;
+        case kStreckensymmetrale:
+            StreckeAuffrischen();
+            break;
+        case kWinkelsymmetrale:
+            WinkelAuffrischen();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmSymmetrie::FigurZeichnen(Canvas& C) const {
     switch (Thema) {
         case kSpiegeln:
             SpiegelnZeichnen(C);
@@ -143,12 +159,12 @@ bool TfrmSymmetrie::ImRechteck(TVektor P) const {
 }
 
 // A compass arc of the bisector constructions, drawn with the current opening.
-void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) {
+void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) const {
     ZeichneBogen(C, M, Elementfarbe(k, TitelFarbe), Radius, Winkel1, Winkel2, 1, bsClear);
 }
 
 // The bisector through two of its points, as a full line across the drawing area.
-void TfrmSymmetrie::RechteckZeichnen(Canvas& C) {
+void TfrmSymmetrie::RechteckZeichnen(Canvas& C) const {
     if (!RechteckZeigen) return;
     // The brush is left as the last paint left it: the frame comes first, on the white ground.
     C.Pen.Color = clBlack;

@@ -66,6 +66,9 @@ public:
 
     TVektor StreckeA, StreckeB;
     TVektor SchenkelA, Scheitel, SchenkelC;
+    // The segment's ends and the arm points as they stood when the paint began: the segment and the arms
+    // are drawn from these, before the ends are put left to right and the arms in turning order.
+    TVektor GezeichnetA, GezeichnetB;
     TVektor StreckenMitte;
     float Radius = 0;
     TVektor Bogenschnitt1, Bogenschnitt2;
@@ -73,7 +76,8 @@ public:
     TVektor Kreisschnitt;
 
     void FormActivate() override;
-    void FormPaint(Canvas& C) override;
+    void FigurAuffrischen() override;
+    void FigurZeichnen(Canvas& C) const override;
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
     void UpDownSchrittClick() override;
 
@@ -89,6 +93,7 @@ private:
     void AnweisungSetzen(const char* const (&texte)[N]) {
         Titel = QString::fromUtf8(texte[std::clamp(Schritt, 0, N - 1)]);
     }
+    // The one place that puts a handle on its point, and shows it.
     void GriffSetzen(Shape* Griff, TVektor P);
     // The start of a bisector topic: its handles in `Farben` (one per point to click), hidden, the
     // rectangle to click in, the step control up to `Schritte` and the prompt in panel 0.
@@ -96,27 +101,30 @@ private:
                             const QString& Aufforderung);
     void KonstruktionsleisteZeigen(int Breite0);
     void Schrittanzeige(int Nummer);
-    void RechteckZeichnen(Canvas& C);
+    void RechteckZeichnen(Canvas& C) const;
     bool ImRechteck(TVektor P) const;
     // An element added in step k is drawn in its step's colour while that step is shown, black later.
     TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : clBlack; }
-    void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2);
+    void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) const;
 
     void SpiegelnMaus(int X, int Y);
     void SpiegelnSchritt();
-    void SpiegelnZeichnen(Canvas& C);
+    void SpiegelnAuffrischen();
+    void SpiegelnZeichnen(Canvas& C) const;
     void SpiegelGeometrie();
-    void Zirkelmarke(Canvas& C, int i);
+    void Zirkelmarke(Canvas& C, int i) const;
 
     bool StreckeMaus(TVektor P);
     void StreckeSchritt();
-    void StreckeZeichnen(Canvas& C);
+    void StreckeAuffrischen();
+    void StreckeZeichnen(Canvas& C) const;
 
     bool WinkelMaus(TVektor P);
     void WinkelSchritt();
-    void WinkelZeichnen(Canvas& C);
-    void WinkelSchenkel(Canvas& C);
-    void WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2);
+    void WinkelAuffrischen();
+    void WinkelZeichnen(Canvas& C) const;
+    void WinkelSchenkel(Canvas& C) const;
+    void WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) const;
     TVektor Halbierungspunkt(TVektor E1, TVektor E2) const;
 };
 
