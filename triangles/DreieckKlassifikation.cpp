@@ -201,10 +201,14 @@ void TfrmDreieck::NachWinkelnEinteilen() {
 
 // ---- painting -----------------------------------------------------------------------------------------
 
-void TfrmDreieck::KlassifikationZeichnen(Canvas& C) {
+void TfrmDreieck::KlassifikationAuffrischen() {
     VekAB = VektorAB(PktA, PktB);
     VekBC = VektorAB(PktB, PktC);
     VekAC = VektorAB(PktA, PktC);
+    TextBreite = Titelbreite(Meldung);
+}
+
+void TfrmDreieck::KlassifikationZeichnen(Canvas& C) const {
     if (Variante == 1) {
         SeitenZeichnen(C);
         C.Font.Name = QStringLiteral("Arial");
@@ -214,19 +218,18 @@ void TfrmDreieck::KlassifikationZeichnen(Canvas& C) {
     } else if (Variante == 2) {
         WinkelZeichnen(C);
     }
-    TextBreite = TitelZeichnen(C, Meldung, FarbeMeldung);
-    const int groesse = Schriftgroesse(14);
-    const int w2 = FormelBreite(C, Meldung2, groesse);
-    SchreibeFormel(C, (Width() - w2) / 2, 25, FarbeMeldung, Meldung2, groesse);
+    TitelSchreiben(C, Meldung, TextBreite, FarbeMeldung);
+    // the second line is centred on the window's own width
+    SchreibeFormel(C, (Width() - Titelbreite(Meldung2)) / 2, 25, FarbeMeldung, Meldung2, Schriftgroesse(14));
 }
 
-void TfrmDreieck::SeitenZeichnen(Canvas& C) {
+void TfrmDreieck::SeitenZeichnen(Canvas& C) const {
     ZeichneLinie(C, PktA, PktB, FarbeC, 2, psSolid);
     ZeichneLinie(C, PktB, PktC, FarbeA, 2, psSolid);
     ZeichneLinie(C, PktC, PktA, FarbeB, 2, psSolid);
 }
 
-void TfrmDreieck::WinkelZeichnen(Canvas& C) {
+void TfrmDreieck::WinkelZeichnen(Canvas& C) const {
     const float dA = Richtungswinkel(VekAC);
     const float dB = Richtungswinkel(VekBC);
     const float dCA = Richtungswinkel(Minus(VekAC));

@@ -99,10 +99,15 @@ void TfrmDreieck::btnLoesungClick() {
     Repaint();
 }
 
-void TfrmDreieck::KonstruktionZeichnen(Canvas& C) {
-    TextBreite = TitelZeichnen(C, Meldung, Schrittfarbe(Schritt));
+void TfrmDreieck::KonstruktionAuffrischen() {
+    TextBreite = Titelbreite(Meldung);
     // from the marking step on, the given parts stay red until step 0 or another theorem
     if (Schritt >= 1) SkizzenfarbenSetzen(*this, GegebeneStuecke(Variante));
-    KonstruktionsfigurZeichnen(C, Variante, Schritt, Loesung, PktA, PktB, PktC);
+    KonstruktionsEcken(Variante, Schritt, Loesung, PktA, PktB, PktC);
+}
+
+void TfrmDreieck::KonstruktionZeichnen(Canvas& C) const {
+    TitelSchreiben(C, Meldung, TextBreite, Schrittfarbe(Schritt));
+    KonstruktionsfigurMalen(C, Variante, Schritt, Loesung, PktC);
     SkizzeZeichnen(C, Skizzenfarben(*this));
 }

@@ -155,7 +155,7 @@ void TfrmDreieck::ThalesClick() {
 
 void TfrmDreieck::ThalesPunktSetzen(float Theta) {
     PktC = Polarpunkt(MitteAB, Radius, Theta);
-    GriffAuf(shpPkt3, PktC);
+    GriffeSetzen();
 }
 
 void TfrmDreieck::ThalesUpDownClick() {
@@ -176,7 +176,7 @@ void TfrmDreieck::ThalesZiehen(Shape* Sender, int X, int Y) {
 
 // ---- painting -----------------------------------------------------------------------------------------
 
-void TfrmDreieck::ThalesZeichnen(Canvas& C) {
+void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
     const TVektor M = MitteAB;
     const float r = Radius;
     // the dotted radius of the last paint must not leave the circle and the marks dotted

@@ -190,7 +190,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
         const TVektor P{float(X), float(Y)};
         if (Punktzahl == 1) {
             PktA = P;
-            GriffAuf(shpPkt1, PktA);
+            GriffeSetzen();
             shpPkt1->show();
         } else if (Punktzahl == 2) {
             PktB = P;
@@ -199,7 +199,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffAuf(shpPkt2, PktB);
+            GriffeSetzen();
             shpPkt2->show();
         } else if (Punktzahl == 3) {
             PktC = P;
@@ -208,7 +208,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffAuf(shpPkt3, PktC);
+            GriffeSetzen();
             shpPkt3->show();
             Zeichnen = true;
             SBar->SetPanelText(
@@ -222,6 +222,16 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
     }
     LinienItemsFreigeben(true);
     Repaint();
+}
+
+void TfrmDreieck::GriffeSetzen() {
+    if (Thema == kThaleskreis) {
+        GriffAuf(shpPkt3, PktC);
+        return;
+    }
+    if (Punktzahl >= 1) GriffAuf(shpPkt1, PktA);
+    if (Punktzahl >= 2) GriffAuf(shpPkt2, PktB);
+    if (Punktzahl >= 3) GriffAuf(shpPkt3, PktC);
 }
 
 // ---- dragging a vertex ------------------------------------------------------------------------------
@@ -281,7 +291,25 @@ void TfrmDreieck::EckeZiehen(Shape* Sender, int X, int Y) {
 
 // ---- painting and the status bar ---------------------------------------------------------------------
 
-void TfrmDreieck::FormPaint(Canvas& C) {
+// The Thales circle's state is all set by its handlers.
+void TfrmDreieck::FigurAuffrischen() {
+    if (!Zeichnen) return;
+    switch (Thema) {
+        case kEinteilung:
+            KlassifikationAuffrischen();
+            break;
+        case kKonstruktionen:
+            KonstruktionAuffrischen();
+            break;
+        case kEigenschaften:
+            LinienAuffrischen();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmDreieck::FigurZeichnen(Canvas& C) const {
     if (!Zeichnen) return;
     switch (Thema) {
         case kEinteilung:

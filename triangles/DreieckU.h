@@ -123,7 +123,11 @@ public:
 
     // ---- frame (DreieckU.cpp) ----------------------------------------------------------------------
     void FormActivate() override;
-    void FormPaint(Canvas& C) override;
+    void FigurAuffrischen() override;
+    void FigurZeichnen(Canvas& C) const override;
+    // The one place that puts the vertex handles on their vertices: C on the Thales circle, the vertices
+    // set so far in topic 3.
+    void GriffeSetzen();
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
     void SchliessenClick() override;
     void FormClose() override;
@@ -148,28 +152,31 @@ public:
     void SpitzeVerschoben();
     void NachSeitenEinteilen();
     void NachWinkelnEinteilen();
-    void KlassifikationZeichnen(Canvas& C);
-    void SeitenZeichnen(Canvas& C);
-    void WinkelZeichnen(Canvas& C);
+    void KlassifikationAuffrischen();
+    void KlassifikationZeichnen(Canvas& C) const;
+    void SeitenZeichnen(Canvas& C) const;
+    void WinkelZeichnen(Canvas& C) const;
 
     // ---- congruence constructions (DreieckKonstruktion.cpp) ----------------------------------------
     void KonstruktionClick();
     void SatzClick(QObject* Sender);
     void UpDownSchrittClick() override;
     void btnLoesungClick();
-    void KonstruktionZeichnen(Canvas& C);
+    void KonstruktionAuffrischen();
+    void KonstruktionZeichnen(Canvas& C) const;
 
     // ---- special lines (DreieckLinien.cpp) ---------------------------------------------------------
     void EigenschaftenClick();
     void LinienClick(QObject* Sender);
     void EinstellungenZeigen();  // the selection dialog, modal
-    void LinienZeichnen(Canvas& C);
+    void LinienAuffrischen();
+    void LinienZeichnen(Canvas& C) const;
 
     // ---- Thales circle (DreieckThales.cpp) ---------------------------------------------------------
     void ThalesClick();
     void ThalesUpDownClick();
     void ThalesZiehen(Shape* Sender, int X, int Y);
-    void ThalesZeichnen(Canvas& C);
+    void ThalesZeichnen(Canvas& C) const;
     void ThalesPunktSetzen(float Theta);
 
     // ==== members added by the construction topic (DreieckKonstruktion.cpp) ========================
@@ -185,11 +192,11 @@ public:
 
     // ==== members added by the special-lines topic (DreieckLinien.cpp) ==============================
     // --- special lines ---
-    void HoehenZeichnen(Canvas& C);
-    void SeitensymmetralenZeichnen(Canvas& C);
-    void WinkelsymmetralenZeichnen(Canvas& C);
-    void SchwerlinienZeichnen(Canvas& C);
-    void EulerZeichnen(Canvas& C);
+    void HoehenZeichnen(Canvas& C) const;
+    void SeitensymmetralenZeichnen(Canvas& C) const;
+    void WinkelsymmetralenZeichnen(Canvas& C) const;
+    void SchwerlinienZeichnen(Canvas& C) const;
+    void EulerZeichnen(Canvas& C) const;
     // ---
     // ==== end of the special-lines topic's members ===================================================
 };

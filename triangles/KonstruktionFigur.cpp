@@ -215,15 +215,25 @@ TColor Schrittfarbe(int Schritt) {
     return kFarben[Schritt];
 }
 
-void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
-                                TVektor& PktB, TVektor& PktC) {
+void KonstruktionsEcken(int Variante, int Schritt, int Loesung, TVektor& PktA, TVektor& PktB, TVektor& PktC) {
     if (Schritt < 2) return;
     PktA = kA;
     PktB = kB;
     PktC = kSSSC;
-    Basis(C);
     if (Variante < SatzSSS || Variante > SatzSSW) return;
     PktC = Spitze(Variante, Loesung);
+}
+
+void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
+                                TVektor& PktB, TVektor& PktC) {
+    KonstruktionsEcken(Variante, Schritt, Loesung, PktA, PktB, PktC);
+    KonstruktionsfigurMalen(C, Variante, Schritt, Loesung, PktC);
+}
+
+void KonstruktionsfigurMalen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor PktC) {
+    if (Schritt < 2) return;
+    Basis(C);
+    if (Variante < SatzSSS || Variante > SatzSSW) return;
     if (Schritt < 3) return;
     switch (Variante) {
         case SatzSSS:
