@@ -1,12 +1,12 @@
 // Topics 1 and 2: one angle with its vertex in the middle of the window, a fixed arm to the right and a
 // moving arm, named by its kind and drawn in the kind's colour. Topic 1 sets it in whole degrees with
 // the scroll bar, topic 2 by dragging the red point around its circle.
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TWinkelArt WinkelArt(float Winkel) {
     if (Winkel <= 0) return {QStringLiteral("Kein Winkel"), clRed};
@@ -46,7 +46,7 @@ bool MarkeFaelltZusammen(float Winkel, float Radius) {
 }  // namespace
 
 void TfrmWinkel::GanzClick() {
-    Thema = 1;
+    Thema = kGradGanzzahlig;
     FarbeWinkel1 = clRed;
     Schenkellaenge = kArtenSchenkel;
     Winkel1 = 0;
@@ -70,7 +70,7 @@ void TfrmWinkel::GanzClick() {
 }
 
 void TfrmWinkel::DezimalClick() {
-    Thema = 2;
+    Thema = kGradMinutenSekunden;
     FarbeWinkel1 = clRed;
     Schenkellaenge = kArtenSchenkel;
     Winkel1 = 0;
@@ -83,7 +83,8 @@ void TfrmWinkel::DezimalClick() {
     SBar->SetPanelText(1, QStringLiteral("Verändere den Winkel durch Ziehen des roten Punktes!"));
     InPanel(pnlWinkel1, 0);
     shpPkt2->SetBrushColor(FarbeWinkel1);
-    PunktZeigen(shpPkt2, Ende1);
+    GriffeSetzen();
+    shpPkt2->show();
     Zeichnen = true;
     Repaint();
 }
@@ -104,30 +105,36 @@ void TfrmWinkel::ZiehenAufKreis(TVektor Q) {
         Winkel1 = Richtungswinkel(v);
         Punkt1 = Betrag(v) == Schenkellaenge ? Q : Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
     }
-    PunktZeigen(shpPkt2, Punkt1);
+    GriffeSetzen();
+    shpPkt2->show();
     ZeigerAufGriff(shpPkt2);
     pnlWinkel1->SetCaption(GradMinutenSekunden(Winkel1));
 }
 
-void TfrmWinkel::ArtenZeichnen(Canvas& C) {
-    const int groesse = Round(14 * Skalierung);
-    if (Thema == 2) {
-        GriffAuf(shpPkt2, Punkt1);
+// Topic 2 names the kind by the exact value, in the heading and in the colours of figure and panel.
+void TfrmWinkel::ArtenAuffrischen() {
+    if (Thema == kGradMinutenSekunden) {
+        GriffeSetzen();
         const TWinkelArt art = WinkelArt(Winkel1);
         FarbeWinkel1 = art.Farbe;
-        TitelBreite = FormelBreite(C, art.Name, groesse);
+        TitelBreite = Titelbreite(art.Name);
+        PanelSchrift(pnlWinkel1, FarbeWinkel1);
+    } else {
+        TitelBreite = Titelbreite(Titel);
+    }
+}
+
+void TfrmWinkel::ArtenZeichnen(Canvas& C) const {
+    if (Thema == kGradMinutenSekunden) {
+        const QString name = WinkelArt(Winkel1).Name;
         // The straight angle's name stands 10 pixels lower than the other names.
-        const int y = art.Name == QStringLiteral("Gestreckter Winkel") ? 12 : 2;
-        SchreibeFormel(C, (FormBreite - TitelBreite) / 2, y, FarbeWinkel1, art.Name, groesse);
+        const int y = name == QStringLiteral("Gestreckter Winkel") ? 12 : 2;
+        SchreibeFormel(C, (FormBreite - TitelBreite) / 2, y, FarbeWinkel1, name, Schriftgroesse(14));
     }
     ZeichneLinie(C, Scheitel1, Ende1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel1, Punkt1, FarbeWinkel1, 2, psSolid);
-    if (Thema == 1 || (Winkel1 > 0.3f && !MarkeFaelltZusammen(Winkel1, Schenkellaenge / 3)))
+    if (Thema == kGradGanzzahlig || (Winkel1 > 0.3f && !MarkeFaelltZusammen(Winkel1, Schenkellaenge / 3)))
         ZeichneBogen(C, Scheitel1, FarbeWinkel1, Schenkellaenge / 3, 0, Winkel1, 2, bsClear);
     ScheitelBeschriften(C, Scheitel1);
-    if (Thema == 1) {
-        TitelBreite = TitelZeichnen(C, Titel, FarbeWinkel1);
-    } else {
-        PanelSchrift(pnlWinkel1, FarbeWinkel1);
-    }
+    if (Thema == kGradGanzzahlig) TitelSchreiben(C, Titel, TitelBreite, FarbeWinkel1);
 }

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TSektor Sektor(int Nr, float Phi) {
     switch (Nr) {
@@ -25,7 +25,8 @@ TSektor Sektor(int Nr, float Phi) {
 }
 
 TBand Band(int Thema, bool UntererPunkt, int H) {
-    if (Thema == 5) return UntererPunkt ? TBand{H / 2 + 50, H - 50} : TBand{50, H / 2 - 50};
+    if (Thema == kScheitelNebenwinkel)
+        return UntererPunkt ? TBand{H / 2 + 50, H - 50} : TBand{50, H / 2 - 50};
     return UntererPunkt ? TBand{(2 * H) / 3 + 50, H - 50} : TBand{50, H / 3 - 50};
 }
 
@@ -40,10 +41,10 @@ bool ErstesPaar(int Fall) { return Fall == 1 || Fall == 2; }
 int AndererFall(int Fall) { return Fall % 2 == 1 ? Fall + 1 : Fall - 1; }
 }  // namespace
 
-void TfrmWinkel::Parallel1Click() { ParallelBeginnen(5, 1); }
-void TfrmWinkel::Parallel2Click() { ParallelBeginnen(5, 3); }
-void TfrmWinkel::Parallel3Click() { ParallelBeginnen(6, 1); }
-void TfrmWinkel::Parallel4Click() { ParallelBeginnen(6, 3); }
+void TfrmWinkel::Parallel1Click() { ParallelBeginnen(kScheitelNebenwinkel, 1); }
+void TfrmWinkel::Parallel2Click() { ParallelBeginnen(kScheitelNebenwinkel, 3); }
+void TfrmWinkel::Parallel3Click() { ParallelBeginnen(kGleichSupplementaer, 1); }
+void TfrmWinkel::Parallel4Click() { ParallelBeginnen(kGleichSupplementaer, 3); }
 
 void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
     const int W = FormBreite, H = ClientHoehe;
@@ -55,7 +56,7 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
     FarbeWinkel2 = StartFarbe2;
     Variante = 1;
     btnVariante->SetCaption(QStringLiteral("Variante 1"));
-    const int hoehe = Thema == 5 ? H / 2 : H / 3;
+    const int hoehe = Thema == kScheitelNebenwinkel ? H / 2 : H / 3;
     Scheitel1 = {50, float(hoehe)};
     Scheitel2 = {float(W - 50), float(hoehe)};
     Gerade2Links = {50, float((2 * H) / 3)};
@@ -64,7 +65,7 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
     Punkt2 = {float(W / 2 + 100), 50};
     PanelSchrift(pnlWinkel1, FarbeWinkel1);
     PanelSchrift(pnlWinkel2, FarbeWinkel2);
-    if (Thema == 5) {
+    if (Thema == kScheitelNebenwinkel) {
         PanelBreiten({140, 140, 100, 500});
         SBar->SetPanelText(3, QStringLiteral("Verändere die Winkel durch Ziehen der Punkte!"));
         Titel = ErstesPaar(Fall) ? kScheitelwinkel : kNebenwinkel;
@@ -94,18 +95,19 @@ void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
         InPanel(UpDownSchritt, 3 + k);
     }
     for (TMyShape* s : {shpPkt1, shpPkt2}) s->SetBrushColor(clRed);
-    PunktZeigen(shpPkt1, Punkt1);
-    PunktZeigen(shpPkt2, Punkt2);
+    GriffeSetzen();
+    shpPkt1->show();
+    shpPkt2->show();
     Zeichnen = true;
     Repaint();
 }
 
 void TfrmWinkel::VarianteWechseln() {
-    if (Thema == 6) Schritt = AndererFall(Schritt);
+    if (Thema == kGleichSupplementaer) Schritt = AndererFall(Schritt);
     const bool zweite = Variante == 1;
     Variante = zweite ? 2 : 1;
     btnVariante->SetCaption(QStringLiteral("Variante %1").arg(Variante));
-    if (Thema == 6 && ErstesPaar(Schritt)) {
+    if (Thema == kGleichSupplementaer && ErstesPaar(Schritt)) {
         // Both equal angles of the second variant are drawn in the second colour.
         FarbeWinkel1 = zweite ? StartFarbe2 : StartFarbe1;
         PanelSchrift(pnlWinkel1, FarbeWinkel1);
@@ -115,10 +117,10 @@ void TfrmWinkel::VarianteWechseln() {
     FarbeWinkel2 = zweite ? StartFarbe4 : StartFarbe2;
     // In topic 5 the second variant crosses the panel colours, so that each panel's value is the size of
     // the mark drawn in its own colour.
-    const bool gekreuzt = Thema == 5 && zweite;
+    const bool gekreuzt = Thema == kScheitelNebenwinkel && zweite;
     PanelSchrift(pnlWinkel1, gekreuzt ? FarbeWinkel2 : FarbeWinkel1);
     PanelSchrift(pnlWinkel2, gekreuzt ? FarbeWinkel1 : FarbeWinkel2);
-    if (Thema == 5) Schritt = AndererFall(Schritt);
+    if (Thema == kScheitelNebenwinkel) Schritt = AndererFall(Schritt);
 }
 
 void TfrmWinkel::ParallelSchrittClick() {
@@ -139,8 +141,9 @@ void TfrmWinkel::ZiehenImBand(Shape* Sender, TVektor Q) {
     Q.y = std::clamp(Q.y, float(band.Von), float(band.Bis));
     TVektor& punkt = unten ? Punkt1 : Punkt2;
     punkt = Q;
-    PunktZeigen(unten ? shpPkt1 : shpPkt2, punkt);
-    if (Thema == 5) Titel = ErstesPaar(Schritt) ? kScheitelwinkel : kNebenwinkel;
+    GriffeSetzen();
+    (unten ? shpPkt1 : shpPkt2)->show();
+    if (Thema == kScheitelNebenwinkel) Titel = ErstesPaar(Schritt) ? kScheitelwinkel : kNebenwinkel;
 }
 
 bool TfrmWinkel::Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) const {
@@ -148,7 +151,7 @@ bool TfrmWinkel::Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) 
                         Normalvektor(VektorAB(Punkt1, Punkt2)), S);
 }
 
-void TfrmWinkel::SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor Farbe) {
+void TfrmWinkel::SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor Farbe) const {
     const TSektor s = Sektor(Nr, Phi);
     ZeichneBogen(C, S, Farbe, 40, s.Von, s.Bis, 3, bsClear);
 }
@@ -163,31 +166,50 @@ void TfrmWinkel::PanelWert(Panel* P, int Wert) {
     P->SetCaption(QStringLiteral("Winkel: %1°").arg(QLocale().toString(Wert / 100.0, 'f', 2)));
 }
 
-void TfrmWinkel::ParallelZeichnen(Canvas& C) {
-    const int groesse = Round(14 * Skalierung);
-    const TVektor links = Thema == 5 ? Scheitel1 : Gerade2Links;
-    const TVektor rechts = Thema == 5 ? Scheitel2 : Gerade2Rechts;
-    ZeichneLinie(C, Scheitel1, Scheitel2, clBlack, 2, psSolid);
-    if (Thema == 6) ZeichneLinie(C, Gerade2Links, Gerade2Rechts, clBlack, 2, psSolid);
-    ZeichneLinie(C, Punkt1, Punkt2, clBlack, 2, psSolid);
+float TfrmWinkel::Schnittwinkel() const {
+    const TVektor links = Thema == kScheitelNebenwinkel ? Scheitel1 : Gerade2Links;
+    const TVektor rechts = Thema == kScheitelNebenwinkel ? Scheitel2 : Gerade2Rechts;
+    return Zwischenwinkel(Normalvektor(VektorAB(links, rechts)), Normalvektor(VektorAB(Punkt1, Punkt2)));
+}
+
+// The intersections, the values in the panels and the heading follow every drag and step.
+void TfrmWinkel::ParallelAuffrischen() {
     // The bands keep the transversal from running parallel to the lines; should it do so anyway, the
     // figure shows only its lines and the panels keep their values.
-    const bool geschnitten = Schnitt(Scheitel1, Scheitel2, Schnitt1) &&
-                             (Thema == 5 || Schnitt(Gerade2Links, Gerade2Rechts, Schnitt2));
-    if (geschnitten) {
-        const float phi =
-            Zwischenwinkel(Normalvektor(VektorAB(links, rechts)), Normalvektor(VektorAB(Punkt1, Punkt2)));
+    Geschnitten = Schnitt(Scheitel1, Scheitel2, Schnitt1) &&
+                  (Thema == kScheitelNebenwinkel || Schnitt(Gerade2Links, Gerade2Rechts, Schnitt2));
+    if (Geschnitten) {
         // Both values come from one rounding of phi, so that a pair adds up to 180,00 as shown; each
         // rounded on its own, 180 - phi as a single gave 180,01 or 179,99 now and then.
-        const int phiWert = Hundertstel(phi);
-        const int rest = 180 * 100 - phiWert;
-        if (Thema == 5) {
+        const int phi = Hundertstel(Schnittwinkel());
+        const int rest = 180 * 100 - phi;
+        if (Thema == kScheitelNebenwinkel) {
+            PanelWert(pnlWinkel1, Schritt == 1 || Schritt == 3 ? phi : rest);
+            PanelWert(pnlWinkel2, Schritt == 1 || Schritt == 4 ? phi : rest);
+        } else if (ErstesPaar(Schritt)) {
+            PanelWert(pnlWinkel1, Schritt == 1 ? phi : rest);
+        } else {
+            PanelWert(pnlWinkel1, phi);
+            PanelWert(pnlWinkel2, rest);
+        }
+    }
+    if (Thema == kGleichSupplementaer)
+        Titel = !ErstesPaar(Schritt) ? kSupplementaer : ParallelSchritt == 0 ? QString() : kScheitelwinkel;
+    TitelBreite = Titelbreite(Titel);
+}
+
+void TfrmWinkel::ParallelZeichnen(Canvas& C) const {
+    const int groesse = Schriftgroesse(14);
+    ZeichneLinie(C, Scheitel1, Scheitel2, clBlack, 2, psSolid);
+    if (Thema == kGleichSupplementaer) ZeichneLinie(C, Gerade2Links, Gerade2Rechts, clBlack, 2, psSolid);
+    ZeichneLinie(C, Punkt1, Punkt2, clBlack, 2, psSolid);
+    if (Geschnitten) {
+        const float phi = Schnittwinkel();
+        if (Thema == kScheitelNebenwinkel) {
             SchreibeFormel(C, Round(Schnitt1.x), Round(Schnitt1.y), clBlack, QStringLiteral("S"), groesse);
             static constexpr int kSektoren[5][2] = {{0, 0}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
             SektorZeichnen(C, Schnitt1, kSektoren[Schritt][0], phi, FarbeWinkel1);
             SektorZeichnen(C, Schnitt1, kSektoren[Schritt][1], phi, FarbeWinkel2);
-            PanelWert(pnlWinkel1, Schritt == 1 || Schritt == 3 ? phiWert : rest);
-            PanelWert(pnlWinkel2, Schritt == 1 || Schritt == 4 ? phiWert : rest);
         } else {
             SchreibeFormel(C, Round(Schnitt1.x), Round(Schnitt1.y), clBlack, QStringLiteral("S!1"), groesse);
             SchreibeFormel(C, Round(Schnitt2.x), Round(Schnitt2.y), clBlack, QStringLiteral("S!2"), groesse);
@@ -201,7 +223,6 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
                 if (s >= 1) SektorZeichnen(C, Schnitt1, scheitel, phi, farbe);
                 if (s >= 2) SektorZeichnen(C, Schnitt2, winkel, phi, farbe);
                 if (s >= 3) SektorZeichnen(C, Schnitt2, scheitel, phi, farbe);
-                PanelWert(pnlWinkel1, erster ? phiWert : rest);
             } else {
                 // Steps 0 and 1 show the pair that shares a ray of the transversal, steps 2 and 3 the
                 // pair that shares a ray of the parallel.
@@ -213,12 +234,8 @@ void TfrmWinkel::ParallelZeichnen(Canvas& C) {
                     SektorZeichnen(C, Schnitt2, paar[0], phi, FarbeWinkel1);
                     SektorZeichnen(C, Schnitt2, paar[1], phi, FarbeWinkel2);
                 }
-                PanelWert(pnlWinkel1, phiWert);
-                PanelWert(pnlWinkel2, rest);
             }
         }
     }
-    if (Thema == 6)
-        Titel = !ErstesPaar(Schritt) ? kSupplementaer : ParallelSchritt == 0 ? QString() : kScheitelwinkel;
-    TitelBreite = TitelZeichnen(C, Titel, clBlack);
+    TitelSchreiben(C, Titel, TitelBreite, clBlack);
 }

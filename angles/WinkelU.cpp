@@ -1,12 +1,12 @@
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
 
 #include <algorithm>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TfrmWinkel* frmWinkel = nullptr;
 
@@ -79,7 +79,7 @@ void TfrmWinkel::LoeschenClick() {
     scrWinkel1->hide();
     scrWinkel2->hide();
     UpDownSchritt->hide();
-    btnVariante->SetFont(ArialFett(Round(12 * Skalierung), btnVariante->Schrift().Color));
+    btnVariante->SetFont(ArialFett(Schriftgroesse(12), btnVariante->Schrift().Color));
     btnVariante->hide();
     btnVariante->SetCaption(QStringLiteral("Variante 1"));
     Variante = 1;
@@ -91,7 +91,7 @@ void TfrmWinkel::LoeschenClick() {
     shpPkt2->hide();
     // A handle hidden under the pointer reports no leave; its hand cursor must not outlive it.
     if (!Ziehen) Platform::SetCursor(crDefault);
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     SBar->SetPanelText(0, QString());
     Repaint();
 }
@@ -106,19 +106,39 @@ void TfrmWinkel::FormClose() {
 
 void TfrmWinkel::SchliessenClick() { Close(); }
 
-void TfrmWinkel::FormPaint(Canvas& C) {
+void TfrmWinkel::FigurAuffrischen() {
     if (!Zeichnen) return;
     switch (Thema) {
-        case 1:
-        case 2:
+        case kGradGanzzahlig:
+        case kGradMinutenSekunden:
+            ArtenAuffrischen();
+            break;
+        case kAddieren:
+        case kSubtrahieren:
+            UebertragenAuffrischen();
+            break;
+        case kScheitelNebenwinkel:
+        case kGleichSupplementaer:
+            ParallelAuffrischen();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmWinkel::FigurZeichnen(Canvas& C) const {
+    if (!Zeichnen) return;
+    switch (Thema) {
+        case kGradGanzzahlig:
+        case kGradMinutenSekunden:
             ArtenZeichnen(C);
             break;
-        case 3:
-        case 4:
+        case kAddieren:
+        case kSubtrahieren:
             UebertragenZeichnen(C);
             break;
-        case 5:
-        case 6:
+        case kScheitelNebenwinkel:
+        case kGleichSupplementaer:
             ParallelZeichnen(C);
             break;
         default:
@@ -127,13 +147,13 @@ void TfrmWinkel::FormPaint(Canvas& C) {
 }
 
 void TfrmWinkel::UpDownSchrittClick() {
-    if (Thema == 3 || Thema == 4) UebertragenSchritt();
-    if (Thema == 6) ParallelSchrittClick();
+    if (Thema == kAddieren || Thema == kSubtrahieren) UebertragenSchritt();
+    if (Thema == kGleichSupplementaer) ParallelSchrittClick();
 }
 
 void TfrmWinkel::btnVarianteClick() {
-    btnVariante->SetFont(ArialFett(Round(12 * Skalierung), btnVariante->Schrift().Color));
-    if (Thema == 5 || Thema == 6) VarianteWechseln();
+    btnVariante->SetFont(ArialFett(Schriftgroesse(12), btnVariante->Schrift().Color));
+    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) VarianteWechseln();
     Repaint();
 }
 
@@ -142,15 +162,15 @@ void TfrmWinkel::btnVarianteClick() {
 
 void TfrmWinkel::scrWinkel1Change() {
     Winkel1 = float(scrWinkel1->Position());
-    if (Thema == 3 || Thema == 4) Winkel1 = Winkel1Begrenzt(Thema, Winkel1, Winkel2);
+    if (Thema == kAddieren || Thema == kSubtrahieren) Winkel1 = Winkel1Begrenzt(Thema, Winkel1, Winkel2);
     // A limited value goes back to the bar, whose change event then finds nothing more to limit.
     scrWinkel1->SetPosition(Round(Winkel1));
     Punkt1 = Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
-    if (Thema == 1 || Thema == 2) ArtBestimmen();
+    if (Thema == kGradGanzzahlig || Thema == kGradMinutenSekunden) ArtBestimmen();
     PanelSchrift(pnlWinkel1, FarbeWinkel1);
     pnlWinkel1->SetCaption(Gradtext(Winkel1));
-    if (Thema == 3 || Thema == 4) Titel = EinstellTitel;
-    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Round(14 * Skalierung));
+    if (Thema == kAddieren || Thema == kSubtrahieren) Titel = EinstellTitel;
+    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Schriftgroesse(14));
     Repaint();
 }
 
@@ -161,7 +181,7 @@ void TfrmWinkel::scrWinkel2Change() {
     PanelSchrift(pnlWinkel2, FarbeWinkel2);
     pnlWinkel2->SetCaption(Gradtext(float(Winkel2)));
     Titel = EinstellTitel;
-    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Round(14 * Skalierung));
+    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Schriftgroesse(14));
     Repaint();
 }
 
@@ -192,8 +212,8 @@ void TfrmWinkel::shpPktMouseMove(Shape* Sender, int X, int Y) {
     if (!Ziehen) return;
     Titel.clear();
     const TVektor Q{float(Sender->x() + X), float(Sender->y() + Y)};
-    if (Thema == 2) ZiehenAufKreis(Q);
-    if (Thema == 5 || Thema == 6) ZiehenImBand(Sender, Q);
+    if (Thema == kGradMinutenSekunden) ZiehenAufKreis(Q);
+    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) ZiehenImBand(Sender, Q);
     Repaint();
 }
 
@@ -208,21 +228,24 @@ void TfrmWinkel::InPanel(QWidget* Control, int Index) {
 }
 
 void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
-    const TFont f = ArialFett(Round(13 * Skalierung), Farbe);
+    const TFont f = ArialFett(Schriftgroesse(13), Farbe);
     if (P->Schrift() != f) P->SetFont(f);
 }
 
 // Handlers measure the title on the window's canvas before the repaint draws it with the figure.
 void TfrmWinkel::TitelMessen(TColor Farbe) { TitelBreite = TitelZeichnen(*WinkelCanvas, Titel, Farbe); }
 
-// The handle's centre pixel lies on the point it stands for.
-void TfrmWinkel::PunktZeigen(TMyShape* S, TVektor P) {
-    GriffAuf(S, P);
-    S->show();
+// A handle's centre pixel lies on the point it stands for.
+void TfrmWinkel::GriffeSetzen() {
+    if (Thema == kGradMinutenSekunden) GriffAuf(shpPkt2, Punkt1);
+    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) {
+        GriffAuf(shpPkt1, Punkt1);
+        GriffAuf(shpPkt2, Punkt2);
+    }
 }
 
 QString Gradtext(float Winkel) { return QStringLiteral("Winkel: %1°").arg(double(Winkel), 0, 'f', 0); }
 
-void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) {
-    SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Round(14 * Skalierung));
+void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) const {
+    SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Schriftgroesse(14));
 }

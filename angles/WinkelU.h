@@ -5,10 +5,20 @@
 #include <QMenu>
 #include <initializer_list>
 
-#include "Arbeitsfenster.h"
-#include "MyShape.h"
-#include "PolKartU.h"
-#include "VektorU.h"
+#include "frame/Arbeitsfenster.h"
+#include "frame/MyShape.h"
+#include "kit/PolKartU.h"
+#include "kit/VektorU.h"
+
+// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
+enum TWinkelThema : int {
+    kGradGanzzahlig = 1,       // "Grad: ganzzahlig"
+    kGradMinutenSekunden = 2,  // "Grad, Minuten, Sekunden"
+    kAddieren = 3,             // "Addieren"
+    kSubtrahieren = 4,         // "Subtrahieren"
+    kScheitelNebenwinkel = 5,  // "Scheitelwinkel" and "Nebenwinkel": a transversal crosses one line
+    kGleichSupplementaer = 6,  // "Gleich große Winkel" and "Supplementärwinkel": it crosses two parallels
+};
 
 // The name and colour of an angle's kind. Whole degrees decide in topic 1, the exact value in topic 2;
 // both are the same table, since a whole number falls into the same class either way.
@@ -66,7 +76,8 @@ public:
     Button* btnVariante;
 
     void FormActivate() override;
-    void FormPaint(Canvas& C) override;
+    void FigurAuffrischen() override;
+    void FigurZeichnen(Canvas& C) const override;
     void FormClose() override;
     void SchliessenClick() override;
     void UpDownSchrittClick() override;
@@ -104,6 +115,7 @@ public:
     TColor FarbeWinkel2 = 0;
     QString Titel;
     int TitelBreite = 0;
+    bool Geschnitten = false;  // topics 5 and 6: the transversal crosses the lines
     TVektor Scheitel1, Scheitel2, Gerade2Links, Gerade2Rechts, Punkt1, Punkt2, Ende1, Ende2, Schnitt1,
         Schnitt2, Sehne1Anfang, Sehne1Ende, Sehne2Anfang, Sehne2Ende, NeuerSchenkel;
 
@@ -113,25 +125,32 @@ private:
     void InPanel(QWidget* Control, int Index);
     void PanelSchrift(Panel* P, TColor Farbe);
     void TitelMessen(TColor Farbe);
-    void PunktZeigen(TMyShape* S, TVektor P);
-    void ScheitelBeschriften(Canvas& C, TVektor S);
+    // The one place that puts the handles on their points: the red point of topic 2, the two points of
+    // the transversal in topics 5 and 6.
+    void GriffeSetzen();
+    void ScheitelBeschriften(Canvas& C, TVektor S) const;
 
     // Topics 1 and 2.
     void ArtBestimmen();
     void ZiehenAufKreis(TVektor Q);
-    void ArtenZeichnen(Canvas& C);
+    void ArtenAuffrischen();
+    void ArtenZeichnen(Canvas& C) const;
     // Topics 3 and 4.
     void UebertragenBeginnen(int NeuesThema, float Start1, int Start2);
     void UebertragenSchritt();
-    void UebertragenZeichnen(Canvas& C);
+    void UebertragenAuffrischen();
+    void UebertragenZeichnen(Canvas& C) const;
     int Ergebnis() const;
     // Topics 5 and 6.
     void ParallelBeginnen(int NeuesThema, int Fall);
     void ParallelSchrittClick();
     void VarianteWechseln();
     void ZiehenImBand(Shape* Sender, TVektor Q);
-    void ParallelZeichnen(Canvas& C);
-    void SektorZeichnen(Canvas& C, TVektor Schnitt, int Nr, float Phi, TColor Farbe);
+    void ParallelAuffrischen();
+    void ParallelZeichnen(Canvas& C) const;
+    // The angle between the horizontal line and the transversal, counter-clockwise from the right.
+    float Schnittwinkel() const;
+    void SektorZeichnen(Canvas& C, TVektor Schnitt, int Nr, float Phi, TColor Farbe) const;
     // the value in hundredths of a degree
     void PanelWert(Panel* P, int Wert);
     bool Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) const;

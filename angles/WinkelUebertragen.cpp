@@ -3,20 +3,20 @@
 // clockwise, back into the first angle, for the difference.
 #include <algorithm>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
 
 float Winkel1Begrenzt(int Thema, float Winkel1, int Winkel2) {
-    if (Thema == 3 && Winkel2 + Winkel1 >= 360) return float(360 - Winkel2);
-    if (Thema == 4 && Winkel1 - Winkel2 <= 0) return float(Winkel2);
+    if (Thema == kAddieren && Winkel2 + Winkel1 >= 360) return float(360 - Winkel2);
+    if (Thema == kSubtrahieren && Winkel1 - Winkel2 <= 0) return float(Winkel2);
     return Winkel1;
 }
 
 int Winkel2Begrenzt(int Thema, float Winkel1, int Winkel2) {
-    if (Thema == 3 && Winkel2 + Winkel1 >= 360) return 360 - Round(Winkel1);
-    if (Thema == 4 && Winkel1 - Winkel2 <= 0) return Round(Winkel1);
+    if (Thema == kAddieren && Winkel2 + Winkel1 >= 360) return 360 - Round(Winkel1);
+    if (Thema == kSubtrahieren && Winkel1 - Winkel2 <= 0) return Round(Winkel1);
     return Winkel2;
 }
 
@@ -34,9 +34,9 @@ void Zirkelbogen(Canvas& C, TVektor M, float Radius, float Bis) {
 }
 }  // namespace
 
-void TfrmWinkel::AddierenClick() { UebertragenBeginnen(3, 40, 25); }
+void TfrmWinkel::AddierenClick() { UebertragenBeginnen(kAddieren, 40, 25); }
 
-void TfrmWinkel::SubtrahierenClick() { UebertragenBeginnen(4, 120, 40); }
+void TfrmWinkel::SubtrahierenClick() { UebertragenBeginnen(kSubtrahieren, 120, 40); }
 
 void TfrmWinkel::UebertragenBeginnen(int NeuesThema, float Start1, int Start2) {
     UpDownSchritt->SetPosition(0);
@@ -77,7 +77,9 @@ void TfrmWinkel::UebertragenBeginnen(int NeuesThema, float Start1, int Start2) {
     Repaint();
 }
 
-int TfrmWinkel::Ergebnis() const { return Thema == 3 ? Round(Winkel1) + Winkel2 : Round(Winkel1) - Winkel2; }
+int TfrmWinkel::Ergebnis() const {
+    return Thema == kAddieren ? Round(Winkel1) + Winkel2 : Round(Winkel1) - Winkel2;
+}
 
 void TfrmWinkel::UebertragenSchritt() {
     const float radius = Schenkellaenge / 2;
@@ -90,7 +92,7 @@ void TfrmWinkel::UebertragenSchritt() {
     scrWinkel2->setEnabled(Schritt == 0);
     const int r = Ergebnis();
     SBar->SetPanelText(4, Schritttext(Schritt));
-    // The last step's title is the result, which painting writes.
+    // The last step's title is the result, which the paint brings up to date.
     static const QString kSchrittTitel[] = {
         EinstellTitel,
         QStringLiteral("Zeichne um den Scheitel des 1.Winkels einen Kreisbogen."),
@@ -105,7 +107,16 @@ void TfrmWinkel::UebertragenSchritt() {
     Repaint();
 }
 
-void TfrmWinkel::UebertragenZeichnen(Canvas& C) {
+// The last step's heading is the result.
+void TfrmWinkel::UebertragenAuffrischen() {
+    if (Schritt >= 6)
+        Titel = (Thema == kAddieren ? QStringLiteral("Die Summe der Winkel beträgt ")
+                                    : QStringLiteral("Die Differenz der Winkel beträgt ")) +
+                QStringLiteral("%1°").arg(Ergebnis());
+    TitelBreite = Titelbreite(Titel);
+}
+
+void TfrmWinkel::UebertragenZeichnen(Canvas& C) const {
     ZeichneLinie(C, Scheitel1, Ende1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel1, Punkt1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel2, Ende2, FarbeWinkel2, 2, psSolid);
@@ -115,16 +126,10 @@ void TfrmWinkel::UebertragenZeichnen(Canvas& C) {
     const float radius = Schenkellaenge / 2;
     if (Schritt >= 1) Zirkelbogen(C, Scheitel2, radius, float(Winkel2) + 10);
     if (Schritt >= 2)
-        Zirkelbogen(C, Scheitel1, radius, Thema == 3 ? Winkel1 + float(Winkel2) + 10 : Winkel1 + 10);
+        Zirkelbogen(C, Scheitel1, radius, Thema == kAddieren ? Winkel1 + float(Winkel2) + 10 : Winkel1 + 10);
     if (Schritt >= 3) ZeichneLinie(C, Sehne2Anfang, Sehne2Ende, clRed, 2, psSolid);
     if (Schritt >= 4) ZeichneLinie(C, Sehne1Anfang, Sehne1Ende, clRed, 2, psSolid);
     if (Schritt >= 5) ZeichneLinie(C, Scheitel1, NeuerSchenkel, FarbeWinkel2, 2, psSolid);
-    if (Schritt >= 6) {
-        const int r = Ergebnis();
-        ZeichneBogen(C, Scheitel1, clBlack, radius + 20, 0, float(r), 2, bsClear);
-        Titel = (Thema == 3 ? QStringLiteral("Die Summe der Winkel beträgt ")
-                            : QStringLiteral("Die Differenz der Winkel beträgt ")) +
-                QStringLiteral("%1°").arg(r);
-    }
-    TitelBreite = TitelZeichnen(C, Titel, clBlack);
+    if (Schritt >= 6) ZeichneBogen(C, Scheitel1, clBlack, radius + 20, 0, float(Ergebnis()), 2, bsClear);
+    TitelSchreiben(C, Titel, TitelBreite, clBlack);
 }

@@ -1,12 +1,12 @@
-#include "Programm.h"
+#include "app/Programm.h"
 
 #include <QApplication>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "StartU.h"
-#include "SymmetrieU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "app/StartU.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 // The pictures are compiled into the windows' static library; the linker keeps them only when asked.
 static void BilderEinbinden() { Q_INIT_RESOURCE(bilder); }
@@ -28,7 +28,10 @@ Programm::Programm(bool startZuerst, std::function<void()> mitDenFenstern) {
 
 void Programm::FensterAnlegen() {
     if (!frmEinstellungen) frmEinstellungen = new TfrmEinstellungen;
-    if (!frmDreieck) frmDreieck = new TfrmDreieck;
+    if (!frmDreieck) {
+        frmDreieck = new TfrmDreieck;
+        frmDreieck->Hauptfenster = frmStart;
+    }
     if (!frmWinkel) frmWinkel = new TfrmWinkel;
     if (!frmSymmetrie) frmSymmetrie = new TfrmSymmetrie;
 }

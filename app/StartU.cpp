@@ -1,16 +1,17 @@
-#include "StartU.h"
+#include "app/StartU.h"
 
 #include <QFile>
 
-#include "Bildlesen.h"
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "JpegBild.h"
-#include "Runden.h"
-#include "Services.h"
-#include "SymmetrieU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "frame/Arbeitsfenster.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Bildlesen.h"
+#include "platform/JpegBild.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
 
 TfrmStart* frmStart = nullptr;
 
@@ -24,7 +25,8 @@ QImage Ressource(const QString& pfad, bool jpeg) {
 }
 }  // namespace
 
-TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), 792, 554, clBtnFace) {
+TfrmStart::TfrmStart()
+    : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), kClientBreite, kClientHoehe, clBtnFace) {
     OhneFigur = true;  // pictures and labels only
     Befehl(QStringLiteral("Beenden"), QStringLiteral("&Beenden"), [this] { BeendenClick(); });
     Befehl(QStringLiteral("Winkel"), QStringLiteral("&Winkel"), [this] { WinkelClick(); });
@@ -58,8 +60,8 @@ void TfrmStart::FormActivate() {
     if (Bildschirm800x600) Maximieren();
     Skalierung = float(96.0L / Platform::PixelsPerInch());
     FormBreite = Width();
-    lblVersion->SetFont(ArialFett(Round(12 * Skalierung)));
-    lblHersteller->SetFont(ArialFett(Round(12 * Skalierung)));
+    lblVersion->SetFont(ArialFett(Schriftgroesse(12)));
+    lblHersteller->SetFont(ArialFett(Schriftgroesse(12)));
     StartfarbenSetzen();
 }
 

@@ -3,8 +3,8 @@
 // illustration.
 #include <functional>
 
-#include "Controls.h"
-#include "Forms.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
 
 class TfrmStart : public TForm {
     Q_OBJECT

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <optional>
 
-#include "Bildlesen.h"
-#include "Fonts.h"
-#include "Programm.h"
-#include "Sitzung.h"
-#include "StartU.h"
+#include "app/Programm.h"
+#include "app/StartU.h"
+#include "platform/Bildlesen.h"
+#include "platform/Fonts.h"
+#include "platform/Sitzung.h"
 
 // The icon of every window and of the task bar entry; the same drawing the desktop's menu shows, up to
 // 128 pixels: every size given goes to the window system with each window, and the desktop's menu and

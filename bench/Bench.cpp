@@ -15,13 +15,13 @@
 #include <numbers>
 #include <string>
 
-#include "Fonts.h"
-#include "Forms.h"
-#include "Programm.h"
-#include "QtCanvas.h"
-#include "RecordingCanvas.h"
-#include "StartU.h"
 #include "Themen.h"
+#include "app/Programm.h"
+#include "app/StartU.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "platform/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 constexpr int kBreite = 792;

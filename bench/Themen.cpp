@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QTimer>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "SymmetrieU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 // A working window as the start window opens it: shown, then its activation.
@@ -124,10 +124,11 @@ std::vector<Thema> AlleThemen() {
         {"GleichGross", &TfrmWinkel::Parallel3Click},
         {"Supplementaer", &TfrmWinkel::Parallel4Click},
     };
-    for (const auto& [name, klick] : parallel) {
-        Thema t = WinkelThema(QString::fromLatin1(name), [w, klick] {
+    for (const auto& eintrag : parallel) {
+        const auto klick = eintrag.second;
+        Thema t = WinkelThema(QString::fromLatin1(eintrag.first), [w, klick] {
             (w->*klick)();
-            if (w->Thema == 6) BisZumLetztenSchritt(w->UpDownSchritt);
+            if (w->Thema == kGleichSupplementaer) BisZumLetztenSchritt(w->UpDownSchritt);
         });
         t.Griff = [w] { return w->shpPkt1; };
         t.Ziel1 = {300, 470};

@@ -1,9 +1,9 @@
-#include "FontU.h"
+#include "kit/FontU.h"
 
 #include <array>
 #include <cstddef>
 
-#include "Runden.h"
+#include "kit/Runden.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

@@ -5,7 +5,7 @@
 // as Arial, bold, Groesse, and touch neither pen nor brush.
 #include <QString>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 // Draws Text with its top-left corner at (X, Y), each character at its own position; the canvas is
 // told the whole text first (Annotate), markers included.

@@ -1,10 +1,10 @@
-#include "GlobalU.h"
+#include "kit/GlobalU.h"
 
 #include <cmath>
 #include <utility>
 
-#include "PolKartU.h"
-#include "Runden.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
 
 int FormBreite = 0;
 int ClientHoehe = 0;

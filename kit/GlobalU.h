@@ -4,14 +4,19 @@
 // draw and leave them so.
 #include <QString>
 
-#include "Canvas.h"
-#include "VektorU.h"
+#include "kit/Runden.h"
+#include "kit/VektorU.h"
+#include "platform/Canvas.h"
 
 // Shared display values; zero until the start window sets them.
 extern int FormBreite;          // reference width: headings are centred on it
 extern int ClientHoehe;         // client height of the angles and symmetry windows
 extern float Skalierung;        // 96 / pixels per inch, applied to every font size set in code
 extern bool Bildschirm800x600;  // the screen is exactly 800 x 600
+
+// A font size set in code: Round(Nominal x Skalierung) points, so that texts keep their size in pixels
+// at any pixels per inch.
+inline int Schriftgroesse(int Nominal) { return Round(Nominal * Skalierung); }
 extern TColor Farbe1;
 extern TColor Farbe2;
 extern TColor Farbe3;

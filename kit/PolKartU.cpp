@@ -1,8 +1,8 @@
-#include "PolKartU.h"
+#include "kit/PolKartU.h"
 
 #include <cmath>
 
-#include "Runden.h"
+#include "kit/Runden.h"
 
 namespace {
 using Lang = long double;

@@ -1,6 +1,6 @@
 #pragma once
 // Polar and cartesian forms and direction angles. Angles are in degrees unless a routine says radians.
-#include "VektorU.h"
+#include "kit/VektorU.h"
 
 // (R cos Phi, R sin Phi) with Phi in degrees. The y value is not negated: a caller that means an angle
 // counter-clockwise on the screen subtracts it from a y coordinate.

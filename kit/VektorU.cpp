@@ -1,8 +1,8 @@
-#include "VektorU.h"
+#include "kit/VektorU.h"
 
 #include <cmath>
 
-#include "Runden.h"
+#include "kit/Runden.h"
 
 namespace {
 using Lang = long double;

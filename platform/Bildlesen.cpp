@@ -1,4 +1,4 @@
-#include "Bildlesen.h"
+#include "platform/Bildlesen.h"
 
 #include <QImageReader>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QButtonGroup>
 #include <QEnterEvent>
@@ -12,9 +12,9 @@
 #include <QtMath>
 #include <utility>
 
-#include "Fonts.h"
-#include "QtCanvas.h"
-#include "Services.h"
+#include "platform/Fonts.h"
+#include "platform/QtCanvas.h"
+#include "platform/Services.h"
 
 TSize StateCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
 
@@ -26,14 +26,12 @@ void StateCanvas::Uebertragen(Canvas& von, Canvas& nach) {
     nach.MoveTo(p.x, p.y);
 }
 
-QColor QtFarbe(TColor c) { return QColor(RotAnteil(c), GruenAnteil(c), BlauAnteil(c)); }
-
 void SetzeSchrift(QWidget* w, const TFont& f) {
     w->setFont(Fonts::QtFont(f));
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, QtFarbe(f.Color));
-    p.setColor(QPalette::ButtonText, QtFarbe(f.Color));
-    p.setColor(QPalette::Text, QtFarbe(f.Color));
+    p.setColor(QPalette::WindowText, QColor(QtCanvas::QtFarbe(f.Color)));
+    p.setColor(QPalette::ButtonText, QColor(QtCanvas::QtFarbe(f.Color)));
+    p.setColor(QPalette::Text, QColor(QtCanvas::QtFarbe(f.Color)));
     w->setPalette(p);
 }
 
@@ -47,13 +45,13 @@ void BildZeichnen(QPainter& p, const QImage& bild) {
         p.drawImage(QPoint(0, y), bild, QRect(0, y, bild.width(), std::min(kBand, bild.height() - y)));
 }
 
-namespace {
 TMouseButton Knopf(Qt::MouseButton b) {
     if (b == Qt::RightButton) return mbRight;
     if (b == Qt::MiddleButton) return mbMiddle;
     return mbLeft;
 }
 
+namespace {
 // The pointer position of an event, held inside the cursor confinement, in the widget's coordinates.
 QPoint Lokal(QWidget* w, QMouseEvent* e) {
     const QPoint global = e->globalPosition().toPoint();
@@ -326,7 +324,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     const QSize groesse(qCeil(width() * dpr), qCeil(height() * dpr));
     if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
     puffer_.setDevicePixelRatio(dpr);
-    puffer_.fill(QtFarbe(clBtnFace));
+    puffer_.fill(QColor(QtCanvas::QtFarbe(clBtnFace)));
     {
         // The sunken frames of the panels.
         QPainter p(&puffer_);
@@ -404,7 +402,7 @@ Panel::Panel(QWidget* parent, const QString& name, const QString& caption) : QLa
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QtFarbe(clBtnFace));
+    p.setColor(QPalette::Window, QColor(QtCanvas::QtFarbe(clBtnFace)));
     setPalette(p);
     hide();
 }

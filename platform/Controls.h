@@ -15,12 +15,14 @@
 #include <functional>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 class QButtonGroup;
 class QToolButton;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
+// The button of a Qt mouse event; any other than right and middle counts as the left one.
+TMouseButton Knopf(Qt::MouseButton b);
 
 // A canvas that draws nothing but keeps pen, brush and font between uses and measures text, like the
 // canvas object of a window, whose settings outlive each paint.
@@ -43,7 +45,6 @@ void SetzeSchrift(QWidget* w, const TFont& f);
 // shares a taller picture out among helper threads, which it would start for it, one per core (their
 // start costs more than the copy, and each keeps memory for the rest of the run).
 void BildZeichnen(QPainter& p, const QImage& bild);
-QColor QtFarbe(TColor c);
 
 // ---------------------------------------------------------------------------------------------------
 class Shape : public QWidget {

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 namespace Fonts {
 // Before the QApplication is made: the font library knows no font but those registered here. The

@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,20 +18,14 @@
 #include <malloc.h>
 #endif
 
-#include "Bildlesen.h"
-#include "Controls.h"
-#include "QtCanvas.h"
-#include "Services.h"
+#include "platform/Bildlesen.h"
+#include "platform/Controls.h"
+#include "platform/QtCanvas.h"
+#include "platform/Services.h"
 
 namespace {
 constexpr int kRand = 4;         // classic fixed single border
 constexpr int kTitelzeile = 19;  // classic caption height
-
-TMouseButton Knopf(Qt::MouseButton b) {
-    if (b == Qt::RightButton) return mbRight;
-    if (b == Qt::MiddleButton) return mbMiddle;
-    return mbLeft;
-}
 }  // namespace
 
 ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
@@ -46,7 +40,7 @@ void ClientSurface::paintEvent(QPaintEvent* e) {
         QTimer::singleShot(0, form_, std::exchange(form_->NachErstemBild, nullptr));
     }
     if (form_->OhneFigur) {
-        QPainter(this).fillRect(e->rect(), QtFarbe(form_->Color()));
+        QPainter(this).fillRect(e->rect(), QColor(QtCanvas::QtFarbe(form_->Color())));
         return;
     }
     if (InsFensterbild(e->region())) {
@@ -139,7 +133,7 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     layout->setSpacing(0);
     layout->addWidget(client_);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QtFarbe(color));
+    p.setColor(QPalette::Window, QColor(QtCanvas::QtFarbe(color)));
     setPalette(p);
     setAutoFillBackground(true);
     GroesseSetzen(clientWidth, clientHeight);

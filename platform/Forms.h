@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "Canvas.h"
-#include "Controls.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
 
 class QEventLoop;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "JpegBild.h"
+#include "platform/JpegBild.h"
 
 #include <csetjmp>
 #include <cstdio>

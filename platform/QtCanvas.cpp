@@ -1,11 +1,11 @@
-#include "QtCanvas.h"
+#include "platform/QtCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 namespace {
 // 2·m·i can exceed 64 bits for lines between coordinates near ±2^31.

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 class QtCanvas : public Canvas {
 public:

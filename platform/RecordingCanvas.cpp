@@ -1,6 +1,6 @@
-#include "RecordingCanvas.h"
+#include "platform/RecordingCanvas.h"
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 QString FarbeHex(TColor c) {
     return QStringLiteral("#%1%2%3")

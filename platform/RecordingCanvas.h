@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 struct Zeichenaufruf {
     enum Art { Linie, Ellipse, Bogen, Rechteck, Text } art;

@@ -1,4 +1,4 @@
-#include "Services.h"
+#include "platform/Services.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "Controls.h"
+#include "platform/Controls.h"
 
 namespace Platform {
 namespace {

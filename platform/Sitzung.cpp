@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Sitzung.h"
+#include "platform/Sitzung.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 // Reflecting two, three or four points in the vertical axis through the middle of the window.
 #include <algorithm>
 
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "SymmetrieU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "symmetry/SymmetrieU.h"
 
 namespace {
 // The clicked figure and its image: two points joined, three or four joined all round.
@@ -16,7 +16,7 @@ void ZeichneVieleck(Canvas& C, const TVektor* P, int n, TColor Farbe) {
 
 void TfrmSymmetrie::PunkteClick(int Anzahl) {
     Loeschen();
-    Thema = 1;
+    Thema = kSpiegeln;
     UpDownSchritt->SetMax(4);
     for (int i = 0; i < 4; ++i) shpPkt[i]->SetBrushColor(GriffFarben[i]);
     AchseA = {float(FormBreite / 2), 50.0f};
@@ -66,7 +66,7 @@ void TfrmSymmetrie::SpiegelGeometrie() {
 }
 
 // The short arc a compass leaves where it cuts the perpendicular on the far side of the axis.
-void TfrmSymmetrie::Zirkelmarke(Canvas& C, int i) {
+void TfrmSymmetrie::Zirkelmarke(Canvas& C, int i) const {
     const float Alpha = ArcTan2Grad(20, Achsabstand[i]);
     if (Bild[i].x > AchseA.x)
         ZeichneBogen(C, Fusspunkt[i], clBlack, Achsabstand[i], -Alpha, Alpha, 1, bsClear);
@@ -74,41 +74,47 @@ void TfrmSymmetrie::Zirkelmarke(Canvas& C, int i) {
         ZeichneBogen(C, Fusspunkt[i], clBlack, Achsabstand[i], 180 - Alpha, 180 + Alpha, 1, bsClear);
 }
 
-void TfrmSymmetrie::SpiegelnZeichnen(Canvas& C) {
-    ZeichneLinie(C, AchseA, AchseB, clBlack, 2, psSolid);
+// Once the points are in: the step control, the images and the step's panel text and heading.
+void TfrmSymmetrie::SpiegelnAuffrischen() {
     if (!EingabeFertig) return;
     KonstruktionsleisteZeigen(300);
     SpiegelGeometrie();
-    const int n = Punktzahl;
     if (Schritt == 0) Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
+    if (Schritt >= 1) Schrittanzeige(1);
+    if (Schritt == 2 || Schritt == 3) Schrittanzeige(2);
+    if (Schritt >= 3) {
+        Schrittanzeige(3);
+        for (int i = 0; i < Punktzahl; ++i) GriffSetzen(shpPktS[i], Bild[i]);
+    }
+    if (Schritt >= 4) Schrittanzeige(4);
+    TitelBreite = Titelbreite(Titel);
+}
+
+void TfrmSymmetrie::SpiegelnZeichnen(Canvas& C) const {
+    ZeichneLinie(C, AchseA, AchseB, clBlack, 2, psSolid);
+    if (!EingabeFertig) return;
+    const int n = Punktzahl;
     if (Schritt >= 1) {
-        Schrittanzeige(1);
         for (int i = 0; i < n; ++i)
             if (Achsabstand[i] > 0) ZeichneLinie(C, Urbild[i], NormalenEnde[i], clRed, 1, psDot);
     }
     // Arrows and compass marks need room between the point and the axis.
     if (Schritt == 2 || Schritt == 3) {
-        Schrittanzeige(2);
         for (int i = 0; i < n; ++i)
             if (Achsabstand[i] >= 10)
                 ZeichneDoppelpfeil(C, VerschiebeY(10, Urbild[i]), VerschiebeY(10, Fusspunkt[i]), clRed, 2,
                                    psSolid);
     }
-    if (Schritt >= 3) {
-        Schrittanzeige(3);
+    if (Schritt == 3) {
         for (int i = 0; i < n; ++i) {
-            if (Schritt == 3 && Achsabstand[i] >= 10) {
+            if (Achsabstand[i] >= 10) {
                 ZeichneDoppelpfeil(C, VerschiebeY(10, Fusspunkt[i]), VerschiebeY(10, Bild[i]), clBlack, 2,
                                    psSolid);
                 Zirkelmarke(C, i);
             }
-            GriffSetzen(shpPktS[i], Bild[i]);
         }
     }
-    if (Schritt >= 4) {
-        Schrittanzeige(4);
-        ZeichneVieleck(C, Bild, n, Farbe1);
-    }
+    if (Schritt >= 4) ZeichneVieleck(C, Bild, n, Farbe1);
     ZeichneVieleck(C, Urbild, n, clBlack);
-    TitelBreite = TitelZeichnen(C, Titel, clBlack);
+    TitelSchreiben(C, Titel, TitelBreite, clBlack);
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "SymmetrieU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
 
 TZirkel Zirkeloeffnung(TVektor A, TVektor B) {
     const long double L = Betrag(VektorAB(A, B));
@@ -27,7 +27,7 @@ TZirkel Zirkeloeffnung(TVektor A, TVektor B) {
 
 void TfrmSymmetrie::StreckenClick() {
     SymmetraleBeginnen(
-        2, {clBlack, clBlack}, 3,
+        kStreckensymmetrale, {clBlack, clBlack}, 3,
         QStringLiteral("Zwei Punkte für die Symmetrieachse mit der linken Maustaste im Rechteck anklicken!"));
 }
 
@@ -61,18 +61,13 @@ void TfrmSymmetrie::StreckeSchritt() {
     AnweisungSetzen(Anweisung);
 }
 
-void TfrmSymmetrie::StreckeZeichnen(Canvas& C) {
-    RechteckZeichnen(C);
+// Once both points are in: their handles give way to the segment's end marks, the ends are put left to
+// right, and the opening, the arcs' crossings and the step's colour, panel text and heading follow.
+void TfrmSymmetrie::StreckeAuffrischen() {
     if (!EingabeFertig) return;
-    const TVektor AB = VektorAB(StreckeA, StreckeB);
-    ZeichneLinie(C, VektorSumme(StreckeA, VektorMal(AB, 1.1f)),
-                 VektorSumme(StreckeB, VektorMal(VektorAB(StreckeB, StreckeA), 1.1f)), clBlack, 2, psSolid);
-    // The end marks stand 5 pixels to either side, across the segment.
-    const float L = Betrag(AB);
-    const TVektor T = L > 0 ? VektorMal(Normalvektor(AB), 5 / L) : TVektor{};
-    ZeichneLinie(C, VektorSumme(StreckeA, T), VektorAB(T, StreckeA), clBlack, 2, psSolid);
+    GezeichnetA = StreckeA;
+    GezeichnetB = StreckeB;
     shpPkt[0]->hide();
-    ZeichneLinie(C, VektorSumme(StreckeB, T), VektorAB(T, StreckeB), clBlack, 2, psSolid);
     shpPkt[1]->hide();
     KonstruktionsleisteZeigen(260);
 
@@ -88,23 +83,42 @@ void TfrmSymmetrie::StreckeZeichnen(Canvas& C) {
         TitelFarbe = clBlack;
         Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
     }
-    // Each arc passes through both crossing points and 5 degrees beyond them.
     if (Schritt >= 1) {
         TitelFarbe = clBlue;
         Schrittanzeige(1);
-        Zirkelbogen(C, 1, StreckeB, Richtungswinkel(VektorAB(StreckeB, Bogenschnitt1)) - 5,
-                    Richtungswinkel(VektorAB(StreckeB, Bogenschnitt2)) + 5);
     }
     if (Schritt >= 2) {
         TitelFarbe = FarbeRGB(51, 204, 153);
         Schrittanzeige(2);
-        Zirkelbogen(C, 2, StreckeA, Richtungswinkel(VektorAB(StreckeA, Bogenschnitt2)) - 5,
-                    Richtungswinkel(VektorAB(StreckeA, Bogenschnitt1)) + 5);
     }
     if (Schritt >= 3) {
         TitelFarbe = clRed;
         Schrittanzeige(3);
-        ZeichneGerade(C, Bogenschnitt1, Bogenschnitt2, clRed, 1, psDashDot);
     }
-    TitelBreite = TitelZeichnen(C, Titel, TitelFarbe);
+    TitelBreite = Titelbreite(Titel);
+}
+
+void TfrmSymmetrie::StreckeZeichnen(Canvas& C) const {
+    RechteckZeichnen(C);
+    if (!EingabeFertig) return;
+    const TVektor A = GezeichnetA, B = GezeichnetB;
+    const TVektor AB = VektorAB(A, B);
+    ZeichneLinie(C, VektorSumme(A, VektorMal(AB, 1.1f)), VektorSumme(B, VektorMal(VektorAB(B, A), 1.1f)),
+                 clBlack, 2, psSolid);
+    // The end marks stand 5 pixels to either side, across the segment.
+    const float L = Betrag(AB);
+    const TVektor T = L > 0 ? VektorMal(Normalvektor(AB), 5 / L) : TVektor{};
+    ZeichneLinie(C, VektorSumme(A, T), VektorAB(T, A), clBlack, 2, psSolid);
+    ZeichneLinie(C, VektorSumme(B, T), VektorAB(T, B), clBlack, 2, psSolid);
+
+    // Each arc passes through both crossing points and 5 degrees beyond them; an arc is drawn in its step's
+    // colour while its step is shown, which is then the heading's colour.
+    if (Schritt >= 1)
+        Zirkelbogen(C, 1, StreckeB, Richtungswinkel(VektorAB(StreckeB, Bogenschnitt1)) - 5,
+                    Richtungswinkel(VektorAB(StreckeB, Bogenschnitt2)) + 5);
+    if (Schritt >= 2)
+        Zirkelbogen(C, 2, StreckeA, Richtungswinkel(VektorAB(StreckeA, Bogenschnitt2)) - 5,
+                    Richtungswinkel(VektorAB(StreckeA, Bogenschnitt1)) + 5);
+    if (Schritt >= 3) ZeichneGerade(C, Bogenschnitt1, Bogenschnitt2, clRed, 1, psDashDot);
+    TitelSchreiben(C, Titel, TitelBreite, TitelFarbe);
 }

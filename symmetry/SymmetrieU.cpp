@@ -1,15 +1,15 @@
-#include "SymmetrieU.h"
+#include "symmetry/SymmetrieU.h"
 
-#include "GlobalU.h"
-#include "MyShape.h"
-#include "Runden.h"
+#include "frame/MyShape.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
 
 TfrmSymmetrie* frmSymmetrie = nullptr;
 
 TfrmSymmetrie::TfrmSymmetrie()
     : TArbeitsfenster(QStringLiteral("frmSymmetrie"), QStringLiteral("Symmetrie"), 3) {
     PanelBreiten({260, 140, 140});
-    UpDownSchritt->setGeometry(256, 504, 145, 25);
+    UpDownSchritt->setGeometry(256, kSteuerzeileOben, 145, 25);
     for (int i = 0; i < 4; ++i) {
         shpPkt[i] = new Shape(Client(), QStringLiteral("shpPkt%1").arg(i + 1), GriffFarben[i]);
         shpPktS[i] = new Shape(Client(), QStringLiteral("shpPktS%1").arg(i + 1), GriffFarben[i]);
@@ -55,7 +55,7 @@ void TfrmSymmetrie::Loeschen() {
     RechteckZeigen = false;
     UpDownSchritt->SetPosition(0);
     Titel.clear();
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     SBar->SetPanelText(0, QString());
     UpDownSchritt->hide();
     for (int i = 0; i < 4; ++i) {
@@ -69,13 +69,13 @@ void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
     const TVektor P{float(X), float(Y)};
     bool genommen = true;
     switch (Thema) {
-        case 1:
+        case kSpiegeln:
             SpiegelnMaus(X, Y);
             break;
-        case 2:
+        case kStreckensymmetrale:
             genommen = StreckeMaus(P);
             break;
-        case 3:
+        case kWinkelsymmetrale:
             genommen = WinkelMaus(P);
             break;
         default:
@@ -93,13 +93,13 @@ void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
 void TfrmSymmetrie::UpDownSchrittClick() {
     Schritt = UpDownSchritt->Position();
     switch (Thema) {
-        case 1:
+        case kSpiegeln:
             SpiegelnSchritt();
             break;
-        case 2:
+        case kStreckensymmetrale:
             StreckeSchritt();
             break;
-        case 3:
+        case kWinkelsymmetrale:
             WinkelSchritt();
             break;
         default:
@@ -108,15 +108,31 @@ void TfrmSymmetrie::UpDownSchrittClick() {
     Repaint();
 }
 
-void TfrmSymmetrie::FormPaint(Canvas& C) {
+void TfrmSymmetrie::FigurAuffrischen() {
     switch (Thema) {
-        case 1:
+        case kSpiegeln:
+            SpiegelnAuffrischen();
+            break;
+        case kStreckensymmetrale:
+            StreckeAuffrischen();
+            break;
+        case kWinkelsymmetrale:
+            WinkelAuffrischen();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmSymmetrie::FigurZeichnen(Canvas& C) const {
+    switch (Thema) {
+        case kSpiegeln:
             SpiegelnZeichnen(C);
             break;
-        case 2:
+        case kStreckensymmetrale:
             StreckeZeichnen(C);
             break;
-        case 3:
+        case kWinkelsymmetrale:
             WinkelZeichnen(C);
             break;
         default:
@@ -143,12 +159,12 @@ bool TfrmSymmetrie::ImRechteck(TVektor P) const {
 }
 
 // A compass arc of the bisector constructions, drawn with the current opening.
-void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) {
+void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) const {
     ZeichneBogen(C, M, Elementfarbe(k, TitelFarbe), Radius, Winkel1, Winkel2, 1, bsClear);
 }
 
 // The bisector through two of its points, as a full line across the drawing area.
-void TfrmSymmetrie::RechteckZeichnen(Canvas& C) {
+void TfrmSymmetrie::RechteckZeichnen(Canvas& C) const {
     if (!RechteckZeigen) return;
     // The brush is left as the last paint left it: the frame comes first, on the white ground.
     C.Pen.Color = clBlack;

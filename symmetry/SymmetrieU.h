@@ -8,8 +8,15 @@
 #include <QMenu>
 #include <QString>
 
-#include "Arbeitsfenster.h"
-#include "VektorU.h"
+#include "frame/Arbeitsfenster.h"
+#include "kit/VektorU.h"
+
+// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
+enum TSymmetrieThema : int {
+    kSpiegeln = 1,            // "Spiegeln" with 2, 3 or 4 points
+    kStreckensymmetrale = 2,  // "Streckensymmetrale"
+    kWinkelsymmetrale = 3,    // "Winkelsymmetrale"
+};
 
 // The brushes of the point handles and of their images, in click order.
 inline constexpr TColor GriffFarben[4] = {clRed, clLime, clBlue, clFuchsia};
@@ -42,7 +49,7 @@ public:
     QAction* Winkel;
 
     // The window's state; it lives as long as the window and survives closing and reopening.
-    int Thema = 0;  // 0 none, 1 reflecting points, 2 perpendicular bisector, 3 angle bisector
+    int Thema = 0;  // a TSymmetrieThema, 0 none
     int Punktzahl = 0;
     int PunktzahlSoll = 0;
     bool EingabeFertig = false;
@@ -59,6 +66,9 @@ public:
 
     TVektor StreckeA, StreckeB;
     TVektor SchenkelA, Scheitel, SchenkelC;
+    // The segment's ends and the arm points as they stood when the paint began: the segment and the arms
+    // are drawn from these, before the ends are put left to right and the arms in turning order.
+    TVektor GezeichnetA, GezeichnetB;
     TVektor StreckenMitte;
     float Radius = 0;
     TVektor Bogenschnitt1, Bogenschnitt2;
@@ -66,7 +76,8 @@ public:
     TVektor Kreisschnitt;
 
     void FormActivate() override;
-    void FormPaint(Canvas& C) override;
+    void FigurAuffrischen() override;
+    void FigurZeichnen(Canvas& C) const override;
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
     void UpDownSchrittClick() override;
 
@@ -82,6 +93,7 @@ private:
     void AnweisungSetzen(const char* const (&texte)[N]) {
         Titel = QString::fromUtf8(texte[std::clamp(Schritt, 0, N - 1)]);
     }
+    // The one place that puts a handle on its point, and shows it.
     void GriffSetzen(Shape* Griff, TVektor P);
     // The start of a bisector topic: its handles in `Farben` (one per point to click), hidden, the
     // rectangle to click in, the step control up to `Schritte` and the prompt in panel 0.
@@ -89,27 +101,30 @@ private:
                             const QString& Aufforderung);
     void KonstruktionsleisteZeigen(int Breite0);
     void Schrittanzeige(int Nummer);
-    void RechteckZeichnen(Canvas& C);
+    void RechteckZeichnen(Canvas& C) const;
     bool ImRechteck(TVektor P) const;
     // An element added in step k is drawn in its step's colour while that step is shown, black later.
     TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : clBlack; }
-    void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2);
+    void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) const;
 
     void SpiegelnMaus(int X, int Y);
     void SpiegelnSchritt();
-    void SpiegelnZeichnen(Canvas& C);
+    void SpiegelnAuffrischen();
+    void SpiegelnZeichnen(Canvas& C) const;
     void SpiegelGeometrie();
-    void Zirkelmarke(Canvas& C, int i);
+    void Zirkelmarke(Canvas& C, int i) const;
 
     bool StreckeMaus(TVektor P);
     void StreckeSchritt();
-    void StreckeZeichnen(Canvas& C);
+    void StreckeAuffrischen();
+    void StreckeZeichnen(Canvas& C) const;
 
     bool WinkelMaus(TVektor P);
     void WinkelSchritt();
-    void WinkelZeichnen(Canvas& C);
-    void WinkelSchenkel(Canvas& C);
-    void WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2);
+    void WinkelAuffrischen();
+    void WinkelZeichnen(Canvas& C) const;
+    void WinkelSchenkel(Canvas& C) const;
+    void WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) const;
     TVektor Halbierungspunkt(TVektor E1, TVektor E2) const;
 };
 

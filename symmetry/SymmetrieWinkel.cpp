@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "SymmetrieU.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
 
 void SchenkelOrdnen(TVektor& SchenkelA, TVektor Scheitel, TVektor& SchenkelC) {
     TVektor& A = SchenkelA;
@@ -29,7 +29,7 @@ void SchenkelOrdnen(TVektor& SchenkelA, TVektor Scheitel, TVektor& SchenkelC) {
 
 void TfrmSymmetrie::WinkelnClick() {
     SymmetraleBeginnen(
-        3, {clBlack, clRed, clBlack}, 4,
+        kWinkelsymmetrale, {clBlack, clRed, clBlack}, 4,
         QStringLiteral("Drei Punkte für den Winkel mit der linken Maustaste im Zeichenbereich anklicken!"));
 }
 
@@ -71,25 +71,28 @@ void TfrmSymmetrie::WinkelSchritt() {
     AnweisungSetzen(Anweisung);
 }
 
-void TfrmSymmetrie::WinkelSchenkel(Canvas& C) {
-    if (Punktzahl > 1) ZeichneLinie(C, SchenkelA, Scheitel, clBlack, 2, psSolid);
-    if (Punktzahl > 2) ZeichneLinie(C, SchenkelC, Scheitel, clBlack, 2, psSolid);
+void TfrmSymmetrie::WinkelSchenkel(Canvas& C) const {
+    if (Punktzahl > 1) ZeichneLinie(C, GezeichnetA, Scheitel, clBlack, 2, psSolid);
+    if (Punktzahl > 2) ZeichneLinie(C, GezeichnetB, Scheitel, clBlack, 2, psSolid);
 }
 
 // "S" just outside the vertex, "a" and "b" just inside the angle beside the arm points.
-void TfrmSymmetrie::WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) {
+void TfrmSymmetrie::WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) const {
     const TVektor u = VektorSumme(VektorMal(E1, 10), VektorMal(E2, 10));
     const auto Beschriftung = [&C](TVektor P, const QString& Text) {
-        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, clBlack, Text, Round(14 * Skalierung));
+        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, clBlack, Text, Schriftgroesse(14));
     };
     Beschriftung(VektorAB(u, Scheitel), QStringLiteral("S"));
     Beschriftung(VektorSumme(SchenkelA, u), QStringLiteral("a"));
     Beschriftung(VektorSumme(SchenkelC, u), QStringLiteral("b"));
 }
 
-void TfrmSymmetrie::WinkelZeichnen(Canvas& C) {
-    RechteckZeichnen(C);
-    WinkelSchenkel(C);
+// Once the three points are in: the handles give way, the arms are put in turning order, and the compass
+// opening, the arms' cut points, the circles' meeting point and the step's colour, panel text and heading
+// follow.
+void TfrmSymmetrie::WinkelAuffrischen() {
+    GezeichnetA = SchenkelA;
+    GezeichnetB = SchenkelC;
     if (!EingabeFertig) return;
     for (int i = 0; i < 3; ++i) shpPkt[i]->hide();
     KonstruktionsleisteZeigen(260);
@@ -99,42 +102,57 @@ void TfrmSymmetrie::WinkelZeichnen(Canvas& C) {
     const TVektor V2 = VektorAB(Scheitel, SchenkelC);
     const float m = std::min(Betrag(V1), Betrag(V2));
     Radius = m > 200 ? Einzel(0.5L * m) : Einzel(0.6L * m);
-    const TVektor E1 = Einheitsvektor(V1);
-    const TVektor E2 = Einheitsvektor(V2);
-    Schenkelpunkt1 = VektorSumme(Scheitel, VektorMal(E1, Radius));
-    Schenkelpunkt2 = VektorSumme(Scheitel, VektorMal(E2, Radius));
-    WinkelBeschriften(C, E1, E2);
+    Schenkelpunkt1 = VektorSumme(Scheitel, VektorMal(Einheitsvektor(V1), Radius));
+    Schenkelpunkt2 = VektorSumme(Scheitel, VektorMal(Einheitsvektor(V2), Radius));
+    Kreisschnitt = VektorSumme(
+        Scheitel, VektorSumme(VektorAB(Scheitel, Schenkelpunkt1), VektorAB(Scheitel, Schenkelpunkt2)));
 
     if (Schritt == 0) {
         TitelFarbe = clBlack;
         Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
     }
-    // The first arc overshoots both arms by 5 degrees, the circles' arcs their meeting point by 15.
     if (Schritt >= 1) {
         TitelFarbe = clBlue;
         Schrittanzeige(1);
-        Zirkelbogen(C, 1, Scheitel, Richtungswinkel(V1) - 5, Richtungswinkel(V2) + 5);
     }
-    Kreisschnitt = VektorSumme(
-        Scheitel, VektorSumme(VektorAB(Scheitel, Schenkelpunkt1), VektorAB(Scheitel, Schenkelpunkt2)));
     if (Schritt >= 2) {
         TitelFarbe = FarbeRGB(204, 153, 51);
         Schrittanzeige(2);
-        const float Richtung = Richtungswinkel(VektorAB(Schenkelpunkt1, Kreisschnitt));
-        Zirkelbogen(C, 2, Schenkelpunkt1, Richtung - 15, Richtung + 15);
     }
     if (Schritt >= 3) {
         TitelFarbe = FarbeRGB(51, 204, 153);
         Schrittanzeige(3);
-        const float Richtung = Richtungswinkel(VektorAB(Schenkelpunkt2, Kreisschnitt));
-        Zirkelbogen(C, 3, Schenkelpunkt2, Richtung - 15, Richtung + 15);
     }
     if (Schritt >= 4) {
         TitelFarbe = clRed;
         Schrittanzeige(4);
-        ZeichneGerade(C, Scheitel, Halbierungspunkt(E1, E2), clRed, 1, psDashDot);
     }
-    TitelBreite = TitelZeichnen(C, Titel, TitelFarbe);
+    TitelBreite = Titelbreite(Titel);
+}
+
+void TfrmSymmetrie::WinkelZeichnen(Canvas& C) const {
+    RechteckZeichnen(C);
+    WinkelSchenkel(C);
+    if (!EingabeFertig) return;
+    const TVektor V1 = VektorAB(Scheitel, SchenkelA);
+    const TVektor V2 = VektorAB(Scheitel, SchenkelC);
+    const TVektor E1 = Einheitsvektor(V1);
+    const TVektor E2 = Einheitsvektor(V2);
+    WinkelBeschriften(C, E1, E2);
+
+    // The first arc overshoots both arms by 5 degrees, the circles' arcs their meeting point by 15; an arc
+    // is drawn in its step's colour while its step is shown, which is then the heading's colour.
+    if (Schritt >= 1) Zirkelbogen(C, 1, Scheitel, Richtungswinkel(V1) - 5, Richtungswinkel(V2) + 5);
+    if (Schritt >= 2) {
+        const float Richtung = Richtungswinkel(VektorAB(Schenkelpunkt1, Kreisschnitt));
+        Zirkelbogen(C, 2, Schenkelpunkt1, Richtung - 15, Richtung + 15);
+    }
+    if (Schritt >= 3) {
+        const float Richtung = Richtungswinkel(VektorAB(Schenkelpunkt2, Kreisschnitt));
+        Zirkelbogen(C, 3, Schenkelpunkt2, Richtung - 15, Richtung + 15);
+    }
+    if (Schritt >= 4) ZeichneGerade(C, Scheitel, Halbierungspunkt(E1, E2), clRed, 1, psDashDot);
+    TitelSchreiben(C, Titel, TitelBreite, TitelFarbe);
 }
 
 // A second point of the bisector. For a straight angle the two circles only touch at the vertex, and for

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Static analysis of our own sources with clang-tidy (checks in .clang-tidy) and cppcheck, from the
-# compilation database of build/ (configured here if missing). Exits non-zero on any finding.
+# Checks every C++ file of the tree: clang-format (.clang-format) over all of them, clang-tidy (checks in
+# .clang-tidy) over the program's sources, the tests, the scenario driver, the monkey, the benchmarks and
+# the tools, and cppcheck over the program's sources, from the compilation database of build/
+# (configured here if missing). Exits non-zero on any finding.
 #   tools/analyse.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +13,18 @@ fi
 # The generated moc and resource sources must exist for the database's commands.
 cmake --build "$BUILD" >/dev/null
 
-QUELLEN="^$PWD/(platform|kit|app|angles|symmetry|triangles)/[^/]*\\.cpp\$"
+fehler=0
+echo "clang-format ..."
+# Every C++ file we keep, generated ones aside (they live in the build folders).
+if ! find . -path './build*' -prune -o -path './.git' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror; then
+  echo "clang-format found the above; clang-format -i FILE fixes it" >&2
+  fehler=1
+fi
+
+QUELLEN="^$PWD/(platform|kit|frame|app|angles|symmetry|triangles|tests|bench|tools)/.*\\.cpp\$"
 echo "clang-tidy ..."
 run-clang-tidy-14 -quiet -p "$BUILD" -j "$(nproc)" "$QUELLEN" >"$BUILD/clang-tidy.log" 2>&1 || true
-fehler=0
 # Findings inside Qt's headers are Qt's, not ours.
 if sed 's/\x1b\[[0-9;]*m//g' "$BUILD/clang-tidy.log" | grep -E '(warning|error): ' | grep -v '^/usr/'; then
   echo "clang-tidy found the above" >&2
@@ -26,7 +36,7 @@ echo "cppcheck ..."
 python3 - "$BUILD" "$PWD" <<'PY'
 import json, re, sys
 build, wurzel = sys.argv[1], sys.argv[2]
-muster = re.compile("^" + re.escape(wurzel) + r"/(platform|kit|app|angles|symmetry|triangles)/[^/]*\.cpp$")
+muster = re.compile("^" + re.escape(wurzel) + r"/(platform|kit|frame|app|angles|symmetry|triangles)/[^/]*\.cpp$")
 eintraege = [e for e in json.load(open(build + "/compile_commands.json")) if muster.match(e["file"])]
 json.dump(eintraege, open(build + "/eigene_quellen.json", "w"))
 PY

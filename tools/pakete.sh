@@ -3,7 +3,7 @@
 set -euo pipefail
 pakete=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libfontconfig-dev
         fonts-liberation qt6-translations-l10n libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
-        clang-tidy cppcheck python3 file
+        clang-tidy clang-format cppcheck python3 file
         clang libclang-rt-14-dev)
 fehlt=()
 for p in "${pakete[@]}"; do

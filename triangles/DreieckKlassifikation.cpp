@@ -1,11 +1,11 @@
 // Classifying a triangle on the fixed base A-B while its apex moves on a 5-pixel grid.
 #include <cmath>
 
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "triangles/DreieckU.h"
 
 namespace {
 const TVektor kA{210, 470};
@@ -44,7 +44,6 @@ void Faerben(TWinkelEinteilung& E, TColor c, TColor a, TColor b, TColor meldung)
     E.FarbeMeldung = meldung;
 }
 
-int Schrift(int nominal) { return Round(nominal * Skalierung); }
 }  // namespace
 
 bool RechterWinkelNachTabelle(TVektor C) {
@@ -90,7 +89,7 @@ void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEint
 
 void TfrmDreieck::EinteilungClick() {
     LoeschenClick();
-    Thema = 1;
+    Thema = kEinteilung;
     PanelBreiten({280, 115, 280, 115});
     Repaint();
 }
@@ -133,7 +132,7 @@ void TfrmDreieck::ArtClick(QObject* Sender) {
 
 void TfrmDreieck::UpDownHorizontalClick(UpDown*, UpDown::TUDBtnType) {
     PosHorizontal = UpDownHorizontal->Position();
-    if (Thema == 4) {
+    if (Thema == kThaleskreis) {
         ThalesUpDownClick();
         return;
     }
@@ -146,7 +145,7 @@ void TfrmDreieck::UpDownHorizontalClick(UpDown*, UpDown::TUDBtnType) {
 
 void TfrmDreieck::UpDownVertikalClick(UpDown*, UpDown::TUDBtnType) {
     PosVertikal = UpDownVertikal->Position();
-    if (Thema == 4) return;
+    if (Thema == kThaleskreis) return;
     PktC.y = float(470 - PosVertikal);
     SpitzeVerschoben();
     if (Variante == 1) NachSeitenEinteilen();
@@ -202,32 +201,35 @@ void TfrmDreieck::NachWinkelnEinteilen() {
 
 // ---- painting -----------------------------------------------------------------------------------------
 
-void TfrmDreieck::KlassifikationZeichnen(Canvas& C) {
+void TfrmDreieck::KlassifikationAuffrischen() {
     VekAB = VektorAB(PktA, PktB);
     VekBC = VektorAB(PktB, PktC);
     VekAC = VektorAB(PktA, PktC);
+    TextBreite = Titelbreite(Meldung);
+}
+
+void TfrmDreieck::KlassifikationZeichnen(Canvas& C) const {
     if (Variante == 1) {
         SeitenZeichnen(C);
         C.Font.Name = QStringLiteral("Arial");
-        ZeichneTextMittig(C, TextPosC, TextC, FarbeC, Schrift(12), true);
-        ZeichneTextMittig(C, TextPosA, TextA, FarbeA, Schrift(12), true);
-        ZeichneTextMittig(C, TextPosB, TextB, FarbeB, Schrift(12), true);
+        ZeichneTextMittig(C, TextPosC, TextC, FarbeC, Schriftgroesse(12), true);
+        ZeichneTextMittig(C, TextPosA, TextA, FarbeA, Schriftgroesse(12), true);
+        ZeichneTextMittig(C, TextPosB, TextB, FarbeB, Schriftgroesse(12), true);
     } else if (Variante == 2) {
         WinkelZeichnen(C);
     }
-    TextBreite = TitelZeichnen(C, Meldung, FarbeMeldung);
-    const int groesse = Schrift(14);
-    const int w2 = FormelBreite(C, Meldung2, groesse);
-    SchreibeFormel(C, (Width() - w2) / 2, 25, FarbeMeldung, Meldung2, groesse);
+    TitelSchreiben(C, Meldung, TextBreite, FarbeMeldung);
+    // the second line is centred on the window's own width
+    SchreibeFormel(C, (Width() - Titelbreite(Meldung2)) / 2, 25, FarbeMeldung, Meldung2, Schriftgroesse(14));
 }
 
-void TfrmDreieck::SeitenZeichnen(Canvas& C) {
+void TfrmDreieck::SeitenZeichnen(Canvas& C) const {
     ZeichneLinie(C, PktA, PktB, FarbeC, 2, psSolid);
     ZeichneLinie(C, PktB, PktC, FarbeA, 2, psSolid);
     ZeichneLinie(C, PktC, PktA, FarbeB, 2, psSolid);
 }
 
-void TfrmDreieck::WinkelZeichnen(Canvas& C) {
+void TfrmDreieck::WinkelZeichnen(Canvas& C) const {
     const float dA = Richtungswinkel(VekAC);
     const float dB = Richtungswinkel(VekBC);
     const float dCA = Richtungswinkel(Minus(VekAC));
@@ -245,7 +247,7 @@ void TfrmDreieck::WinkelZeichnen(Canvas& C) {
     ZeichneBogen(C, PktB, clGreen, 45, dB, 180, 2, bsClear);
     ZeichneBogen(C, PktC, clRed, 45, dCA, dCB, 2, bsClear);
     SeitenZeichnen(C);
-    const int groesse = Schrift(14);
+    const int groesse = Schriftgroesse(14);
     SchreibeFormel(C, Round(PktA.x) - 10, Round(PktA.y), clBlue, QStringLiteral("#a"), groesse);
     SchreibeFormel(C, Round(PktB.x), Round(PktB.y), clGreen, QStringLiteral("#b"), groesse);
     SchreibeFormel(C, Round(PktC.x) - 5, Round(PktC.y) - 30, clRed, QStringLiteral("#g"), groesse);

@@ -2,12 +2,12 @@
 // construction with the step control, from the planning sketch (step 0) to the finished triangle.
 #include <algorithm>
 
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "KonstruktionFigur.h"
-#include "KonstruktionSkizze.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "triangles/DreieckU.h"
+#include "triangles/KonstruktionFigur.h"
+#include "triangles/KonstruktionSkizze.h"
 
 namespace {
 constexpr int kLetzterSchritt = 5;
@@ -31,7 +31,7 @@ TSkizzenfarben Skizzenfarben(const TfrmDreieck& F) {
 
 void TfrmDreieck::KonstruktionClick() {
     LoeschenClick();
-    Thema = 2;
+    Thema = kKonstruktionen;
     Zeichnen = false;
     Repaint();
 }
@@ -82,7 +82,7 @@ void TfrmDreieck::UpDownSchrittClick() {
 }
 
 void TfrmDreieck::btnLoesungClick() {
-    btnLoesung->SetFont(ArialFett(Round(12 * Skalierung)));
+    btnLoesung->SetFont(ArialFett(Schriftgroesse(12)));
     if (Loesung == 1) {
         Loesung = 2;
         btnLoesung->SetCaption(kZweiSchnittpunkte);
@@ -99,10 +99,15 @@ void TfrmDreieck::btnLoesungClick() {
     Repaint();
 }
 
-void TfrmDreieck::KonstruktionZeichnen(Canvas& C) {
-    TextBreite = TitelZeichnen(C, Meldung, Schrittfarbe(Schritt));
+void TfrmDreieck::KonstruktionAuffrischen() {
+    TextBreite = Titelbreite(Meldung);
     // from the marking step on, the given parts stay red until step 0 or another theorem
     if (Schritt >= 1) SkizzenfarbenSetzen(*this, GegebeneStuecke(Variante));
-    KonstruktionsfigurZeichnen(C, Variante, Schritt, Loesung, PktA, PktB, PktC);
+    KonstruktionsEcken(Variante, Schritt, Loesung, PktA, PktB, PktC);
+}
+
+void TfrmDreieck::KonstruktionZeichnen(Canvas& C) const {
+    TitelSchreiben(C, Meldung, TextBreite, Schrittfarbe(Schritt));
+    KonstruktionsfigurMalen(C, Variante, Schritt, Loesung, PktC);
     SkizzeZeichnen(C, Skizzenfarben(*this));
 }

@@ -4,20 +4,20 @@
 // vertices); what depends on it is then left out, and the point keeps its last value.
 #include <algorithm>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "GlobalU.h"
-#include "LinienU.h"
-#include "Runden.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
+#include "triangles/LinienU.h"
 
 namespace {
 const TColor kEulerFarbe = FarbeRGB(92, 137, 132);
 
 // The altitude from Ecke on the side S1-S2: the dashed line through the vertex and its foot, the
 // altitude itself, and the dotted extension of the side, on which a foot outside the side lies.
-void Hoehe(Canvas& C, TVektor Ecke, TVektor S1, TVektor S2, TVektor& Fuss, TColor Farbe) {
+void Hoehe(Canvas& C, TVektor Ecke, TVektor S1, TVektor S2, TColor Farbe) {
     if (const auto f = Linien::Lotfuss(Ecke, S1, S2)) {
-        Fuss = *f;
+        const TVektor Fuss = *f;
         // A vertex on the line of its side has no altitude whose direction could be drawn.
         if (!Linien::Zusammenfallend(Ecke, Fuss)) ZeichneGerade(C, Ecke, Fuss, Farbe, 1, psDash);
         ZeichneLinie(C, Ecke, Fuss, Farbe, 2, psSolid);
@@ -49,7 +49,7 @@ void TfrmDreieck::EigenschaftenClick() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt, btnLoesung})
         w->hide();
-    if (Thema != 3) {
+    if (Thema != kEigenschaften) {
         Zeichnen = false;
         GriffeAusblenden();
     }
@@ -58,9 +58,9 @@ void TfrmDreieck::EigenschaftenClick() {
 }
 
 void TfrmDreieck::LinienClick(QObject* Sender) {
-    Thema = 3;
+    Thema = kEigenschaften;
     for (QWidget* w : std::initializer_list<QWidget*>{shpSP, shpHP, shpUP}) w->hide();
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     const QAction* arten[] = {Hoehen, Seiten, Winkel, Schwer, Euler};
     for (int i = 0; i < 5; ++i)
         if (Sender == arten[i]) Variante = i + 1;
@@ -89,11 +89,16 @@ void TfrmDreieck::LinienClick(QObject* Sender) {
 void TfrmDreieck::EinstellungenZeigen() {
     if (!frmEinstellungen) return;
     frmEinstellungen->Verbinden(Variante, Anzahl, MitKreis, MitHoehen);
+    frmEinstellungen->Bezugsfenster = Hauptfenster;
     frmEinstellungen->ShowModal();
     frmEinstellungen->Loesen();
 }
 
-void TfrmDreieck::LinienZeichnen(Canvas& C) {
+// The sides' vectors, normals, midpoints and bisector directions, then the kind's own points: the feet
+// of the altitudes, the circumcentre or incentre with its radius, the centroid, and the Euler line's three
+// points with their markers. A point that is missing keeps its last value. A dragged vertex's handle
+// follows its vertex.
+void TfrmDreieck::LinienAuffrischen() {
     VekAB = VektorAB(PktA, PktB);
     VekBC = VektorAB(PktB, PktC);
     VekAC = VektorAB(PktA, PktC);
@@ -110,6 +115,52 @@ void TfrmDreieck::LinienZeichnen(Canvas& C) {
     RichtungWB = Winkelhalbierende(VekBA, VekBC);
     RichtungWC = Winkelhalbierende(VekCA, VekCB);
 
+    switch (Variante) {
+        case 1: {
+            const auto fuss = [](TVektor Ecke, TVektor S1, TVektor S2, TVektor& Fuss) {
+                if (const auto f = Linien::Lotfuss(Ecke, S1, S2)) Fuss = *f;
+            };
+            if (Anzahl >= 1) fuss(PktC, PktA, PktB, FussC);
+            if (Anzahl >= 2) fuss(PktB, PktA, PktC, FussB);
+            if (Anzahl >= 3) fuss(PktA, PktB, PktC, FussA);
+            break;
+        }
+        case 2:
+            if (!MitKreis) break;
+            if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
+                Umkreismitte = *u;
+                Radius = Abstand(PktA, Umkreismitte);
+            }
+            break;
+        case 3:
+            if (const auto mitte = Linien::Inkreismitte(PktA, PktB, PktC)) {
+                Inkreismitte = *mitte;
+                if (MitKreis) Radius = Normalabstand(VektorAB(PktA, Inkreismitte), NormAB);
+            }
+            break;
+        case 4:
+            Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
+            break;
+        case 5:
+            Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
+            MarkeSetzen(shpSP, Round(Schwerpunkt.x) - 4, Round(Schwerpunkt.y) - 4);
+            // A missing intersection leaves its marker where it was.
+            if (const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC)) {
+                Hoehenschnittpunkt = *h;
+                MarkeSetzen(shpHP, Round(Hoehenschnittpunkt.x) - 4, Round(Hoehenschnittpunkt.y) - 4);
+            }
+            if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
+                Umkreismitte = *u;
+                MarkeSetzen(shpUP, Round(Umkreismitte.x) - 4, Round(Umkreismitte.y) - 4);
+            }
+            break;
+        default:
+            break;
+    }
+    if (Ziehen) GriffeSetzen();
+}
+
+void TfrmDreieck::LinienZeichnen(Canvas& C) const {
     switch (Variante) {
         case 1:
             HoehenZeichnen(C);
@@ -136,42 +187,27 @@ void TfrmDreieck::LinienZeichnen(Canvas& C) {
         ZeichneLinie(C, PktB, PktC, clBlack, 2, psSolid);
         ZeichneLinie(C, PktC, PktA, clBlack, 2, psSolid);
     }
-    if (Ziehen) {
-        GriffAuf(shpPkt1, PktA);
-        GriffAuf(shpPkt2, PktB);
-        GriffAuf(shpPkt3, PktC);
-    }
 }
 
-void TfrmDreieck::HoehenZeichnen(Canvas& C) {
-    if (Anzahl >= 1) Hoehe(C, PktC, PktA, PktB, FussC, clBlue);
-    if (Anzahl >= 2) Hoehe(C, PktB, PktA, PktC, FussB, clLime);
-    if (Anzahl >= 3) Hoehe(C, PktA, PktB, PktC, FussA, clRed);
+void TfrmDreieck::HoehenZeichnen(Canvas& C) const {
+    if (Anzahl >= 1) Hoehe(C, PktC, PktA, PktB, clBlue);
+    if (Anzahl >= 2) Hoehe(C, PktB, PktA, PktC, clLime);
+    if (Anzahl >= 3) Hoehe(C, PktA, PktB, PktC, clRed);
 }
 
-void TfrmDreieck::SeitensymmetralenZeichnen(Canvas& C) {
+void TfrmDreieck::SeitensymmetralenZeichnen(Canvas& C) const {
     if (Anzahl >= 1) ZeichneGerade(C, MitteAB, VektorSumme(MitteAB, NormAB), clBlue, 1, psSolid);
     if (Anzahl >= 2) ZeichneGerade(C, MitteBC, VektorSumme(MitteBC, NormBC), clRed, 1, psSolid);
     if (Anzahl >= 3) ZeichneGerade(C, MitteAC, VektorSumme(MitteAC, NormAC), clLime, 1, psSolid);
-    if (!MitKreis) return;
-    if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
-        Umkreismitte = *u;
-        Radius = Abstand(PktA, Umkreismitte);
-        Kreis(C, Umkreismitte, Radius);
-    }
+    if (MitKreis && Linien::Umkreismitte(PktA, PktB, PktC)) Kreis(C, Umkreismitte, Radius);
 }
 
-void TfrmDreieck::WinkelsymmetralenZeichnen(Canvas& C) {
+void TfrmDreieck::WinkelsymmetralenZeichnen(Canvas& C) const {
     if (Anzahl >= 1) ZeichneGerade(C, PktA, VektorSumme(PktA, RichtungWA), clRed, 1, psSolid);
     if (Anzahl >= 2) ZeichneGerade(C, PktB, VektorSumme(PktB, RichtungWB), clLime, 1, psSolid);
     if (Anzahl >= 3) ZeichneGerade(C, PktC, VektorSumme(PktC, RichtungWC), clBlue, 1, psSolid);
-    const auto mitte = Linien::Inkreismitte(PktA, PktB, PktC);
-    if (!mitte) return;
-    Inkreismitte = *mitte;
-    if (MitKreis) {
-        Radius = Normalabstand(VektorAB(PktA, Inkreismitte), NormAB);
-        Kreis(C, Inkreismitte, Radius);
-    }
+    if (!Linien::Inkreismitte(PktA, PktB, PktC)) return;
+    if (MitKreis) Kreis(C, Inkreismitte, Radius);
     // The radii to the touching points are drawn with or without the circle.
     if (MitHoehen) {
         Beruehrradius(C, Inkreismitte, PktA, PktB, clBlue);
@@ -180,28 +216,16 @@ void TfrmDreieck::WinkelsymmetralenZeichnen(Canvas& C) {
     }
 }
 
-void TfrmDreieck::SchwerlinienZeichnen(Canvas& C) {
-    Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
+void TfrmDreieck::SchwerlinienZeichnen(Canvas& C) const {
     if (Anzahl >= 1) ZeichneLinie(C, PktA, MitteBC, clRed, 2, psSolid);
     if (Anzahl >= 2) ZeichneLinie(C, PktB, MitteAC, clLime, 2, psSolid);
     if (Anzahl >= 3) ZeichneLinie(C, PktC, MitteAB, clBlue, 2, psSolid);
 }
 
-void TfrmDreieck::EulerZeichnen(Canvas& C) {
-    Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
-    MarkeSetzen(shpSP, Round(Schwerpunkt.x) - 4, Round(Schwerpunkt.y) - 4);
-    // A missing intersection leaves its marker where it was.
-    const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC);
-    if (h) {
-        Hoehenschnittpunkt = *h;
-        MarkeSetzen(shpHP, Round(Hoehenschnittpunkt.x) - 4, Round(Hoehenschnittpunkt.y) - 4);
-    }
-    const auto u = Linien::Umkreismitte(PktA, PktB, PktC);
-    if (u) {
-        Umkreismitte = *u;
-        MarkeSetzen(shpUP, Round(Umkreismitte.x) - 4, Round(Umkreismitte.y) - 4);
-    }
+void TfrmDreieck::EulerZeichnen(Canvas& C) const {
     // Vertices in one line have neither H nor U: the points kept from an earlier triangle would give a
     // line that misses S. An equilateral triangle has H = U and no Euler line either.
-    if (h && u && !Linien::Zusammenfallend(*h, *u)) ZeichneGerade(C, *h, *u, kEulerFarbe, 2, psSolid);
+    if (Linien::Hoehenschnittpunkt(PktA, PktB, PktC) && Linien::Umkreismitte(PktA, PktB, PktC) &&
+        !Linien::Zusammenfallend(Hoehenschnittpunkt, Umkreismitte))
+        ZeichneGerade(C, Hoehenschnittpunkt, Umkreismitte, kEulerFarbe, 2, psSolid);
 }

@@ -5,21 +5,19 @@
 #include <cfloat>
 #include <cmath>
 
-#include "DreieckU.h"
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
-#include "Services.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
+#include "triangles/DreieckU.h"
 
 namespace {
 constexpr TColor kLime = clLime;
 constexpr TColor kFuchsia = clFuchsia;
 
-int Schrift14() { return Round(14 * Skalierung); }
-
 void Text(Canvas& C, long double x, long double y, TColor farbe, const QString& text) {
-    SchreibeFormel(C, Round(x), Round(y), farbe, text, Schrift14());
+    SchreibeFormel(C, Round(x), Round(y), farbe, text, Schriftgroesse(14));
 }
 
 void Bogen(Canvas& C, TVektor M, TColor farbe, float radius, float von, float bis, int breite = 2) {
@@ -133,7 +131,7 @@ QString GradText(long double Wert) {
 
 void TfrmDreieck::ThalesClick() {
     LoeschenClick();
-    Thema = 4;
+    Thema = kThaleskreis;
     Variante = 0;
     Meldung.clear();
     PktA = {50, 270};
@@ -157,7 +155,7 @@ void TfrmDreieck::ThalesClick() {
 
 void TfrmDreieck::ThalesPunktSetzen(float Theta) {
     PktC = Polarpunkt(MitteAB, Radius, Theta);
-    GriffAuf(shpPkt3, PktC);
+    GriffeSetzen();
 }
 
 void TfrmDreieck::ThalesUpDownClick() {
@@ -178,7 +176,7 @@ void TfrmDreieck::ThalesZiehen(Shape* Sender, int X, int Y) {
 
 // ---- painting -----------------------------------------------------------------------------------------
 
-void TfrmDreieck::ThalesZeichnen(Canvas& C) {
+void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
     const TVektor M = MitteAB;
     const float r = Radius;
     // the dotted radius of the last paint must not leave the circle and the marks dotted

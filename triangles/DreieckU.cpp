@@ -1,9 +1,9 @@
-#include "DreieckU.h"
+#include "triangles/DreieckU.h"
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "Services.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TfrmDreieck* frmDreieck = nullptr;
 
@@ -26,7 +26,7 @@ Shape* Marke(QWidget* parent, const QString& name, TColor farbe, int x) {
 
 UpDown* Schieber(QWidget* parent, const QString& name, int x, int min, int max) {
     auto* u = new UpDown(parent, name);
-    u->setGeometry(x, 504, 121, 24);
+    u->setGeometry(x, kSteuerzeileOben, 121, 24);
     u->SetMin(min);
     u->SetMax(max);
     u->SetPosition(min);
@@ -50,10 +50,10 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     UpDownVertikal = Schieber(k, QStringLiteral("UpDownVertikal"), 520, 50, 410);
     UpDownHorizontal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownHorizontalClick(s, b); };
     UpDownVertikal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownVertikalClick(s, b); };
-    UpDownSchritt->setGeometry(16, 504, 121, 24);
+    UpDownSchritt->setGeometry(16, kSteuerzeileOben, 121, 24);
 
     btnLoesung = new Button(k, QStringLiteral("btnLoesung"), QStringLiteral("1 Lösung"));
-    btnLoesung->setGeometry(368, 504, 97, 25);
+    btnLoesung->setGeometry(368, kSteuerzeileOben, 97, 25);
     btnLoesung->SetFont(ArialFett(12));
     btnLoesung->hide();
     btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
@@ -136,7 +136,7 @@ void TfrmDreieck::LoeschenClick() {
     SBar->SetPanelText(0, {});
     SBar->SetPanelText(2, {});
     Meldung.clear();
-    btnLoesung->SetFont(ArialFett(Round(12 * Skalierung)));
+    btnLoesung->SetFont(ArialFett(Schriftgroesse(12)));
     btnLoesung->hide();
     btnLoesung->SetCaption(QStringLiteral("1 Schnittpunkt"));
     Loesung = 1;
@@ -173,15 +173,15 @@ void TfrmDreieck::PunkteSetzenClick() {
     Zeichnen = false;
     Punktzahl = 0;
     Variante = 0;
-    SBar->SetPanelWidth(0, 800);
+    ErstesPanelUeberAlles();
     SBar->SetPanelText(0,
                        QStringLiteral("Klicke mit der linken Maustaste drei Punkte im Zeichenbereich an!"));
-    Thema = 3;
+    Thema = kEigenschaften;
     Repaint();
 }
 
 void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
-    if (Thema != 3) {
+    if (Thema != kEigenschaften) {
         Repaint();
         return;
     }
@@ -190,7 +190,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
         const TVektor P{float(X), float(Y)};
         if (Punktzahl == 1) {
             PktA = P;
-            GriffAuf(shpPkt1, PktA);
+            GriffeSetzen();
             shpPkt1->show();
         } else if (Punktzahl == 2) {
             PktB = P;
@@ -199,7 +199,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffAuf(shpPkt2, PktB);
+            GriffeSetzen();
             shpPkt2->show();
         } else if (Punktzahl == 3) {
             PktC = P;
@@ -208,7 +208,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffAuf(shpPkt3, PktC);
+            GriffeSetzen();
             shpPkt3->show();
             Zeichnen = true;
             SBar->SetPanelText(
@@ -222,6 +222,16 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
     }
     LinienItemsFreigeben(true);
     Repaint();
+}
+
+void TfrmDreieck::GriffeSetzen() {
+    if (Thema == kThaleskreis) {
+        GriffAuf(shpPkt3, PktC);
+        return;
+    }
+    if (Punktzahl >= 1) GriffAuf(shpPkt1, PktA);
+    if (Punktzahl >= 2) GriffAuf(shpPkt2, PktB);
+    if (Punktzahl >= 3) GriffAuf(shpPkt3, PktC);
 }
 
 // ---- dragging a vertex ------------------------------------------------------------------------------
@@ -240,9 +250,9 @@ void TfrmDreieck::shpPktMouseDown(Shape*, TMouseButton, int, int) {
 
 void TfrmDreieck::shpPktMouseMove(Shape* Sender, int X, int Y) {
     if (!Ziehen) return;
-    if (Thema == 4 && Sender == shpPkt3) {
+    if (Thema == kThaleskreis && Sender == shpPkt3) {
         ThalesZiehen(Sender, X, Y);
-    } else if (Thema == 3) {
+    } else if (Thema == kEigenschaften) {
         EckeZiehen(Sender, X, Y);
     }
     Repaint();
@@ -281,19 +291,37 @@ void TfrmDreieck::EckeZiehen(Shape* Sender, int X, int Y) {
 
 // ---- painting and the status bar ---------------------------------------------------------------------
 
-void TfrmDreieck::FormPaint(Canvas& C) {
+// The Thales circle's state is all set by its handlers.
+void TfrmDreieck::FigurAuffrischen() {
     if (!Zeichnen) return;
     switch (Thema) {
-        case 1:
+        case kEinteilung:
+            KlassifikationAuffrischen();
+            break;
+        case kKonstruktionen:
+            KonstruktionAuffrischen();
+            break;
+        case kEigenschaften:
+            LinienAuffrischen();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmDreieck::FigurZeichnen(Canvas& C) const {
+    if (!Zeichnen) return;
+    switch (Thema) {
+        case kEinteilung:
             KlassifikationZeichnen(C);
             break;
-        case 2:
+        case kKonstruktionen:
             KonstruktionZeichnen(C);
             break;
-        case 3:
+        case kEigenschaften:
             LinienZeichnen(C);
             break;
-        case 4:
+        case kThaleskreis:
             ThalesZeichnen(C);
             break;
         default:
@@ -314,7 +342,7 @@ void TfrmDreieck::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Can
     }
     c.Brush.Color = clBtnFace;
     c.Font.Name = QStringLiteral("Arial");
-    c.Font.Size = Round(groesse * Skalierung);
+    c.Font.Size = Schriftgroesse(groesse);
     c.Font.Bold = true;
     c.Font.Color = farbe;
     c.TextOut(rect.left() + einzug, rect.top(), sb->PanelText(index));

@@ -8,16 +8,24 @@
 #include <QString>
 #include <array>
 
-#include "Arbeitsfenster.h"
-#include "GlobalU.h"
-#include "MyShape.h"
-#include "VektorU.h"
+#include "frame/Arbeitsfenster.h"
+#include "frame/MyShape.h"
+#include "kit/GlobalU.h"
+#include "kit/VektorU.h"
 
 // The colours of the Euler line's points, of their markers and of their names in the status bar:
 // H (orthocentre), S (centroid), U (circumcentre).
 inline constexpr TColor kFarbeH = FarbeRGB(153, 102, 51);
 inline constexpr TColor kFarbeS = FarbeRGB(255, 102, 51);
 inline constexpr TColor kFarbeU = FarbeRGB(153, 0, 153);
+
+// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
+enum TDreieckThema : int {
+    kEinteilung = 1,      // "Dreieck Einteilung"
+    kKonstruktionen = 2,  // "Konstruktionen"
+    kEigenschaften = 3,   // "Besondere Eigenschaften"
+    kThaleskreis = 4,     // "Thaleskreis"
+};
 
 class TfrmDreieck : public TArbeitsfenster {
     Q_OBJECT
@@ -57,7 +65,9 @@ public:
     // The window's canvas outside painting, for measuring; the paint handler draws on the canvas it is
     // given.
     Canvas* DreieckCanvas = nullptr;
-    // 0 none yet, 1 classification, 2 constructions, 3 special lines, 4 Thales circle; a reset keeps it.
+    // The main window, which the line-selection dialog opens centred on; the program sets it.
+    const QWidget* Hauptfenster = nullptr;
+    // A TDreieckThema, 0 none yet; a reset keeps it.
     int Thema = 0;
     // Within the topic: 1 by sides / 2 by angles; the theorem 1..4; the line kind 1..5 (0 none).
     int Variante = 0;
@@ -109,11 +119,15 @@ public:
         int Einzug;
     };
     std::array<TLegendenPanel, 4> EulerLegende;
-    bool EulerLegendeAn() const { return Thema == 3 && Variante == 5; }
+    bool EulerLegendeAn() const { return Thema == kEigenschaften && Variante == 5; }
 
     // ---- frame (DreieckU.cpp) ----------------------------------------------------------------------
     void FormActivate() override;
-    void FormPaint(Canvas& C) override;
+    void FigurAuffrischen() override;
+    void FigurZeichnen(Canvas& C) const override;
+    // The one place that puts the vertex handles on their vertices: C on the Thales circle, the vertices
+    // set so far in topic 3.
+    void GriffeSetzen();
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
     void SchliessenClick() override;
     void FormClose() override;
@@ -138,28 +152,31 @@ public:
     void SpitzeVerschoben();
     void NachSeitenEinteilen();
     void NachWinkelnEinteilen();
-    void KlassifikationZeichnen(Canvas& C);
-    void SeitenZeichnen(Canvas& C);
-    void WinkelZeichnen(Canvas& C);
+    void KlassifikationAuffrischen();
+    void KlassifikationZeichnen(Canvas& C) const;
+    void SeitenZeichnen(Canvas& C) const;
+    void WinkelZeichnen(Canvas& C) const;
 
     // ---- congruence constructions (DreieckKonstruktion.cpp) ----------------------------------------
     void KonstruktionClick();
     void SatzClick(QObject* Sender);
     void UpDownSchrittClick() override;
     void btnLoesungClick();
-    void KonstruktionZeichnen(Canvas& C);
+    void KonstruktionAuffrischen();
+    void KonstruktionZeichnen(Canvas& C) const;
 
     // ---- special lines (DreieckLinien.cpp) ---------------------------------------------------------
     void EigenschaftenClick();
     void LinienClick(QObject* Sender);
     void EinstellungenZeigen();  // the selection dialog, modal
-    void LinienZeichnen(Canvas& C);
+    void LinienAuffrischen();
+    void LinienZeichnen(Canvas& C) const;
 
     // ---- Thales circle (DreieckThales.cpp) ---------------------------------------------------------
     void ThalesClick();
     void ThalesUpDownClick();
     void ThalesZiehen(Shape* Sender, int X, int Y);
-    void ThalesZeichnen(Canvas& C);
+    void ThalesZeichnen(Canvas& C) const;
     void ThalesPunktSetzen(float Theta);
 
     // ==== members added by the construction topic (DreieckKonstruktion.cpp) ========================
@@ -175,11 +192,11 @@ public:
 
     // ==== members added by the special-lines topic (DreieckLinien.cpp) ==============================
     // --- special lines ---
-    void HoehenZeichnen(Canvas& C);
-    void SeitensymmetralenZeichnen(Canvas& C);
-    void WinkelsymmetralenZeichnen(Canvas& C);
-    void SchwerlinienZeichnen(Canvas& C);
-    void EulerZeichnen(Canvas& C);
+    void HoehenZeichnen(Canvas& C) const;
+    void SeitensymmetralenZeichnen(Canvas& C) const;
+    void WinkelsymmetralenZeichnen(Canvas& C) const;
+    void SchwerlinienZeichnen(Canvas& C) const;
+    void EulerZeichnen(Canvas& C) const;
     // ---
     // ==== end of the special-lines topic's members ===================================================
 };

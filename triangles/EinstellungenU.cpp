@@ -1,4 +1,4 @@
-#include "EinstellungenU.h"
+#include "triangles/EinstellungenU.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,8 +6,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "Bildlesen.h"
-#include "StartU.h"
+#include "platform/Bildlesen.h"
 
 TfrmEinstellungen* frmEinstellungen = nullptr;
 
@@ -169,7 +168,7 @@ void TfrmEinstellungen::keyPressEvent(QKeyEvent* e) {
 }
 
 void TfrmEinstellungen::showEvent(QShowEvent* e) {
-    // The dialog opens centred on the main window, wherever an earlier showing left it.
-    Zentrieren(frmStart);
+    // The dialog opens centred on the window its caller names, wherever an earlier showing left it.
+    Zentrieren(Bezugsfenster);
     TForm::showEvent(e);
 }

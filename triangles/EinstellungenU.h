@@ -3,8 +3,8 @@
 // drawn, and for the perpendicular bisectors and the angle bisectors whether the circumcircle or the
 // incircle (with its radii to the touching points) is added. It reads the line kind and writes its
 // three results straight into the variables the triangle window binds to it before showing it.
-#include "Controls.h"
-#include "Forms.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
 
 class TfrmEinstellungen : public TForm {
     Q_OBJECT
@@ -21,6 +21,8 @@ public:
     // and after Loesen, the dialog works on variables of its own.
     void Verbinden(int& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen);
     void Loesen();
+    // The window the dialog opens centred on (the screen while none is given); set by whoever shows it.
+    const QWidget* Bezugsfenster = nullptr;
     int Variante() const { return *variante_; }
     int Anzahl() const { return *anzahl_; }
     bool MitKreis() const { return *mitKreis_; }

@@ -1,11 +1,11 @@
-#include "KonstruktionFigur.h"
+#include "triangles/KonstruktionFigur.h"
 
 #include <QString>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "PolKartU.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/PolKartU.h"
+#include "kit/Runden.h"
 
 namespace {
 constexpr TColor kSchwarz = clBlack;
@@ -24,8 +24,6 @@ constexpr float kWinkelRadius = 60;
 // A compass mark is a short arc of 10 degrees through the point it finds.
 constexpr float kZirkelHalb = 5;
 
-int Schrift() { return Round(12 * Skalierung); }
-
 void Bogen(Canvas& C, TVektor M, float Radius, float Von, float Bis, TColor Farbe, int Breite) {
     // The arc takes the pen style left on the canvas; a construction arc is always solid.
     C.Pen.Style = psSolid;
@@ -39,11 +37,11 @@ void Zirkelbogen(Canvas& C, TVektor M, float Radius, float Richtung, TColor Farb
 
 // A plain label beside a point: the point rounded to whole pixels, then moved.
 void Text(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
-    ZeichneText(C, Round(P.x) + dx, Round(P.y) + dy, Text, Farbe, Schrift(), true);
+    ZeichneText(C, Round(P.x) + dx, Round(P.y) + dy, Text, Farbe, Schriftgroesse(12), true);
 }
 
 void Formel(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
-    SchreibeFormel(C, Round(P.x) + dx, Round(P.y) + dy, Farbe, Text, Schrift());
+    SchreibeFormel(C, Round(P.x) + dx, Round(P.y) + dy, Farbe, Text, Schriftgroesse(12));
 }
 
 // The mark of alpha at A, counter-clockwise from the base, with its label inside the angle.
@@ -217,15 +215,25 @@ TColor Schrittfarbe(int Schritt) {
     return kFarben[Schritt];
 }
 
-void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
-                                TVektor& PktB, TVektor& PktC) {
+void KonstruktionsEcken(int Variante, int Schritt, int Loesung, TVektor& PktA, TVektor& PktB, TVektor& PktC) {
     if (Schritt < 2) return;
     PktA = kA;
     PktB = kB;
     PktC = kSSSC;
-    Basis(C);
     if (Variante < SatzSSS || Variante > SatzSSW) return;
     PktC = Spitze(Variante, Loesung);
+}
+
+void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
+                                TVektor& PktB, TVektor& PktC) {
+    KonstruktionsEcken(Variante, Schritt, Loesung, PktA, PktB, PktC);
+    KonstruktionsfigurMalen(C, Variante, Schritt, Loesung, PktC);
+}
+
+void KonstruktionsfigurMalen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor PktC) {
+    if (Schritt < 2) return;
+    Basis(C);
+    if (Variante < SatzSSS || Variante > SatzSSW) return;
     if (Schritt < 3) return;
     switch (Variante) {
         case SatzSSS:

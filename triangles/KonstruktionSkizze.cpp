@@ -1,9 +1,9 @@
-#include "KonstruktionSkizze.h"
+#include "triangles/KonstruktionSkizze.h"
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "KonstruktionFigur.h"
-#include "Runden.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "triangles/KonstruktionFigur.h"
 
 namespace {
 constexpr TColor kRot = clRed;
@@ -130,8 +130,8 @@ void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben) {
     ZeichneLinie(C, kSkizzeB, kSkizzeC, Farben.A, 2, psSolid);
     ZeichneLinie(C, kSkizzeC, kSkizzeA, Farben.B, 2, psSolid);
 
-    const int seite = Round(12 * Skalierung);
-    const int winkel = Round(10 * Skalierung);
+    const int seite = Schriftgroesse(12);
+    const int winkel = Schriftgroesse(10);
     SkizzeBeschriften(C, Mittelpunkt(kSkizzeA, kSkizzeB), 0, 0, QStringLiteral("c"), Farben.C, seite);
     SkizzeBeschriften(C, Mittelpunkt(kSkizzeA, kSkizzeC), -20, -10, QStringLiteral("b"), Farben.B, seite);
     SkizzeBeschriften(C, Mittelpunkt(kSkizzeB, kSkizzeC), 15, -10, QStringLiteral("a"), Farben.A, seite);

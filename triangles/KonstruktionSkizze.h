@@ -3,7 +3,7 @@
 // the small planning sketch in the top-left corner with the given parts marked.
 #include <QString>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 // The colours of the sketch: sides c, a, b and the angle marks alpha, beta, gamma with their labels.
 struct TSkizzenfarben {

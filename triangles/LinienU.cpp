@@ -1,6 +1,6 @@
-#include "LinienU.h"
+#include "triangles/LinienU.h"
 
-#include "Runden.h"
+#include "kit/Runden.h"
 
 namespace Linien {
 namespace {

@@ -5,7 +5,7 @@
 // point at infinity or a NaN.
 #include <optional>
 
-#include "VektorU.h"
+#include "kit/VektorU.h"
 
 namespace Linien {
 

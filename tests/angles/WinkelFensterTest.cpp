@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "Anzeigewerte.h"
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
 
 namespace {
 class WinkelFenster : public Anzeigewerte {

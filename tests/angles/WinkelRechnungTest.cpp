@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
 
 namespace {
 struct ArtFall {

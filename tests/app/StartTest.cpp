@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "GlobalU.h"
-#include "Programm.h"
-#include "Services.h"
-#include "StartU.h"
-#include "SymmetrieU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "app/Programm.h"
+#include "app/StartU.h"
+#include "kit/GlobalU.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 struct Bildschirm {

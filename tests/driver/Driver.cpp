@@ -18,13 +18,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "Controls.h"
-#include "EinstellungenU.h"
-#include "Forms.h"
-#include "Programm.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
-#include "StartU.h"
+#include "app/Programm.h"
+#include "app/StartU.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 QString OhneAmpersand(QString s) {

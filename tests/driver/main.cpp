@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "Driver.h"
-#include "Fonts.h"
-#include "Services.h"
+#include "platform/Fonts.h"
+#include "platform/Services.h"
 
 int main(int argc, char** argv) {
     HarmloseMeldungenAusblenden();

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "MyShape.h"
+#include "frame/MyShape.h"
 
 namespace {
 // A window with one handle at (40, 40); the pointer is moved over the window with real mouse events.

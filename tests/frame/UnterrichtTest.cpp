@@ -17,14 +17,14 @@
 #include <set>
 
 #include "Anzeigewerte.h"
-#include "DreieckU.h"
-#include "GlobalU.h"
-#include "QtCanvas.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
-#include "SymmetrieU.h"
-#include "Unterricht.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "frame/Unterricht.h"
+#include "kit/GlobalU.h"
+#include "platform/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
 
 namespace {
 // Opens a submenu (its opening handler runs, as a pupil's click does) and chooses an entry.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FontU.h"
-#include "RecordingCanvas.h"
+#include "kit/FontU.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

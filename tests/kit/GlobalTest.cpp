@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 using Art = Zeichenaufruf::Art;

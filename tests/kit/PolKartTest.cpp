@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "PolKartU.h"
+#include "kit/PolKartU.h"
 
 namespace {
 struct RichtungsFall {

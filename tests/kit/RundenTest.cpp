@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Runden.h"
+#include "kit/Runden.h"
 
 namespace {
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();

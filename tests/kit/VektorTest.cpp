@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "VektorU.h"
+#include "kit/VektorU.h"
 
 namespace {
 void ErwarteVektor(TVektor ist, TVektor soll) {

@@ -19,19 +19,19 @@
 #include <deque>
 #include <optional>
 
-#include "DreieckU.h"
 #include "Driver.h"
-#include "EinstellungenU.h"
-#include "Fonts.h"
-#include "GlobalU.h"
-#include "MyShape.h"
-#include "RecordingCanvas.h"
-#include "Runden.h"
-#include "Services.h"
-#include "StartU.h"
-#include "SymmetrieU.h"
-#include "VektorU.h"
-#include "WinkelU.h"
+#include "angles/WinkelU.h"
+#include "app/StartU.h"
+#include "frame/MyShape.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "kit/VektorU.h"
+#include "platform/Fonts.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 // A generator of our own, so that a seed gives the same actions with every standard library.

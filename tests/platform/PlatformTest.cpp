@@ -16,12 +16,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Arbeitsfenster.h"
-#include "Controls.h"
-#include "Forms.h"
-#include "QtCanvas.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
+#include "frame/Arbeitsfenster.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
 
 namespace {
 TEST(StatusBar, PanelsNebeneinanderUnterZweiPixelnOberkante) {

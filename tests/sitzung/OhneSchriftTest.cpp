@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "Fonts.h"
-#include "Sitzung.h"
+#include "platform/Fonts.h"
+#include "platform/Sitzung.h"
 
 TEST(OhneSchrift, KeineSchriftWirdErkannt) {
     EXPECT_FALSE(Fonts::Registrieren({QStringLiteral("/nicht/vorhanden.ttf")}));

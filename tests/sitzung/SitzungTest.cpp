@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "Sitzung.h"
+#include "platform/Sitzung.h"
 
 namespace {
 struct Ergebnis {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "GlobalU.h"
-#include "Services.h"
+#include "kit/GlobalU.h"
+#include "platform/Services.h"
 
 void AnzeigewerteSetzen(float skalierung) {
     FormBreite = 800;

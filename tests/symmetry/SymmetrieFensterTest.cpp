@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "Anzeigewerte.h"
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
-#include "SymmetrieU.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
+#include "symmetry/SymmetrieU.h"
 
 // Readable failure messages for texts and draw logs.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

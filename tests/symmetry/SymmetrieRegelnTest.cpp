@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "PolKartU.h"
-#include "SymmetrieU.h"
+#include "kit/PolKartU.h"
+#include "symmetry/SymmetrieU.h"
 
 namespace {
 struct OeffnungsFall {

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,10 +6,10 @@
 #include <QStringList>
 
 #include "Anzeigewerte.h"
-#include "DreieckU.h"
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
-#include "Services.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/Services.h"
+#include "triangles/DreieckU.h"
 
 class DreieckFenster : public Anzeigewerte {
 protected:

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "DreieckFenster.h"
-#include "PolKartU.h"
+#include "kit/PolKartU.h"
 
 namespace {
 bool Endlich(TVektor P) { return std::isfinite(P.x) && std::isfinite(P.y); }

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "EinstellungenU.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 

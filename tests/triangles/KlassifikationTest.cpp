@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "DreieckFenster.h"
-#include "VektorU.h"
+#include "kit/VektorU.h"
 
 namespace {
 const TVektor kA{210, 470};

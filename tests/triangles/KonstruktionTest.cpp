@@ -8,11 +8,11 @@
 
 #include "Anzeigewerte.h"
 #include "Auszug.h"
-#include "DreieckU.h"
-#include "GlobalU.h"
-#include "KonstruktionFigur.h"
-#include "KonstruktionSkizze.h"
-#include "RecordingCanvas.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "triangles/DreieckU.h"
+#include "triangles/KonstruktionFigur.h"
+#include "triangles/KonstruktionSkizze.h"
 
 namespace {
 const QString kSchwarz2 = QStringLiteral("pen=#000000/2/solid");

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "Anzeigewerte.h"
-#include "DreieckU.h"
-#include "EinstellungenU.h"
-#include "GlobalU.h"
-#include "RecordingCanvas.h"
+#include "kit/GlobalU.h"
+#include "platform/RecordingCanvas.h"
+#include "triangles/DreieckU.h"
+#include "triangles/EinstellungenU.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "LinienU.h"
+#include "triangles/LinienU.h"
 
 namespace {
 using Linien::Zusammenfallend;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "DreieckFenster.h"
-#include "Runden.h"
+#include "kit/Runden.h"
 
 namespace {
 // The marks drawn: "A", "B" or "C" for the vertex an arc is centred on, the radius and the colour.

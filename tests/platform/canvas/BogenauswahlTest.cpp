@@ -24,6 +24,8 @@ struct Box {
 bool Innen(const Box& b, long long i, long long Y) {
     const long long X = 2 * i - (b.w - 1);
     if (b.w < (1LL << 31) && b.h < (1LL << 31)) {
+        // Below 2^31 every square fits in long long; only the sums of products need the wider type.
+        // NOLINTNEXTLINE(bugprone-misplaced-widening-cast)
         const U128 x2 = U128(X * X), y2 = U128(Y * Y), w2 = U128(b.w * b.w), h2 = U128(b.h * b.h);
         return x2 * h2 + y2 * w2 <= w2 * h2;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "QtCanvas.h"
+#include "platform/QtCanvas.h"
 
 using Pixel = std::pair<int, int>;  // x, y
 using Pixelmenge = std::set<Pixel>;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <random>
 
-#include "QtCanvas.h"
+#include "platform/QtCanvas.h"
 
 namespace {
 constexpr int kB = 240, kH = 180;
@@ -70,7 +70,7 @@ TEST(Teilbild, SetztDieselbenPixelWieDasGanzeBild) {
             QImage traeger(kB + 20, kH + 20, QImage::Format_RGB32);
             traeger.fill(kFremd);
             const qsizetype bpl = traeger.bytesPerLine();
-            uchar* start = traeger.bits() + (y + 10) * bpl + (x + 10) * 4;
+            uchar* start = traeger.bits() + (y + 10) * bpl + qsizetype(x + 10) * 4;
             {
                 QImage teil(start, w, h, bpl, QImage::Format_RGB32);
                 QtCanvas c(teil, QPoint(x, y));

@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include "Fonts.h"
 #include "Pixel.h"
+#include "platform/Fonts.h"
 
 namespace {
 TFont Arial(int groesse, TColor farbe = clRed, bool fett = false) {

@@ -6,8 +6,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-#include "Fonts.h"
 #include "Generisch.h"
+#include "platform/Fonts.h"
 
 static int Echte() {
     int n = 0;

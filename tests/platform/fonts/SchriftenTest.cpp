@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "Fonts.h"
 #include "Generisch.h"
+#include "platform/Fonts.h"
 
 TEST(Schriften, NurDieEigenenSindBekannt) {
     QStringList familien;

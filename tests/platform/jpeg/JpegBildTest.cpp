@@ -15,7 +15,7 @@
 // jpeglib.h relies on FILE and size_t being declared before it.
 #include <jpeglib.h>
 
-#include "JpegBild.h"
+#include "platform/JpegBild.h"
 
 namespace {
 

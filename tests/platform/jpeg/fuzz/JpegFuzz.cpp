@@ -16,7 +16,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "JpegBild.h"
+#include "platform/JpegBild.h"
 
 namespace {
 

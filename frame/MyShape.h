@@ -3,8 +3,8 @@
 // leaving it, which the windows use to switch the mouse cursor while the pointer is over a handle.
 #include <functional>
 
-#include "Controls.h"
-#include "VektorU.h"
+#include "kit/VektorU.h"
+#include "platform/Controls.h"
 
 class TMyShape : public Shape {
     Q_OBJECT

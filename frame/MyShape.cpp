@@ -1,6 +1,6 @@
-#include "MyShape.h"
+#include "frame/MyShape.h"
 
-#include "Runden.h"
+#include "kit/Runden.h"
 
 TMyShape::TMyShape(QWidget* parent, const QString& name, TColor brush) : Shape(parent, name, brush) {}
 

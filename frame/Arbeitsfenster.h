@@ -7,8 +7,20 @@
 #include <QMenu>
 #include <initializer_list>
 
-#include "Controls.h"
-#include "Forms.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+// The frame's measures, in client pixels: the fixed client area (the start window's too), the status bar
+// along its bottom, and the row above the bar where the step and value controls stand until a topic lays
+// them into the bar's panels.
+inline constexpr int kClientBreite = 792;
+inline constexpr int kClientHoehe = 554;
+inline constexpr int kStatusleisteOben = 530;
+inline constexpr int kStatusleisteHoehe = kClientHoehe - kStatusleisteOben;
+inline constexpr int kSteuerzeileOben = 504;
+// Wider than the bar at any scale: a first panel this wide covers the whole bar, and the other panels lie
+// beyond its right edge.
+inline constexpr int kGanzeLeiste = 800;
 
 class TArbeitsfenster : public TForm {
     Q_OBJECT
@@ -26,11 +38,25 @@ public:
     // Paints one panel's text; the common rule of the angles and symmetry windows.
     virtual void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c);
 
+    // A paint in two steps, in this order: what the figure is drawn from is brought up to date, then the
+    // figure is drawn from it, which changes nothing. So a second paint draws what the first drew, and a
+    // paint on a recording canvas only observes.
+    void FormPaint(Canvas& C) override {
+        FigurAuffrischen();
+        FigurZeichnen(C);
+    }
+    // The handles on their points, panel texts, widths and fonts, the colours of the moment, the
+    // heading's width and the computed points of the figure.
+    virtual void FigurAuffrischen() {}
+    virtual void FigurZeichnen(Canvas&) const {}
+
 protected:
     // Puts the pointer back onto the centre of a handle.
     void ZeigerAufGriff(const QWidget* Griff);
     // The status-bar panels' widths, from the first panel on.
     void PanelBreiten(std::initializer_list<int> Breiten);
+    // The first panel over the whole bar, the others beyond its right edge.
+    void ErstesPanelUeberAlles() { SBar->SetPanelWidth(0, kGanzeLeiste); }
     // Sees every key meant for this window before the focused control does.
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -45,6 +71,10 @@ void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index);
 // The heading line at the top of the drawing surface: measured and centred on FormBreite, drawn at
 // y = 2 in Arial bold 14 (scaled). Returns the measured width.
 int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe);
+// The same in two halves: the heading's width, measured apart from any canvas a figure is drawn on, and
+// the heading drawn centred by that width.
+int Titelbreite(const QString& Titel);
+void TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe);
 
 // The step panel's text: "Schrittweise Konstruktion: " and the step's number.
 QString Schritttext(int Schritt);

@@ -1,4 +1,4 @@
-#include "Unterricht.h"
+#include "frame/Unterricht.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <QtMath>
 
-#include "Arbeitsfenster.h"
-#include "QtCanvas.h"
+#include "frame/Arbeitsfenster.h"
+#include "platform/QtCanvas.h"
 
 QImage FigurBild(TArbeitsfenster& f, qreal dpr) {
     // The figure ends where the status bar begins.

@@ -1,23 +1,23 @@
-#include "Arbeitsfenster.h"
+#include "frame/Arbeitsfenster.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "FontU.h"
-#include "GlobalU.h"
-#include "Runden.h"
-#include "Services.h"
-#include "Unterricht.h"
+#include "frame/Unterricht.h"
+#include "kit/FontU.h"
+#include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Services.h"
 
 TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, int panels)
-    : TForm(name, caption, 792, 554, clWhite) {
+    : TForm(name, caption, kClientBreite, kClientHoehe, clWhite) {
     Formular = Untermenue(QStringLiteral("Formular"), QStringLiteral("&Formular"));
     Schliessen = Eintrag(Formular, QStringLiteral("Schliessen"), QStringLiteral("&Schliessen"),
                          [this] { SchliessenClick(); });
     SBar = new StatusBar(Client(), QStringLiteral("SBar"), panels);
-    SBar->setGeometry(0, 530, 792, 24);
+    SBar->setGeometry(0, kStatusleisteOben, kClientBreite, kStatusleisteHoehe);
     SBar->OnDrawPanel = [this](StatusBar* sb, int i, const QRect& r, Canvas& c) {
         SBarDrawPanel(sb, i, r, c);
     };
@@ -74,7 +74,7 @@ bool TArbeitsfenster::Taste(QKeyEvent* e, QWidget* empfaenger) {
 void TArbeitsfenster::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) {
     c.Brush.Color = clBtnFace;
     c.Font.Name = QStringLiteral("Arial");
-    c.Font.Size = Round(13 * Skalierung);
+    c.Font.Size = Schriftgroesse(13);
     c.Font.Bold = true;
     c.TextOut(rect.left() + 2, rect.top() + 1, sb->PanelText(index));
 }
@@ -91,10 +91,18 @@ void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index) {
 }
 
 int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe) {
-    const int groesse = Round(14 * Skalierung);
-    const int breite = FormelBreite(C, Titel, groesse);
-    SchreibeFormel(C, (FormBreite - breite) / 2, 2, Farbe, Titel, groesse);
+    const int breite = FormelBreite(C, Titel, Schriftgroesse(14));
+    TitelSchreiben(C, Titel, breite, Farbe);
     return breite;
+}
+
+int Titelbreite(const QString& Titel) {
+    StateCanvas messen;
+    return FormelBreite(messen, Titel, Schriftgroesse(14));
+}
+
+void TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe) {
+    SchreibeFormel(C, (FormBreite - Breite) / 2, 2, Farbe, Titel, Schriftgroesse(14));
 }
 
 void TArbeitsfenster::PanelBreiten(std::initializer_list<int> Breiten) {
