@@ -16,6 +16,14 @@ TfrmStart* frmStart = nullptr;
 
 namespace {
 
+// The labels' font as designed, Arial bold of height -16 (12 points at 96 pixels per inch), until the
+// activation sets their size.
+TFont Entwurfsschrift() {
+    TFont f = ArialFett(12);
+    f.Height = -16;
+    return f;
+}
+
 QImage Ressource(const QString& pfad, bool jpeg) {
     if (!jpeg) return BildLesen(pfad, "bmp");
     QFile f(pfad);
@@ -42,14 +50,14 @@ TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varno
 
     lblVersion = new Label(Client(), QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
     lblVersion->setGeometry(357, 506, 85, 19);
-    lblVersion->SetFont(ArialFett(12));
+    lblVersion->SetFont(Entwurfsschrift());
 
     lblHersteller =
         new Label(Client(), QStringLiteral("lblHersteller"),
                   QStringLiteral("Ein Geometrieprogramm für den Unterricht – frei für alle Schulen"));
     lblHersteller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHersteller->setWordWrap(true);
-    lblHersteller->SetFont(ArialFett(12));
+    lblHersteller->SetFont(Entwurfsschrift());
     lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
 }
 

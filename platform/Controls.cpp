@@ -28,7 +28,7 @@ void StateCanvas::Uebertragen(Canvas& von, Canvas& nach) {
 QColor QtFarbe(TColor c) { return QColor(RotAnteil(c), GruenAnteil(c), BlauAnteil(c)); }
 
 void SetzeSchrift(QWidget* w, const TFont& f) {
-    w->setFont(Fonts::QtFont(f));
+    w->setFont(Fonts::FensterSchrift(f));
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, QtFarbe(f.Color));
     p.setColor(QPalette::ButtonText, QtFarbe(f.Color));

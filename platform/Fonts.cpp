@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Services.h"
+
 namespace Fonts {
 namespace {
 const char* const kDateien[] = {
@@ -25,9 +27,9 @@ struct Gemessen {
 };
 
 struct Eintrag {
-    // the key: the canvas font's name, size and weight
+    // the key: the canvas font's name, pixel height and weight
     QString name;
-    int size = 0;
+    int pixel = 0;
     bool bold = false;
 
     QFont font;
@@ -46,9 +48,9 @@ QString Familie(const QString& name) {
     return QStringLiteral("Liberation Sans");  // Arial, MS Sans Serif and anything else
 }
 
-bool Passt(const Eintrag& e, const TFont& f) {
+bool Passt(const Eintrag& e, const TFont& f, int pixel) {
     // Canvas fonts are copies of a few names, so the shared text usually decides without comparing.
-    return e.size == f.Size && e.bold == f.Bold &&
+    return e.pixel == pixel && e.bold == f.Bold &&
            (e.name.constData() == f.Name.constData() || e.name == f.Name);
 }
 
@@ -56,19 +58,20 @@ bool Passt(const Eintrag& e, const TFont& f) {
 Eintrag& Holen(const TFont& f) {
     static std::vector<std::unique_ptr<Eintrag>> cache;  // for the whole run
     static Eintrag* letzter = nullptr;
-    if (letzter && Passt(*letzter, f)) return *letzter;
+    const int pixel = std::max(1, PixelGroesse(f));
+    if (letzter && Passt(*letzter, f, pixel)) return *letzter;
     for (const auto& e : cache)
-        if (Passt(*e, f)) {
+        if (Passt(*e, f, pixel)) {
             letzter = e.get();
             return *letzter;
         }
     auto neu = std::make_unique<Eintrag>();
     Eintrag* e = neu.get();
     e->name = f.Name;
-    e->size = f.Size;
+    e->pixel = pixel;
     e->bold = f.Bold;
     e->font = QFont(Familie(f.Name));
-    e->font.setPixelSize(std::max(1, PixelGroesse(f.Size)));
+    e->font.setPixelSize(pixel);
     e->font.setBold(f.Bold);
     e->font.setHintingPreference(QFont::PreferFullHinting);
     e->font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
@@ -137,10 +140,16 @@ void Registrieren() {
     Registrieren(dateien);
 }
 
-int PixelGroesse(int points) {
-    // MulDiv(points, 96, 72): rounded, halves away from zero
-    const int n = points * 96;
-    return n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72);
+int PixelGroesse(int points, int ppi) {
+    // MulDiv(points, ppi, 72): rounded, halves away from zero
+    const long long n = (long long)points * ppi;
+    const long long px = n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72);
+    return int(std::clamp(px, -100000LL, 100000LL));
+}
+
+int PixelGroesse(const TFont& font) {
+    if (font.Height != 0) return std::abs(font.Height);
+    return PixelGroesse(font.Size, Platform::PixelsPerInch());
 }
 
 bool IstSymbol(const QString& name) { return name.compare(u"Symbol", Qt::CaseInsensitive) == 0; }
@@ -178,6 +187,12 @@ QString Sichtbar(const QString& name, const QString& text) {
 
 const QFont& QtFont(const TFont& font) { return Holen(font).font; }
 const QFontMetrics& Metrik(const TFont& font) { return *Holen(font).metrik; }
+
+QFont FensterSchrift(const TFont& font) {
+    QFont f = Holen(font).font;
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0) f.setHintingPreference(QFont::PreferDefaultHinting);
+    return f;
+}
 
 TSize Ausdehnung(const TFont& font, const QString& text) {
     Eintrag& e = Holen(font);

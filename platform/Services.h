@@ -32,6 +32,8 @@ void PointerMovedTo(QPoint global);
 
 int ScreenWidth();
 int ScreenHeight();
+// The screen's logical pixels per inch, as the program started with it: fonts turn points into pixels
+// at this resolution.
 int PixelsPerInch();
 // For tests and the scenario driver: pretend a screen of this size and resolution (0 = the real one).
 void SimulateScreen(int width, int height, int ppi);

@@ -6,6 +6,9 @@
 #include <QTimer>
 
 #include "DreieckU.h"
+#include "FontU.h"
+#include "Fonts.h"
+#include "Runden.h"
 #include "EinstellungenU.h"
 #include "GlobalU.h"
 #include "Programm.h"
@@ -62,7 +65,26 @@ TEST_F(Start, ActivationSetsTheSharedValues) {
 TEST_F(Start, At120DpiFontsShrinkByTheScale) {
     Starten({1024, 768, 120});
     EXPECT_FLOAT_EQ(Skalierung, 0.8f);
-    EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 13);  // 10 points at 96 pixels per inch
+    EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 17);  // 10 points at 120 pixels per inch
+}
+
+// The scale makes up for the finer screen: a text set in code keeps its size in pixels to within the
+// rounding of its points, and the dialog's designed font keeps its pixel height exactly.
+TEST_F(Start, TextsKeepTheirPixelSizeAtEveryResolution) {
+    // the status bar's 13 points: 17 pixels at 96 and 120 pixels per inch, 9 points of 18 at 144
+    for (const auto& [ppi, statusleiste] : {std::pair{96, 17}, {120, 17}, {144, 18}}) {
+        SCOPED_TRACE(ppi);
+        Starten({1024, 768, ppi});
+        for (const int nominal : {12, 13, 14}) {
+            const TFont skaliert = ArialFett(Round(nominal * Skalierung));
+            EXPECT_NEAR(Fonts::PixelGroesse(skaliert), Fonts::PixelGroesse(nominal, 96), 1) << nominal;
+        }
+        EXPECT_EQ(Fonts::PixelGroesse(ArialFett(Round(13 * Skalierung))), statusleiste);
+        EXPECT_EQ(frmEinstellungen->grpAuswahl->font().pixelSize(), 11);
+        EXPECT_EQ(frmEinstellungen->btnOk->font().pixelSize(), 11);
+        programm.reset();
+        Platform::SimulateScreen(0, 0, 0);
+    }
 }
 
 TEST_F(Start, ScreenOf800x600MaximisesAndStaysMaximised) {
