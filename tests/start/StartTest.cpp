@@ -6,12 +6,12 @@
 #include <QTimer>
 
 #include "DreieckU.h"
+#include "EinstellungenU.h"
 #include "FontU.h"
 #include "Fonts.h"
-#include "Runden.h"
-#include "EinstellungenU.h"
 #include "GlobalU.h"
 #include "Programm.h"
+#include "Runden.h"
 #include "Services.h"
 #include "StartU.h"
 #include "SymmetrieU.h"
