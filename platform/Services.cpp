@@ -16,7 +16,8 @@ bool g_overrideAktiv = false;
 std::optional<QRect> g_clip;
 QPoint g_pos;
 int g_simBreite = 0, g_simHoehe = 0, g_simPpi = 0;
-int g_ppi = 0;  // the screen's, read once: every font lookup asks for it
+int g_ppi = 0;
+QMargins g_simRahmen;  // the screen's, read once: every font lookup asks for it
 QPointer<QMessageBox> g_box;
 }  // namespace
 
@@ -74,6 +75,16 @@ void SimulateScreen(int width, int height, int ppi) {
     g_simPpi = ppi;
     g_ppi = 0;
 }
+
+QRect WorkArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    QRect a = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (g_simBreite > 0 || g_simHoehe > 0) a = QRect(0, 0, ScreenWidth(), ScreenHeight());
+    return a;
+}
+
+void SimulateFrame(QMargins frame) { g_simRahmen = frame; }
+QMargins SimulatedFrame() { return g_simRahmen; }
 
 int ScreenWidth() {
     if (g_simBreite > 0) return g_simBreite;
