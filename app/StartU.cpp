@@ -30,6 +30,18 @@ QImage Ressource(const QString& pfad, bool jpeg) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return JpegDekodieren(f.readAll());
 }
+
+// The picture drawn for a screen scaled by `dpr` (":/bilder/bild@2x.jpg" for "bild" and 2): the finer
+// of the two drawings at 1.5 and 2 times the resolution that suits the scale; none on an unscaled screen,
+// which then reads no more than the picture itself.
+QImage FeineRessource(const QString& name, bool jpeg, qreal dpr) {
+    if (dpr <= 1.0) return {};
+    const qreal k = dpr <= 1.5 ? 1.5 : 2.0;
+    QImage bild =
+        Ressource(QStringLiteral(":/bilder/%1@%2x.%3").arg(name).arg(k).arg(jpeg ? u"jpg" : u"bmp"), jpeg);
+    if (!bild.isNull()) bild.setDevicePixelRatio(k);
+    return bild;
+}
 }  // namespace
 
 TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), 792, 554, clBtnFace) {
@@ -42,11 +54,13 @@ TfrmStart::TfrmStart() : TForm(QStringLiteral("frmStart"), QStringLiteral("Varno
     imgBild = new Image(Client(), QStringLiteral("imgBild"));
     imgBild->setGeometry(239, 122, 322, 331);
     imgBild->SetPicture(Ressource(QStringLiteral(":/bilder/bild.jpg"), true));
+    imgBild->SetFinePicture(FeineRessource(QStringLiteral("bild"), true, devicePixelRatioF()));
 
     imgText = new Image(Client(), QStringLiteral("imgText"));
     imgText->setGeometry(156, 40, 483, 40);
     imgText->Transparent = true;
     imgText->SetPicture(Ressource(QStringLiteral(":/bilder/titel.bmp"), false));
+    imgText->SetFinePicture(FeineRessource(QStringLiteral("titel"), false, devicePixelRatioF()));
 
     lblVersion = new Label(Client(), QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
     lblVersion->setGeometry(357, 506, 85, 19);
