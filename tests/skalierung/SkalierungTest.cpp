@@ -119,6 +119,8 @@ TEST_F(Skaliert, TheMakersLineShowsItsDescenders) {
     };
     const int ganz = unten(hoch.grab().toImage());
     ASSERT_GT(ganz, 0);
-    EXPECT_EQ(unten(frmStart->Client()->grab(zeile->geometry()).toImage()), ganz);
+    // in the window as it is shown, below the menu bar
+    const QRect imFenster(zeile->mapTo(frmStart, QPoint(0, 0)), zeile->size());
+    EXPECT_EQ(unten(frmStart->grab(imFenster).toImage()), ganz);
 }
 }  // namespace

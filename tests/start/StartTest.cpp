@@ -148,6 +148,9 @@ TEST_F(Platz, On800x600EveryWindowLiesWhollyOnTheScreen) {
     EXPECT_EQ(frmStart->Aussen().top(), 0);
     EXPECT_EQ(frmStart->geometry().bottom(), 599);
     EXPECT_EQ(frmStart->ClientWidth(), 800);
+    // the maker's line at the bottom edge, descenders included
+    const Label* zeile = frmStart->lblHersteller;
+    EXPECT_EQ(zeile->mapToGlobal(QPoint(0, zeile->height() - 1)).y(), 599);
     const QRect schirm(0, 0, 800, 600);
     for (const auto& [fenster, oeffnen] : AlleFenster()) {
         SCOPED_TRACE(fenster->objectName().toStdString());
