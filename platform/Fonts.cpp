@@ -27,9 +27,10 @@ struct Gemessen {
 };
 
 struct Eintrag {
-    // the key: the canvas font's name, pixel height and weight
+    // the key: the canvas font's name, size or designed height, weight, and the resolution it was
+    // turned into pixels at
     QString name;
-    int pixel = 0;
+    int size = 0, height = 0, ppi = 0;
     bool bold = false;
 
     QFont font;
@@ -48,9 +49,9 @@ QString Familie(const QString& name) {
     return QStringLiteral("Liberation Sans");  // Arial, MS Sans Serif and anything else
 }
 
-bool Passt(const Eintrag& e, const TFont& f, int pixel) {
+bool Passt(const Eintrag& e, const TFont& f, int ppi) {
     // Canvas fonts are copies of a few names, so the shared text usually decides without comparing.
-    return e.pixel == pixel && e.bold == f.Bold &&
+    return e.size == f.Size && e.height == f.Height && e.ppi == ppi && e.bold == f.Bold &&
            (e.name.constData() == f.Name.constData() || e.name == f.Name);
 }
 
@@ -58,20 +59,22 @@ bool Passt(const Eintrag& e, const TFont& f, int pixel) {
 Eintrag& Holen(const TFont& f) {
     static std::vector<std::unique_ptr<Eintrag>> cache;  // for the whole run
     static Eintrag* letzter = nullptr;
-    const int pixel = std::max(1, PixelGroesse(f));
-    if (letzter && Passt(*letzter, f, pixel)) return *letzter;
+    const int ppi = Platform::PixelsPerInch();
+    if (letzter && Passt(*letzter, f, ppi)) return *letzter;
     for (const auto& e : cache)
-        if (Passt(*e, f, pixel)) {
+        if (Passt(*e, f, ppi)) {
             letzter = e.get();
             return *letzter;
         }
     auto neu = std::make_unique<Eintrag>();
     Eintrag* e = neu.get();
     e->name = f.Name;
-    e->pixel = pixel;
+    e->size = f.Size;
+    e->height = f.Height;
+    e->ppi = ppi;
     e->bold = f.Bold;
     e->font = QFont(Familie(f.Name));
-    e->font.setPixelSize(pixel);
+    e->font.setPixelSize(std::max(1, PixelGroesse(f)));
     e->font.setBold(f.Bold);
     e->font.setHintingPreference(QFont::PreferFullHinting);
     e->font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));

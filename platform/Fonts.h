@@ -27,7 +27,7 @@ int PixelGroesse(const TFont& font);
 bool IstSymbol(const QString& name);
 // The characters actually shown for `text` in font `name` (the Symbol encoding applied when needed).
 QString Sichtbar(const QString& name, const QString& text);
-// The Qt font for a canvas font, cached by name, pixel height and weight.
+// The Qt font for a canvas font, cached by name, size, weight and resolution.
 const QFont& QtFont(const TFont& font);
 const QFontMetrics& Metrik(const TFont& font);
 // The same font for the text of a control, which Qt lays out and draws itself. On a scaled screen it
