@@ -366,12 +366,23 @@ void TForm::moveEvent(QMoveEvent* e) {
         if (!eigeneBewegung_) platz_ = geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top());
         return;
     }
-    if (!eigeneBewegung_ && platziert_ && isVisible() && !anSeinemPlatz()) {
-        QPointer<TForm> self(this);
-        QTimer::singleShot(0, this, [self, anSeinemPlatz] {
-            if (self && self->isVisible() && !anSeinemPlatz()) self->ZurueckAnSeinenPlatz();
-        });
+    if (eigeneBewegung_ || !platziert_ || !isVisible()) return;
+    if (anSeinemPlatz()) {
+        abgelehnt_.reset();
+        return;
     }
+    // A desktop that puts the window back where it had put it before keeps it on its screen there:
+    // the window stays, rather than be pushed back off the screen again and again.
+    if (abgelehnt_ == geometry().topLeft()) {
+        platz_ = geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top());
+        abgelehnt_.reset();
+        return;
+    }
+    abgelehnt_ = geometry().topLeft();
+    QPointer<TForm> self(this);
+    QTimer::singleShot(0, this, [self, anSeinemPlatz] {
+        if (self && self->isVisible() && !anSeinemPlatz()) self->ZurueckAnSeinenPlatz();
+    });
 }
 
 void TForm::Repaint() { client_->update(); }

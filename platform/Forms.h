@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "Canvas.h"
 #include "Controls.h"
@@ -135,8 +136,9 @@ private:
     TColor color_;
     StateCanvas zustand_;
     QEventLoop* loop_ = nullptr;
-    QPoint platz_;     // the frame's top-left corner
-    QMargins rahmen_;  // the frame the window was placed with
+    QPoint platz_;                     // the frame's top-left corner
+    QMargins rahmen_;                  // the frame the window was placed with
+    std::optional<QPoint> abgelehnt_;  // where the desktop moved the window when it was last sent back
     bool platziert_ = false;
     bool eigeneBewegung_ = false;
     bool maximiert_ = false;

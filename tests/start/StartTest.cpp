@@ -177,6 +177,28 @@ TEST_F(Platz, TheMoveUndoKeepsAWorkingWindowOnTheScreen) {
     EXPECT_TRUE(QRect(0, 0, 800, 600).contains(nachher));
 }
 
+// A desktop that puts a working window at the same place again after it went back keeps it there: the
+// window no longer fights it.
+TEST_F(Platz, ADesktopThatInsistsKeepsTheWindowWhereItPutsIt) {
+    Starten({1280, 1024, 96});
+    QRect zuerst, dann;
+    QPoint dort;
+    QTimer::singleShot(0, [&] {
+        const QRect platz = frmWinkel->Aussen();
+        dort = frmWinkel->pos() + QPoint(-30, 25);
+        frmWinkel->move(dort);
+        QTest::qWait(20);
+        zuerst = frmWinkel->Aussen();
+        EXPECT_EQ(zuerst, platz);
+        frmWinkel->move(dort);
+        QTest::qWait(20);
+        dann = frmWinkel->Aussen();
+        frmWinkel->close();
+    });
+    frmStart->WinkelClick();
+    EXPECT_EQ(dann.topLeft(), zuerst.topLeft() + QPoint(-30, 25));
+}
+
 // A screen too small for a window (640 x 480, or 1024 x 768 at a scale of 3) shows it at the top-left
 // corner of the work area, so that its caption and menu bar can be reached; the dialog, which fits,
 // lies wholly on the screen.
