@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -151,7 +152,7 @@ int PixelGroesse(int points, int ppi) {
 }
 
 int PixelGroesse(const TFont& font) {
-    if (font.Height != 0) return std::abs(font.Height);
+    if (font.Height != 0) return int(std::min(std::llabs((long long)font.Height), 100000LL));
     return PixelGroesse(font.Size, Platform::PixelsPerInch());
 }
 
