@@ -57,9 +57,12 @@ qreal Breite(const QFont& font, const QString& text, qreal dpr) {
 // text is as wide as its font's outlines make it at the device's size (advances hinted at the small
 // logical size, then scaled up, would spread the letters: "Se itensym m etrale", "Um kreis").
 TEST_F(Skaliert, ControlTextsKeepTheLetterSpacingOfTheirFont) {
-    const QWidget* proben[] = {frmEinstellungen->grpAuswahl->Item(0), frmEinstellungen->chkKreis,
-                               frmEinstellungen->grpAuswahl, frmEinstellungen->btnOk,
-                               frmStart->lblHersteller};
+    const QWidget* proben[] = {frmEinstellungen->grpAuswahl->Item(0),
+                               frmEinstellungen->chkKreis,
+                               frmEinstellungen->grpAuswahl,
+                               frmEinstellungen->btnOk,
+                               frmStart->lblHersteller,
+                               frmStart->lblVersion};
     for (const QWidget* w : proben) {
         SCOPED_TRACE(w->objectName().toStdString());
         for (const QString text : {QStringLiteral("Seitensymmetrale"), QStringLiteral("Umkreis"),
