@@ -276,6 +276,7 @@ void TForm::Platzieren(QPoint aussen, bool einpassen) {
     platz_ = aussen;
     rahmen_ = m;
     platziert_ = true;
+    aufDemSchirmMittig_ = false;
 }
 
 void TForm::RahmenPruefen() {
@@ -289,6 +290,8 @@ void TForm::RahmenPruefen() {
 void TForm::ZurueckAnSeinenPlatz() {
     if (maximiert_)
         Maximieren();
+    else if (aufDemSchirmMittig_)
+        Zentrieren(nullptr);  // with the frame now known, in the middle after all
     else
         Platzieren(platz_);
 }
@@ -302,6 +305,7 @@ void TForm::Zentrieren(const QWidget* bezug) {
         r = bezug->frameGeometry();
     const QSize s = size().grownBy(Rahmen());
     Platzieren(QPoint(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2));
+    aufDemSchirmMittig_ = r == Platform::WorkArea();
 }
 
 void TForm::Maximieren() {
@@ -363,7 +367,10 @@ void TForm::moveEvent(QMoveEvent* e) {
     // A press on the caption does not move the window: whatever moved it, it goes back to its place,
     // which lies on the screen.
     if (Verschiebbar) {
-        if (!eigeneBewegung_) platz_ = geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top());
+        if (!eigeneBewegung_) {
+            platz_ = geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top());
+            aufDemSchirmMittig_ = false;
+        }
         return;
     }
     if (eigeneBewegung_ || !platziert_ || !isVisible()) return;
@@ -375,6 +382,7 @@ void TForm::moveEvent(QMoveEvent* e) {
     // the window stays, rather than be pushed back off the screen again and again.
     if (abgelehnt_ == geometry().topLeft()) {
         platz_ = geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top());
+        aufDemSchirmMittig_ = false;
         abgelehnt_.reset();
         return;
     }

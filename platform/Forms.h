@@ -140,6 +140,7 @@ private:
     QMargins rahmen_;                  // the frame the window was placed with
     std::optional<QPoint> abgelehnt_;  // where the desktop moved the window when it was last sent back
     bool platziert_ = false;
+    bool aufDemSchirmMittig_ = false;  // centred on the work area rather than on a window
     bool eigeneBewegung_ = false;
     bool maximiert_ = false;
     int designBreite_, designHoehe_;
