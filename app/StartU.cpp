@@ -17,11 +17,31 @@ TfrmStart* frmStart = nullptr;
 
 namespace {
 
+// The labels' font as designed, Arial bold of height -16 (12 points at 96 pixels per inch), until the
+// activation sets their size.
+TFont Entwurfsschrift() {
+    TFont f = ArialFett(12);
+    f.Height = -16;
+    return f;
+}
+
 QImage Ressource(const QString& pfad, bool jpeg) {
     if (!jpeg) return BildLesen(pfad, "bmp");
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return JpegDekodieren(f.readAll());
+}
+
+// The picture drawn for a screen scaled by `dpr` (":/bilder/bild@2x.jpg" for "bild" and 2): the finer
+// of the two drawings at 1.5 and 2 times the resolution that suits the scale; none on an unscaled screen,
+// which then reads no more than the picture itself.
+QImage FeineRessource(const QString& name, bool jpeg, qreal dpr) {
+    if (dpr <= 1.0) return {};
+    const qreal k = dpr <= 1.5 ? 1.5 : 2.0;
+    QImage bild =
+        Ressource(QStringLiteral(":/bilder/%1@%2x.%3").arg(name).arg(k).arg(jpeg ? u"jpg" : u"bmp"), jpeg);
+    if (!bild.isNull()) bild.setDevicePixelRatio(k);
+    return bild;
 }
 }  // namespace
 
@@ -36,22 +56,24 @@ TfrmStart::TfrmStart()
     imgBild = new Image(Client(), QStringLiteral("imgBild"));
     imgBild->setGeometry(239, 122, 322, 331);
     imgBild->SetPicture(Ressource(QStringLiteral(":/bilder/bild.jpg"), true));
+    imgBild->SetFinePicture(FeineRessource(QStringLiteral("bild"), true, devicePixelRatioF()));
 
     imgText = new Image(Client(), QStringLiteral("imgText"));
     imgText->setGeometry(156, 40, 483, 40);
     imgText->Transparent = true;
     imgText->SetPicture(Ressource(QStringLiteral(":/bilder/titel.bmp"), false));
+    imgText->SetFinePicture(FeineRessource(QStringLiteral("titel"), false, devicePixelRatioF()));
 
     lblVersion = new Label(Client(), QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
     lblVersion->setGeometry(357, 506, 85, 19);
-    lblVersion->SetFont(ArialFett(12));
+    lblVersion->SetFont(Entwurfsschrift());
 
     lblHersteller =
         new Label(Client(), QStringLiteral("lblHersteller"),
                   QStringLiteral("Ein Geometrieprogramm für den Unterricht – frei für alle Schulen"));
     lblHersteller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHersteller->setWordWrap(true);
-    lblHersteller->SetFont(ArialFett(12));
+    lblHersteller->SetFont(Entwurfsschrift());
     lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
 }
 

@@ -46,9 +46,12 @@ struct TBrush {
 
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");
-    int Size = 8;  // points
+    int Size = 8;  // points, turned into pixels at the screen's pixels per inch
     bool Bold = false;
     TColor Color = clBlack;
+    // A form designer's font is stored by its pixel height (negative: the character height, as -11 for
+    // MS Sans Serif 8 at 96 pixels per inch) and keeps it at every resolution; 0: the size decides.
+    int Height = 0;
     bool operator==(const TFont&) const = default;
 };
 

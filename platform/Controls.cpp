@@ -27,7 +27,7 @@ void StateCanvas::Uebertragen(Canvas& von, Canvas& nach) {
 }
 
 void SetzeSchrift(QWidget* w, const TFont& f) {
-    w->setFont(Fonts::QtFont(f));
+    w->setFont(Fonts::FensterSchrift(f));
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, QColor(QtCanvas::QtFarbe(f.Color)));
     p.setColor(QPalette::ButtonText, QColor(QtCanvas::QtFarbe(f.Color)));
@@ -490,22 +490,44 @@ void Image::SetPicture(const QImage& bild) {
     update();
 }
 
+void Image::SetFinePicture(const QImage& bild) {
+    fein_ = bild;
+    gezeigt_ = QImage();
+    update();
+}
+
 void Image::paintEvent(QPaintEvent*) {
-    if (bild_.isNull()) return;
+    // On a scaled screen the finer picture, if there is one.
+    const qreal dpr = devicePixelRatioF();
+    const QImage& quelle = dpr != 1.0 && !fein_.isNull() ? fein_ : bild_;
+    if (quelle.isNull()) return;
     QPainter p(this);
-    if (!Transparent) {
+    if (&quelle == &bild_ && !Transparent) {
         BildZeichnen(p, bild_);
         return;
     }
-    if (gezeigt_.isNull()) {
-        // the colour of the lower left pixel lets the background through
-        gezeigt_ = bild_.convertToFormat(QImage::Format_ARGB32);
-        const QRgb durchsichtig = bild_.pixel(0, bild_.height() - 1) | 0xFF000000u;
-        for (int y = 0; y < gezeigt_.height(); ++y) {
-            auto* z = reinterpret_cast<QRgb*>(gezeigt_.scanLine(y));
-            for (int x = 0; x < gezeigt_.width(); ++x)
-                if ((z[x] | 0xFF000000u) == durchsichtig) z[x] = 0;
+    if (gezeigt_.isNull() || gezeigtVon_ != &quelle) {
+        gezeigtVon_ = &quelle;
+        gezeigt_ = quelle;
+        if (Transparent) {
+            // the colour of the lower left pixel lets the background through
+            gezeigt_ = quelle.convertToFormat(QImage::Format_ARGB32);
+            const QRgb durchsichtig = quelle.pixel(0, quelle.height() - 1) | 0xFF000000u;
+            for (int y = 0; y < gezeigt_.height(); ++y) {
+                auto* z = reinterpret_cast<QRgb*>(gezeigt_.scanLine(y));
+                for (int x = 0; x < gezeigt_.width(); ++x)
+                    if ((z[x] | 0xFF000000u) == durchsichtig) z[x] = 0;
+            }
         }
     }
-    BildZeichnen(p, gezeigt_);
+    if (&quelle == &bild_) {
+        BildZeichnen(p, gezeigt_);
+    } else if (quelle.devicePixelRatio() == dpr) {
+        p.drawImage(QPointF(0, 0), gezeigt_);  // one picture pixel on each device pixel
+    } else {
+        // a screen scaled otherwise: the finer picture brought to it smoothly
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF logisch = QSizeF(gezeigt_.size()) / gezeigt_.devicePixelRatio();
+        p.drawImage(QRectF(QPointF(0, 0), logisch), gezeigt_);
+    }
 }

@@ -262,6 +262,10 @@ public:
     Image(QWidget* parent, const QString& name);
     void SetPicture(const QImage& bild);
     const QImage& Picture() const { return bild_; }
+    // The same picture drawn at a finer resolution (its device pixel ratio set), shown in its place on a
+    // scaled screen, where the picture itself would be enlarged pixel by pixel.
+    void SetFinePicture(const QImage& bild);
+    const QImage& FinePicture() const { return fein_; }
     bool Transparent = false;
 
 protected:
@@ -269,5 +273,7 @@ protected:
 
 private:
     QImage bild_;
-    QImage gezeigt_;
+    QImage fein_;
+    QImage gezeigt_;  // what is drawn: the picture for this screen, its transparent colour let through
+    const QImage* gezeigtVon_ = nullptr;
 };

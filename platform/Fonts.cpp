@@ -5,10 +5,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/Services.h"
 
 namespace Fonts {
 namespace {
@@ -25,9 +28,10 @@ struct Gemessen {
 };
 
 struct Eintrag {
-    // the key: the canvas font's name, size and weight
+    // the key: the canvas font's name, size or designed height, weight, and the resolution it was
+    // turned into pixels at
     QString name;
-    int size = 0;
+    int size = 0, height = 0, ppi = 0;
     bool bold = false;
 
     QFont font;
@@ -46,9 +50,9 @@ QString Familie(const QString& name) {
     return QStringLiteral("Liberation Sans");  // Arial, MS Sans Serif and anything else
 }
 
-bool Passt(const Eintrag& e, const TFont& f) {
+bool Passt(const Eintrag& e, const TFont& f, int ppi) {
     // Canvas fonts are copies of a few names, so the shared text usually decides without comparing.
-    return e.size == f.Size && e.bold == f.Bold &&
+    return e.size == f.Size && e.height == f.Height && e.ppi == ppi && e.bold == f.Bold &&
            (e.name.constData() == f.Name.constData() || e.name == f.Name);
 }
 
@@ -56,9 +60,10 @@ bool Passt(const Eintrag& e, const TFont& f) {
 Eintrag& Holen(const TFont& f) {
     static std::vector<std::unique_ptr<Eintrag>> cache;  // for the whole run
     static Eintrag* letzter = nullptr;
-    if (letzter && Passt(*letzter, f)) return *letzter;
+    const int ppi = Platform::PixelsPerInch();
+    if (letzter && Passt(*letzter, f, ppi)) return *letzter;
     for (const auto& e : cache)
-        if (Passt(*e, f)) {
+        if (Passt(*e, f, ppi)) {
             letzter = e.get();
             return *letzter;
         }
@@ -66,9 +71,11 @@ Eintrag& Holen(const TFont& f) {
     Eintrag* e = neu.get();
     e->name = f.Name;
     e->size = f.Size;
+    e->height = f.Height;
+    e->ppi = ppi;
     e->bold = f.Bold;
     e->font = QFont(Familie(f.Name));
-    e->font.setPixelSize(std::max(1, PixelGroesse(f.Size)));
+    e->font.setPixelSize(std::max(1, PixelGroesse(f)));
     e->font.setBold(f.Bold);
     e->font.setHintingPreference(QFont::PreferFullHinting);
     e->font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
@@ -137,10 +144,16 @@ void Registrieren() {
     Registrieren(dateien);
 }
 
-int PixelGroesse(int points) {
-    // MulDiv(points, 96, 72): rounded, halves away from zero
-    const int n = points * 96;
-    return n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72);
+int PixelGroesse(int points, int ppi) {
+    // MulDiv(points, ppi, 72): rounded, halves away from zero
+    const long long n = (long long)points * ppi;
+    const long long px = n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72);
+    return int(std::clamp(px, -100000LL, 100000LL));
+}
+
+int PixelGroesse(const TFont& font) {
+    if (font.Height != 0) return int(std::min(std::llabs((long long)font.Height), 100000LL));
+    return PixelGroesse(font.Size, Platform::PixelsPerInch());
 }
 
 bool IstSymbol(const QString& name) { return name.compare(u"Symbol", Qt::CaseInsensitive) == 0; }
@@ -178,6 +191,12 @@ QString Sichtbar(const QString& name, const QString& text) {
 
 const QFont& QtFont(const TFont& font) { return Holen(font).font; }
 const QFontMetrics& Metrik(const TFont& font) { return *Holen(font).metrik; }
+
+QFont FensterSchrift(const TFont& font) {
+    QFont f = Holen(font).font;
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0) f.setHintingPreference(QFont::PreferDefaultHinting);
+    return f;
+}
 
 TSize Ausdehnung(const TFont& font, const QString& text) {
     Eintrag& e = Holen(font);

@@ -19,14 +19,22 @@ void Registrieren();
 // Registers `dateien`; when not one of them can be read, the desktop's font configuration is loaded
 // after all and false is returned.
 bool Registrieren(const std::vector<QString>& dateien);
-// Pixel height of a font of `points` at 96 pixels per inch, as Windows rounds it.
-int PixelGroesse(int points);
+// Pixel height of a font of `points` at `ppi` pixels per inch, as Windows rounds it.
+int PixelGroesse(int points, int ppi = 96);
+// The pixel height a canvas font is drawn at: its designer's height, or its size at the screen's pixels
+// per inch.
+int PixelGroesse(const TFont& font);
 bool IstSymbol(const QString& name);
 // The characters actually shown for `text` in font `name` (the Symbol encoding applied when needed).
 QString Sichtbar(const QString& name, const QString& text);
-// The Qt font for a canvas font, cached by name, size and weight.
+// The Qt font for a canvas font, cached by name, size, weight and resolution.
 const QFont& QtFont(const TFont& font);
 const QFontMetrics& Metrik(const TFont& font);
+// The same font for the text of a control, which Qt lays out and draws itself. On a scaled screen it
+// takes the screen's own hinting, as Qt's menus do: advances hinted at the logical size would be
+// multiplied by the scale while the glyphs are drawn at the device size, and the letters would drift
+// apart ("Se itensym m etrale").
+QFont FensterSchrift(const TFont& font);
 // Width (sum of the whole-pixel advances) and cell height of `text` in `font`.
 TSize Ausdehnung(const TFont& font, const QString& text);
 

@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtMath>
 #include <utility>
 #ifdef __GLIBC__
@@ -35,6 +36,7 @@ ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
 }
 
 void ClientSurface::paintEvent(QPaintEvent* e) {
+    form_->RahmenPruefen();
     if (form_->NachErstemBild) {
         // after this paint has reached the screen
         QTimer::singleShot(0, form_, std::exchange(form_->NachErstemBild, nullptr));
@@ -228,28 +230,87 @@ int TForm::Top() const {
 }
 QPoint TForm::ClientToScreen(QPoint p) const { return client_->mapToGlobal(p); }
 
-void TForm::Platzieren(QPoint p) {
+namespace {
+// The frame last seen around a window on the screen; the classic one before any.
+QMargins& BekannterRahmen() {
+    static QMargins m(kRand, kRand + kTitelzeile, kRand, kRand);
+    return m;
+}
+}  // namespace
+
+QMargins TForm::Rahmen() const {
+    const QMargins sim = Platform::SimulatedFrame();
+    if (!sim.isNull()) return sim;
+    if (isVisible() && windowHandle()) {
+        // null while the desktop has not framed the window yet
+        const QMargins m = windowHandle()->frameMargins();
+        if (!m.isNull()) BekannterRahmen() = m;
+    }
+    return BekannterRahmen();
+}
+
+QRect TForm::Aussen() const { return geometry().marginsAdded(Rahmen()); }
+
+void TForm::Platzieren(QPoint aussen, bool einpassen) {
+    const QMargins m = Rahmen();
+    const QSize s = size().grownBy(m);
+    if (einpassen) {
+        // As the form framework places a window: never above or left of the work area, where the
+        // caption and the menu bar could not be reached; and here also not beyond its right or bottom
+        // edge where the window fits.
+        const QRect a = Platform::WorkArea();
+        aussen.setX(std::max(a.left(), std::min(aussen.x(), a.left() + a.width() - s.width())));
+        aussen.setY(std::max(a.top(), std::min(aussen.y(), a.top() + a.height() - s.height())));
+    }
+    // The client area is put in place, frame excluded: the desktop then keeps it exactly there, shown
+    // for the first time or again, and the frame lies around it.
     eigeneBewegung_ = true;
-    move(p);
+    setGeometry(QRect(aussen + QPoint(m.left(), m.top()), size()));
     eigeneBewegung_ = false;
-    platz_ = p;
+    platz_ = aussen;
+    rahmen_ = m;
     platziert_ = true;
+    aufDemSchirmMittig_ = false;
+}
+
+void TForm::RahmenPruefen() {
+    if (!platziert_ || !isVisible() || Rahmen() == rahmen_) return;
+    QPointer<TForm> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible() && self->Rahmen() != self->rahmen_) self->ZurueckAnSeinenPlatz();
+    });
+}
+
+void TForm::ZurueckAnSeinenPlatz() {
+    if (maximiert_)
+        Maximieren();
+    else if (aufDemSchirmMittig_)
+        Zentrieren(nullptr);  // with the frame now known, in the middle after all
+    else
+        Platzieren(platz_);
 }
 
 void TForm::Zentrieren(const QWidget* bezug) {
-    QRect r = bezug ? bezug->frameGeometry() : QRect(0, 0, Platform::ScreenWidth(), Platform::ScreenHeight());
-    if (bezug && !bezug->isVisible() && !static_cast<const TForm*>(bezug)->platziert_)
-        r = QRect(0, 0, Platform::ScreenWidth(), Platform::ScreenHeight());
-    const QSize s = frameGeometry().size().expandedTo(size());
-    Platzieren(QPoint(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2));
+    const auto* form = qobject_cast<const TForm*>(bezug);
+    QRect r = Platform::WorkArea();
+    if (form && (form->isVisible() || form->platziert_))
+        r = form->Aussen();
+    else if (bezug && !form && bezug->isVisible())
+        r = bezug->frameGeometry();
+    const QSize s = size().grownBy(Rahmen());
+    Platzieren(QPoint(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2));
+    aufDemSchirmMittig_ = r == Platform::WorkArea();
 }
 
 void TForm::Maximieren() {
     maximiert_ = true;
+    const QMargins m = Rahmen();
+    const QRect a = Platform::WorkArea();
     const int mh = menue_ ? menue_->sizeHint().height() : 0;
-    // The maximised window fills the screen with its frame beyond the screen's edges.
-    GroesseSetzen(Platform::ScreenWidth(), Platform::ScreenHeight() - kTitelzeile - mh);
-    Platzieren(QPoint(0, 0));
+    // The maximised window fills the work area with its caption at the top and its borders beyond the
+    // screen's edges.
+    GroesseSetzen(a.width(), a.height() - m.top() - mh);
+    Platzieren(QPoint(a.left() - m.left(), a.top()), false);
 }
 
 int TForm::ShowModal() {
@@ -294,17 +355,36 @@ void TForm::showEvent(QShowEvent* e) {
 
 void TForm::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    // A press on the caption does not move the window: whatever moved it, it goes back to its place.
+    const auto anSeinemPlatz = [this] {
+        return geometry().topLeft() == platz_ + QPoint(rahmen_.left(), rahmen_.top());
+    };
+    // A press on the caption does not move the window: whatever moved it, it goes back to its place,
+    // which lies on the screen.
     if (Verschiebbar) {
-        platz_ = pos();
+        if (!eigeneBewegung_) {
+            platz_ = geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top());
+            aufDemSchirmMittig_ = false;
+        }
         return;
     }
-    if (!eigeneBewegung_ && platziert_ && isVisible() && pos() != platz_) {
-        QPointer<TForm> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->isVisible() && self->pos() != self->platz_) self->Platzieren(self->platz_);
-        });
+    if (eigeneBewegung_ || !platziert_ || !isVisible()) return;
+    if (anSeinemPlatz()) {
+        abgelehnt_.reset();
+        return;
     }
+    // A desktop that puts the window back where it had put it before keeps it on its screen there:
+    // the window stays, rather than be pushed back off the screen again and again.
+    if (abgelehnt_ == geometry().topLeft()) {
+        platz_ = geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top());
+        aufDemSchirmMittig_ = false;
+        abgelehnt_.reset();
+        return;
+    }
+    abgelehnt_ = geometry().topLeft();
+    QPointer<TForm> self(this);
+    QTimer::singleShot(0, this, [self, anSeinemPlatz] {
+        if (self && self->isVisible() && !anSeinemPlatz()) self->ZurueckAnSeinenPlatz();
+    });
 }
 
 void TForm::Repaint() { client_->update(); }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -68,9 +69,18 @@ public:
     int Height() const;
     QPoint ClientToScreen(QPoint p) const;
 
-    void Zentrieren(const QWidget* bezug);  // centre on another window, or on the screen if null
+    // Centres the window, frame included, on another window, or on the screen's work area if null. A
+    // window larger than the work area lies at its top-left corner, with caption and menu bar on the
+    // screen; a window that fits lies wholly on it.
+    void Zentrieren(const QWidget* bezug);
+    // Fills the work area: the caption at its top, the borders beyond the screen's edges.
     void Maximieren();
     bool Maximiert() const { return maximiert_; }
+    // The frame the desktop draws around the window: its own once it has been on the screen, until then
+    // the one the desktop drew around the windows before it, or the classic fixed single border.
+    QMargins Rahmen() const;
+    // The outer bounds on the screen, frame included, where the window is or will be shown.
+    QRect Aussen() const;
 
     // Shows the window modally: runs FormActivate once, then waits until the window closes.
     int ShowModal();
@@ -110,7 +120,14 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    void Platzieren(QPoint p);
+    friend class ClientSurface;
+    // Puts the frame's top-left corner at `aussen`, pushed into the work area first where `einpassen`.
+    void Platzieren(QPoint aussen, bool einpassen = true);
+    // Once the desktop's frame is known and differs from the one the window was placed with, the window
+    // is placed again, so that its frame lies where it was meant to.
+    void RahmenPruefen();
+    // Back to the place it was given (maximised: the whole work area, with the frame now known).
+    void ZurueckAnSeinenPlatz();
     void GroesseSetzen(int cw, int ch);
     void MenueleisteAnlegen();
 
@@ -119,8 +136,11 @@ private:
     TColor color_;
     StateCanvas zustand_;
     QEventLoop* loop_ = nullptr;
-    QPoint platz_;
+    QPoint platz_;                     // the frame's top-left corner
+    QMargins rahmen_;                  // the frame the window was placed with
+    std::optional<QPoint> abgelehnt_;  // where the desktop moved the window when it was last sent back
     bool platziert_ = false;
+    bool aufDemSchirmMittig_ = false;  // centred on the work area rather than on a window
     bool eigeneBewegung_ = false;
     bool maximiert_ = false;
     int designBreite_, designHoehe_;

@@ -16,6 +16,8 @@ bool g_overrideAktiv = false;
 std::optional<QRect> g_clip;
 QPoint g_pos;
 int g_simBreite = 0, g_simHoehe = 0, g_simPpi = 0;
+int g_ppi = 0;
+QMargins g_simRahmen;  // the screen's, read once: every font lookup asks for it
 QPointer<QMessageBox> g_box;
 }  // namespace
 
@@ -71,7 +73,18 @@ void SimulateScreen(int width, int height, int ppi) {
     g_simBreite = width;
     g_simHoehe = height;
     g_simPpi = ppi;
+    g_ppi = 0;
 }
+
+QRect WorkArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    QRect a = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (g_simBreite > 0 || g_simHoehe > 0) a = QRect(0, 0, ScreenWidth(), ScreenHeight());
+    return a;
+}
+
+void SimulateFrame(QMargins frame) { g_simRahmen = frame; }
+QMargins SimulatedFrame() { return g_simRahmen; }
 
 int ScreenWidth() {
     if (g_simBreite > 0) return g_simBreite;
@@ -86,10 +99,13 @@ int ScreenHeight() {
 }
 
 int PixelsPerInch() {
-    if (g_simPpi > 0) return g_simPpi;
+    if (g_ppi > 0) return g_ppi;
+    if (g_simPpi > 0) return g_ppi = g_simPpi;
     QScreen* s = QGuiApplication::primaryScreen();
-    const int ppi = s ? qRound(s->logicalDotsPerInchY()) : 96;
-    return ppi > 0 ? ppi : 96;
+    if (!s) return 96;  // no screen yet: asked again once there is one
+    const int ppi = qRound(s->logicalDotsPerInchY());
+    g_ppi = ppi > 0 ? ppi : 96;
+    return g_ppi;
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {

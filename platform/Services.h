@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide services of the desktop that the windows rely on: the application cursor, confining and
 // moving the mouse pointer, the screen's size and resolution, and the information message box.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -32,9 +33,17 @@ void PointerMovedTo(QPoint global);
 
 int ScreenWidth();
 int ScreenHeight();
+// The screen's logical pixels per inch, as the program started with it: fonts turn points into pixels
+// at this resolution.
 int PixelsPerInch();
-// For tests and the scenario driver: pretend a screen of this size and resolution (0 = the real one).
+// The part of the screen that windows may cover (the screen without the desktop's panels).
+QRect WorkArea();
+// For tests and the scenario driver: pretend a screen of this size and resolution (0 = the real one);
+// its work area is the whole screen.
 void SimulateScreen(int width, int height, int ppi);
+// For tests: pretend a desktop that draws this frame around every window (null = the real frames).
+void SimulateFrame(QMargins frame);
+QMargins SimulatedFrame();
 
 // The information message box with one OK button; modal, returns when it is closed.
 void ShowMessage(QWidget* parent, const QString& text);

@@ -20,7 +20,8 @@ QIcon OkSymbol() {
     return icon.isNull() ? QApplication::style()->standardIcon(QStyle::SP_DialogOkButton) : icon;
 }
 
-TFont Schrift(bool fett) { return TFont{QStringLiteral("MS Sans Serif"), 8, fett, clBlack}; }
+// The dialog's font as designed: MS Sans Serif of height -11, at every resolution.
+TFont Schrift(bool fett) { return TFont{QStringLiteral("MS Sans Serif"), 8, fett, clBlack, -11}; }
 
 // The three item texts of each line kind, in the order of the kinds 1 to 4.
 const QStringList& ItemTexte(int Variante) {

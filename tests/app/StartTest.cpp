@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "angles/WinkelU.h"
 #include "app/Programm.h"
 #include "app/StartU.h"
+#include "kit/FontU.h"
 #include "kit/GlobalU.h"
+#include "kit/Runden.h"
+#include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "symmetry/SymmetrieU.h"
 #include "triangles/DreieckU.h"
@@ -62,7 +67,26 @@ TEST_F(Start, AktivierungSetztDieGemeinsamenWerte) {
 TEST_F(Start, Bei120DpiSchrumpfenDieSchriftenUmDieSkalierung) {
     Starten({1024, 768, 120});
     EXPECT_FLOAT_EQ(Skalierung, 0.8f);
-    EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 13);  // 10 points at 96 pixels per inch
+    EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 17);  // 10 points at 120 pixels per inch
+}
+
+// The scale makes up for the finer screen: a text set in code keeps its size in pixels to within the
+// rounding of its points, and the dialog's designed font keeps its pixel height exactly.
+TEST_F(Start, TextsKeepTheirPixelSizeAtEveryResolution) {
+    // the status bar's 13 points: 17 pixels at 96 and 120 pixels per inch, 9 points of 18 at 144
+    for (const auto& [ppi, statusleiste] : {std::pair{96, 17}, {120, 17}, {144, 18}}) {
+        SCOPED_TRACE(ppi);
+        Starten({1024, 768, ppi});
+        for (const int nominal : {12, 13, 14}) {
+            const TFont skaliert = ArialFett(Round(nominal * Skalierung));
+            EXPECT_NEAR(Fonts::PixelGroesse(skaliert), Fonts::PixelGroesse(nominal, 96), 1) << nominal;
+        }
+        EXPECT_EQ(Fonts::PixelGroesse(ArialFett(Round(13 * Skalierung))), statusleiste);
+        EXPECT_EQ(frmEinstellungen->grpAuswahl->font().pixelSize(), 11);
+        EXPECT_EQ(frmEinstellungen->btnOk->font().pixelSize(), 11);
+        programm.reset();
+        Platform::SimulateScreen(0, 0, 0);
+    }
 }
 
 TEST_F(Start, Bildschirm800x600MaximiertUndBleibtMaximiert) {
@@ -85,6 +109,135 @@ TEST_F(Start, ArbeitsfensterFuehrenDieStartaktivierungNieWiederAus) {
     EXPECT_TRUE(frmStart->isVisible());
     EXPECT_EQ(FormBreite, 123);
     EXPECT_FLOAT_EQ(Skalierung, 2.0f);
+}
+
+// Where a window lies, frame included, while it is shown modally from `oeffnen`; it is closed again.
+QRect AussenBeimZeigen(TForm* fenster, const std::function<void()>& oeffnen) {
+    QRect aussen;
+    QTimer::singleShot(0, [&] {
+        aussen = fenster->Aussen();
+        fenster->close();
+    });
+    oeffnen();
+    return aussen;
+}
+
+// The three working windows, each opened from the start menu, and the selection dialog.
+std::vector<std::pair<TForm*, std::function<void()>>> AlleFenster() {
+    return {{frmWinkel, [] { frmStart->WinkelClick(); }},
+            {frmSymmetrie, [] { frmStart->SymmetrieClick(); }},
+            {frmDreieck, [] { frmStart->DreieckClick(); }},
+            {frmEinstellungen, [] { frmEinstellungen->ShowModal(); }}};
+}
+
+class Platz : public Start {
+protected:
+    // A desktop whose frames have a one-pixel border and a 19-pixel caption, as on the classroom's.
+    void SetUp() override { Platform::SimulateFrame(QMargins(1, 20, 1, 1)); }
+    void TearDown() override {
+        Start::TearDown();
+        Platform::SimulateFrame(QMargins());
+    }
+};
+
+// The maximised start window fills the screen, its caption at the top; every window shown from it lies
+// wholly on the screen, caption, menu bar and status bar included.
+TEST_F(Platz, On800x600EveryWindowLiesWhollyOnTheScreen) {
+    Starten({800, 600, 96});
+    ASSERT_TRUE(frmStart->Maximiert());
+    EXPECT_EQ(frmStart->Aussen().top(), 0);
+    EXPECT_EQ(frmStart->geometry().bottom(), 599);
+    EXPECT_EQ(frmStart->ClientWidth(), 800);
+    // the maker's line at the bottom edge, descenders included
+    const Label* zeile = frmStart->lblHersteller;
+    EXPECT_EQ(zeile->mapToGlobal(QPoint(0, zeile->height() - 1)).y(), 599);
+    const QRect schirm(0, 0, 800, 600);
+    for (const auto& [fenster, oeffnen] : AlleFenster()) {
+        SCOPED_TRACE(fenster->objectName().toStdString());
+        const QRect aussen = AussenBeimZeigen(fenster, oeffnen);
+        EXPECT_TRUE(schirm.contains(aussen))
+            << aussen.x() << "," << aussen.y() << " " << aussen.width() << "x" << aussen.height();
+    }
+}
+
+// Moved by the desktop (or by a drag the window manager allows), a working window goes back to where
+// it was shown, which lies on the screen.
+TEST_F(Platz, TheMoveUndoKeepsAWorkingWindowOnTheScreen) {
+    Starten({800, 600, 96});
+    QRect vorher, nachher;
+    QTimer::singleShot(0, [&] {
+        vorher = frmWinkel->Aussen();
+        frmWinkel->move(frmWinkel->pos() + QPoint(40, 70));
+        QTest::qWait(20);
+        nachher = frmWinkel->Aussen();
+        frmWinkel->close();
+    });
+    frmStart->WinkelClick();
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(nachher));
+}
+
+// A desktop that puts a working window at the same place again after it went back keeps it there: the
+// window no longer fights it.
+TEST_F(Platz, ADesktopThatInsistsKeepsTheWindowWhereItPutsIt) {
+    Starten({1280, 1024, 96});
+    QRect zuerst, dann;
+    QPoint dort;
+    QTimer::singleShot(0, [&] {
+        const QRect platz = frmWinkel->Aussen();
+        dort = frmWinkel->pos() + QPoint(-30, 25);
+        frmWinkel->move(dort);
+        QTest::qWait(20);
+        zuerst = frmWinkel->Aussen();
+        EXPECT_EQ(zuerst, platz);
+        frmWinkel->move(dort);
+        QTest::qWait(20);
+        dann = frmWinkel->Aussen();
+        frmWinkel->close();
+    });
+    frmStart->WinkelClick();
+    EXPECT_EQ(dann.topLeft(), zuerst.topLeft() + QPoint(-30, 25));
+}
+
+// A screen too small for a window (640 x 480, or 1024 x 768 at a scale of 3) shows it at the top-left
+// corner of the work area, so that its caption and menu bar can be reached; the dialog, which fits,
+// lies wholly on the screen.
+TEST_F(Platz, OnTooSmallAScreenAWindowLiesAtTheTopLeft) {
+    for (const QSize schirm : {QSize(640, 480), QSize(341, 256)}) {
+        SCOPED_TRACE(schirm.width());
+        Starten({schirm.width(), schirm.height(), 96});
+        EXPECT_EQ(frmStart->Aussen().topLeft(), QPoint(0, 0));
+        for (const auto& [fenster, oeffnen] : AlleFenster()) {
+            const QRect aussen = AussenBeimZeigen(fenster, oeffnen);
+            if (fenster == frmEinstellungen)
+                EXPECT_TRUE(QRect(QPoint(0, 0), schirm).contains(aussen));
+            else
+                EXPECT_EQ(aussen.topLeft(), QPoint(0, 0)) << fenster->objectName().toStdString();
+        }
+        programm.reset();
+        Platform::SimulateScreen(0, 0, 0);
+    }
+}
+
+// Every showing puts a window at the same place, the first one too; the dialog also after the pupil
+// has moved it.
+TEST_F(Platz, EveryWindowOpensAtTheSamePlaceEachTime) {
+    Starten({1280, 1024, 96});
+    for (const auto& [fenster, oeffnen] : AlleFenster()) {
+        SCOPED_TRACE(fenster->objectName().toStdString());
+        const QRect erstes = AussenBeimZeigen(fenster, oeffnen);
+        EXPECT_EQ(AussenBeimZeigen(fenster, oeffnen), erstes);
+        // centred on the start window, frames included
+        EXPECT_EQ(erstes.center(), frmStart->Aussen().center());
+    }
+    const QRect dialog = AussenBeimZeigen(frmEinstellungen, [] { frmEinstellungen->ShowModal(); });
+    QTimer::singleShot(0, [] {
+        frmEinstellungen->move(frmEinstellungen->pos() + QPoint(-120, 90));
+        QTest::qWait(20);
+        frmEinstellungen->close();
+    });
+    frmEinstellungen->ShowModal();
+    EXPECT_EQ(AussenBeimZeigen(frmEinstellungen, [] { frmEinstellungen->ShowModal(); }), dialog);
 }
 
 bool AlleArbeitsfenster() { return frmEinstellungen && frmDreieck && frmWinkel && frmSymmetrie; }

@@ -1,6 +1,7 @@
 // Draws the start window's two pictures: the illustration of a triangle with its altitudes (bild.jpg)
-// and the title lettering (titel.bmp); and the application icon in the same style, as a scalable SVG and
-// as PNGs of the sizes the desktops look for (icons/varnopel.svg, icons/varnopel-N.png).
+// and the title lettering (titel.bmp), each also at 1.5 and 2 times the resolution for scaled screens
+// (bild@1.5x.jpg, bild@2x.jpg, titel@1.5x.bmp, titel@2x.bmp); and the application icon in the same style, as
+// a scalable SVG and as PNGs of the sizes the desktops look for (icons/varnopel.svg, icons/varnopel-N.png).
 // Usage: varnopel-artwork OUTDIR
 //
 // The pictures are committed to the source tree; the build does not regenerate them, so this tool only
@@ -18,6 +19,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 // jpeglib.h relies on FILE and size_t being declared before it.
 #include <jpeglib.h>
@@ -58,11 +61,23 @@ QLineF Gerade(Punkt a, Punkt b) {
     return {QPointF(a.x - lang * e.x, a.y - lang * e.y), QPointF(a.x + lang * e.x, a.y + lang * e.y)};
 }
 
-// Raised bevel of two pixels, as the classic controls draw it: light above and left, dark below and right.
-void RahmenZeichnen(QPainter& p) {
+// The resolutions the pictures are drawn at besides their own: for screens scaled by 150 and 200 %, where
+// a picture of the window's own size would be enlarged pixel by pixel.
+constexpr double kVarianten[] = {1.5, 2.0};
+
+// The pixel size of a picture drawn at `k` device pixels per pixel.
+QSize Groesse(int breite, int hoehe, double k) {
+    return {static_cast<int>(std::ceil(breite * k)), static_cast<int>(std::ceil(hoehe * k))};
+}
+
+// Raised bevel of two pixels, as the classic controls draw it: light above and left, dark below and right;
+// at `k` device pixels per pixel each of its two rings takes the device pixels of its own pixel.
+void RahmenZeichnen(QPainter& p, double k) {
     p.setRenderHint(QPainter::Antialiasing, false);
-    const int r = kBildBreite - 1;
-    const int u = kBildHoehe - 1;
+    p.resetTransform();
+    const QSize g = Groesse(kBildBreite, kBildHoehe, k);
+    const int r = g.width() - 1;
+    const int u = g.height() - 1;
     auto kante = [&](QColor hell, QColor dunkel, int i) {
         p.setPen(QPen(hell, 1));
         p.drawLine(i, i, r - i, i);
@@ -71,12 +86,17 @@ void RahmenZeichnen(QPainter& p) {
         p.drawLine(i, u - i, r - i, u - i);
         p.drawLine(r - i, i, r - i, u - i);
     };
-    kante(QColor(232, 232, 232), QColor(105, 105, 105), 0);
-    kante(QColor(255, 255, 255), QColor(160, 160, 160), 1);
+    auto ring = [&](QColor hell, QColor dunkel, int i) {
+        for (int d = static_cast<int>(std::floor(i * k)); d < static_cast<int>(std::floor((i + 1) * k)); ++d)
+            kante(hell, dunkel, d);
+    };
+    ring(QColor(232, 232, 232), QColor(105, 105, 105), 0);
+    ring(QColor(255, 255, 255), QColor(160, 160, 160), 1);
 }
 
-QImage IllustrationZeichnen() {
-    QImage bild(kBildBreite, kBildHoehe, QImage::Format_RGB32);
+// The illustration at `k` device pixels per pixel: the same drawing, finer.
+QImage IllustrationZeichnen(double k) {
+    QImage bild(Groesse(kBildBreite, kBildHoehe, k), QImage::Format_RGB32);
     bild.fill(Qt::white);
 
     // An acute, scalene triangle, so that all three altitudes have their feet on the sides themselves and
@@ -99,6 +119,7 @@ QImage IllustrationZeichnen() {
 
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(k, k);
     p.setClipRect(QRect(2, 2, kBildBreite - 4, kBildHoehe - 4));
 
     // Extended sides first, so that everything belonging to the triangle lies on top of them.
@@ -130,7 +151,7 @@ QImage IllustrationZeichnen() {
     }
 
     p.setClipping(false);
-    RahmenZeichnen(p);
+    RahmenZeichnen(p, k);
     p.end();
     return bild;
 }
@@ -174,8 +195,9 @@ constexpr int kTitelHoehe = 40;
 // The image control treats the lower-left pixel's colour as transparent, so the lettering is drawn
 // without antialiasing: every pixel is either exactly white or clearly part of a letter, and no pale
 // fringe shows on the grey window behind it.
-QImage TitelZeichnen(const QString& familie) {
-    QImage bild(kTitelBreite, kTitelHoehe, QImage::Format_RGB32);
+QImage TitelZeichnen(const QString& familie, double k) {
+    const QSize g = Groesse(kTitelBreite, kTitelHoehe, k);
+    QImage bild(g, QImage::Format_RGB32);
     bild.fill(Qt::white);
 
     const QString text = QStringLiteral("Varnopel");
@@ -183,24 +205,26 @@ QImage TitelZeichnen(const QString& familie) {
     font.setBold(true);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 5.0);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 5.0 * k);
     font.setStretch(135);
 
     // The largest size whose inked outline, bevel included, keeps a pixel of white all round.
-    constexpr int kVersatz = 2;
+    // The bevel's offsets in device pixels: 2 and 1 at the picture's own size.
+    const int kVersatz = static_cast<int>(std::round(2 * k));
+    const int eins = static_cast<int>(std::round(k));
     QPainterPath pfad;
     QRectF umriss;
-    for (int groesse = kTitelHoehe; groesse > 8; --groesse) {
+    for (int groesse = g.height(); groesse > 8; --groesse) {
         font.setPixelSize(groesse);
         QPainterPath versuch;
         versuch.addText(0, 0, font, text);
         umriss = versuch.boundingRect();
-        if (umriss.height() + 2 * kVersatz + 2 <= kTitelHoehe &&
-            umriss.width() + 2 * kVersatz + 2 <= kTitelBreite)
+        if (umriss.height() + 2 * kVersatz + 2 * eins <= g.height() &&
+            umriss.width() + 2 * kVersatz + 2 * eins <= g.width())
             break;
     }
-    const QPointF ursprung(std::round((kTitelBreite - umriss.width()) / 2.0 - umriss.left()),
-                           std::round((kTitelHoehe - umriss.height()) / 2.0 - umriss.top()));
+    const QPointF ursprung(std::round((g.width() - umriss.width()) / 2.0 - umriss.left()),
+                           std::round((g.height() - umriss.height()) / 2.0 - umriss.top()));
 
     const QColor licht(255, 160, 204), schatten(140, 20, 78), rosa(236, 84, 150);
     QPainter p(&bild);
@@ -212,8 +236,8 @@ QImage TitelZeichnen(const QString& familie) {
         p.drawText(ursprung + versatz, text);
     };
     schreiben(schatten, QPointF(kVersatz, kVersatz));
-    schreiben(schatten, QPointF(1, 1));
-    schreiben(licht, QPointF(-1, -1));
+    schreiben(schatten, QPointF(eins, eins));
+    schreiben(licht, QPointF(-eins, -eins));
     schreiben(rosa, QPointF(0, 0));
     p.end();
     return bild;
@@ -362,15 +386,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const QString jpg = ziel.filePath(QStringLiteral("bild.jpg"));
-    const QString bmp = ziel.filePath(QStringLiteral("titel.bmp"));
-    if (!JpegSchreiben(IllustrationZeichnen(), jpg, 90)) {
-        std::fprintf(stderr, "varnopel-artwork: cannot write %s\n", qPrintable(jpg));
-        return 1;
-    }
-    if (!BmpSchreiben(TitelZeichnen(familien.first()), bmp)) {
-        std::fprintf(stderr, "varnopel-artwork: cannot write a 24-bit %s\n", qPrintable(bmp));
-        return 1;
+    // bild.jpg and titel.bmp, and beside them bild@1.5x.jpg, titel@1.5x.bmp, ... for scaled screens
+    std::vector<std::pair<double, QString>> aufloesungen{{1.0, QString()}};
+    for (const double k : kVarianten) aufloesungen.emplace_back(k, QStringLiteral("@%1x").arg(k));
+    for (const auto& [k, zusatz] : aufloesungen) {
+        const QString jpg = ziel.filePath(QStringLiteral("bild%1.jpg").arg(zusatz));
+        const QString bmp = ziel.filePath(QStringLiteral("titel%1.bmp").arg(zusatz));
+        if (!JpegSchreiben(IllustrationZeichnen(k), jpg, 90)) {
+            std::fprintf(stderr, "varnopel-artwork: cannot write %s\n", qPrintable(jpg));
+            return 1;
+        }
+        if (!BmpSchreiben(TitelZeichnen(familien.first(), k), bmp)) {
+            std::fprintf(stderr, "varnopel-artwork: cannot write a 24-bit %s\n", qPrintable(bmp));
+            return 1;
+        }
     }
     if (!IkonenSchreiben(ziel)) {
         std::fprintf(stderr, "varnopel-artwork: cannot write the icons into %s/icons\n", argv[1]);
