@@ -315,7 +315,7 @@ TEST_F(WinkelFenster, NebenUndSupplementaerwinkelErgebenZusammen180) {
 // Every integer place of either point in its band, in both figures with a pair adding up to 180: the
 // two values shown add up to 180,00 exactly (rounded each on its own, the pair gave 180,01 or 179,99
 // at some places, e.g. the lower point at (114, 344): "37,30°" and "142,71°").
-TEST_F(WinkelFenster, AdjacentAndSupplementaryPairsShowExactly180EverywhereInTheBands) {
+TEST_F(WinkelFenster, NebenUndSupplementaerwinkelZeigenUeberallImBandGenau180) {
     const auto hundertstel = [](const QString& caption) {
         // "Winkel: 37,30°"
         const QString zahl = caption.mid(8).chopped(1);

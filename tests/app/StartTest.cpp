@@ -64,7 +64,7 @@ TEST_F(Start, AktivierungSetztDieGemeinsamenWerte) {
     EXPECT_EQ(frmStart->lblVersion->text(), QStringLiteral("Version 1.0"));
 }
 
-TEST_F(Start, Bei120DpiSchrumpfenDieSchriftenUmDieSkalierung) {
+TEST_F(Start, Bei120DpiBehaltenDieSchriftenIhrePixelgroesse) {
     Starten({1024, 768, 120});
     EXPECT_FLOAT_EQ(Skalierung, 0.8f);
     EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 17);  // 10 points at 120 pixels per inch
@@ -72,7 +72,7 @@ TEST_F(Start, Bei120DpiSchrumpfenDieSchriftenUmDieSkalierung) {
 
 // The scale makes up for the finer screen: a text set in code keeps its size in pixels to within the
 // rounding of its points, and the dialog's designed font keeps its pixel height exactly.
-TEST_F(Start, TextsKeepTheirPixelSizeAtEveryResolution) {
+TEST_F(Start, TexteBehaltenIhrePixelgroesseBeiJederAufloesung) {
     // the status bar's 13 points: 17 pixels at 96 and 120 pixels per inch, 9 points of 18 at 144
     for (const auto& [ppi, statusleiste] : {std::pair{96, 17}, {120, 17}, {144, 18}}) {
         SCOPED_TRACE(ppi);
@@ -142,7 +142,7 @@ protected:
 
 // The maximised start window fills the screen, its caption at the top; every window shown from it lies
 // wholly on the screen, caption, menu bar and status bar included.
-TEST_F(Platz, On800x600EveryWindowLiesWhollyOnTheScreen) {
+TEST_F(Platz, Bei800x600LiegtJedesFensterGanzAufDemBildschirm) {
     Starten({800, 600, 96});
     ASSERT_TRUE(frmStart->Maximiert());
     EXPECT_EQ(frmStart->Aussen().top(), 0);
@@ -162,7 +162,7 @@ TEST_F(Platz, On800x600EveryWindowLiesWhollyOnTheScreen) {
 
 // Moved by the desktop (or by a drag the window manager allows), a working window goes back to where
 // it was shown, which lies on the screen.
-TEST_F(Platz, TheMoveUndoKeepsAWorkingWindowOnTheScreen) {
+TEST_F(Platz, ZurueckschiebenHaeltDasArbeitsfensterAufDemBildschirm) {
     Starten({800, 600, 96});
     QRect vorher, nachher;
     QTimer::singleShot(0, [&] {
@@ -179,7 +179,7 @@ TEST_F(Platz, TheMoveUndoKeepsAWorkingWindowOnTheScreen) {
 
 // A desktop that puts a working window at the same place again after it went back keeps it there: the
 // window no longer fights it.
-TEST_F(Platz, ADesktopThatInsistsKeepsTheWindowWhereItPutsIt) {
+TEST_F(Platz, BeharrlicherDesktopBehaeltSeinenPlatz) {
     Starten({1280, 1024, 96});
     QRect zuerst, dann;
     QPoint dort;
@@ -202,7 +202,7 @@ TEST_F(Platz, ADesktopThatInsistsKeepsTheWindowWhereItPutsIt) {
 // A screen too small for a window (640 x 480, or 1024 x 768 at a scale of 3) shows it at the top-left
 // corner of the work area, so that its caption and menu bar can be reached; the dialog, which fits,
 // lies wholly on the screen.
-TEST_F(Platz, OnTooSmallAScreenAWindowLiesAtTheTopLeft) {
+TEST_F(Platz, AufZuKleinemBildschirmLiegtDasFensterObenLinks) {
     for (const QSize schirm : {QSize(640, 480), QSize(341, 256)}) {
         SCOPED_TRACE(schirm.width());
         Starten({schirm.width(), schirm.height(), 96});
@@ -221,7 +221,7 @@ TEST_F(Platz, OnTooSmallAScreenAWindowLiesAtTheTopLeft) {
 
 // Every showing puts a window at the same place, the first one too; the dialog also after the pupil
 // has moved it.
-TEST_F(Platz, EveryWindowOpensAtTheSamePlaceEachTime) {
+TEST_F(Platz, JedesFensterOeffnetJedesMalAmSelbenPlatz) {
     Starten({1280, 1024, 96});
     for (const auto& [fenster, oeffnen] : AlleFenster()) {
         SCOPED_TRACE(fenster->objectName().toStdString());

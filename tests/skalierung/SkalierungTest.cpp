@@ -56,7 +56,7 @@ qreal Breite(const QFont& font, const QString& text, qreal dpr) {
 // The dialog's radio buttons, check boxes, group caption and button, and the start window's labels: a
 // text is as wide as its font's outlines make it at the device's size (advances hinted at the small
 // logical size, then scaled up, would spread the letters: "Se itensym m etrale", "Um kreis").
-TEST_F(Skaliert, ControlTextsKeepTheLetterSpacingOfTheirFont) {
+TEST_F(Skaliert, SteuerelementtexteBehaltenDieLaufweiteIhrerSchrift) {
     const QWidget* proben[] = {frmEinstellungen->grpAuswahl->Item(0),
                                frmEinstellungen->chkKreis,
                                frmEinstellungen->grpAuswahl,
@@ -93,7 +93,7 @@ double Gleich(const QImage& gezeigt, const QImage& bild, bool durchsichtig) {
 
 // The illustration and the title come from their finer drawings, pixel for pixel; enlarged from the
 // window-sized pictures, they would be blocky.
-TEST_F(Skaliert, StartPicturesAreDrawnAtTheDeviceResolution) {
+TEST_F(Skaliert, StartbilderInDerAufloesungDesGeraets) {
     for (Image* img : {frmStart->imgBild, frmStart->imgText}) {
         SCOPED_TRACE(img->objectName().toStdString());
         const QImage& fein = img->FinePicture();
@@ -107,7 +107,7 @@ TEST_F(Skaliert, StartPicturesAreDrawnAtTheDeviceResolution) {
 }
 
 // The maker's line at the bottom edge shows its descenders: the label holds the whole of its text.
-TEST_F(Skaliert, TheMakersLineShowsItsDescenders) {
+TEST_F(Skaliert, HerstellerzeileZeigtIhreUnterlaengen) {
     const Label* zeile = frmStart->lblHersteller;
     Label hoch(nullptr, QStringLiteral("hoch"), zeile->text());
     hoch.setFont(zeile->font());
