@@ -14,14 +14,12 @@
 #include <QVBoxLayout>
 #include <QtMath>
 #include <utility>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "Bildlesen.h"
 #include "Controls.h"
 #include "QtCanvas.h"
 #include "Services.h"
+#include "System.h"
 
 namespace {
 constexpr int kRand = 4;         // classic fixed single border
@@ -288,9 +286,7 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (QBackingStore* puffer = backingStore(); puffer && !e->spontaneous()) puffer->resize(QSize(1, 1));
-#ifdef __GLIBC__
-    malloc_trim(0);  // and what the window's paints left free in the heap goes back to the system
-#endif
+    System::SpeicherZurueckgeben();  // and what the window's paints left free in the heap goes back
 }
 
 void TForm::showEvent(QShowEvent* e) {
