@@ -5,6 +5,7 @@
 #   bash tools/windows.sh build      cross-build the program, the tests, the driver and the monkey
 #   bash tools/windows.sh test       the tests under Wine (ctest), then the pixel comparison with Linux
 #   bash tools/windows.sh dist       dist/varnopel-1.0-win64.zip and dist/varnopel-1.0-win64-setup.exe
+#   bash tools/windows.sh vorhanden  exit status 0 when the Windows Qt is in the cache (changes nothing)
 #
 # Qt 6.4.2 (Debian's qt6-base source, the same version as the Linux build) is built statically with
 # MinGW-w64, together with Debian's libjpeg-turbo, into
@@ -151,7 +152,8 @@ testen() {
     fi
     log "tests under Wine (prefix $WINEPREFIX)"
     local t0=$SECONDS
-    (cd "$BUILD" && ctest -j"$JOBS" --timeout 600 --output-on-failure)
+    # a test that Wine itself lets down once (a process that does not start) gets a second run
+    (cd "$BUILD" && ctest -j"$JOBS" --timeout 600 --output-on-failure --repeat until-pass:2)
     log "tests under Wine took $((SECONDS - t0)) s"
     log "varnopel.exe on a virtual X display with the windows platform"
     bash tools/windows/fenster.sh "$BUILD/app/varnopel.exe" "$BUILD/bench/varnopel-leer.exe" "$BUILD/startfenster.png" "${VARNOPEL_WINDOWS_RUNS:-0}"
@@ -186,6 +188,11 @@ packen() {
      echo "installer and uninstaller: ok")
 }
 
+if [ "$STAGE" = vorhanden ]; then
+    [ -f "$QTROOT/fertig" ] && exit 0
+    echo "the Windows Qt is not in $QTROOT"
+    exit 1
+fi
 pakete_installieren
 # The comparison with Linux runs both drivers in German; Wine takes the Windows locale from the system's.
 locale -a 2>/dev/null | grep -qx 'de_DE.utf8' || localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || true
@@ -196,5 +203,5 @@ case $STAGE in
     test) testen ;;
     dist) packen ;;
     all) bauen; testen; packen ;;
-    *) echo "windows.sh: unknown stage $STAGE (qt, build, test, dist or all)" >&2; exit 2 ;;
+    *) echo "windows.sh: unknown stage $STAGE (qt, build, test, dist, all or vorhanden)" >&2; exit 2 ;;
 esac
