@@ -1,7 +1,7 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QApplication>
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -107,10 +107,11 @@ bool Registrieren(const std::vector<QString>& dateien) {
         QFontDatabase::removeAllApplicationFonts();
         return false;
     }
-    // Menus, dialogs and message boxes in the forms' sans font, at the desktop's size.
+    // Menus, dialogs and message boxes in the forms' sans font, at the desktop's size; the fonts that
+    // a Windows desktop gives menus and message boxes of their own give way to it.
     QFont ui = QGuiApplication::font();
     ui.setFamilies({Familie(QString())});
-    QGuiApplication::setFont(ui);
+    QApplication::setFont(ui);
     return true;
 }
 
