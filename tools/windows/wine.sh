@@ -7,6 +7,10 @@
 set -euo pipefail
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX=${WINEPREFIX:?WINEPREFIX is not set}
 unset DISPLAY WAYLAND_DISPLAY
+# Every program in the prefix runs in German, as on the pupils' computers: Wine sets the Windows locale
+# from these, and a program of another locale that shares the Wine session would change it for all.
+export LANG=de_DE.UTF-8
+unset LC_ALL LC_CTYPE LC_NUMERIC LC_MESSAGES
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     (flock 9
