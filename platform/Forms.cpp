@@ -181,8 +181,12 @@ void TForm::MenueleisteAnlegen() {
     static bool einmal = false;
     if (!einmal) {
         einmal = true;
-        if (QApplication::style() && !qobject_cast<QProxyStyle*>(QApplication::style()))
+        if (QApplication::style() && !qobject_cast<QProxyStyle*>(QApplication::style())) {
             QApplication::setStyle(new Stil(QApplication::style()->name()));
+            // A new style gives menus and message boxes the desktop's fonts for them again (Windows has
+            // its own); they keep the application's font, the forms' sans font.
+            QApplication::setFont(QApplication::font());
+        }
         // The menus belong to the window, as on Windows; told before the first bar is made, Qt does not
         // look for a desktop-wide menu service (a round trip over the session bus) for any of them.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
