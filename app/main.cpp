@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <QApplication>
 #include <optional>
 
@@ -8,6 +6,7 @@
 #include "platform/Bildlesen.h"
 #include "platform/Fonts.h"
 #include "platform/Sitzung.h"
+#include "platform/System.h"
 
 // The icon of every window and of the task bar entry; the same drawing the desktop's menu shows, up to
 // 128 pixels: every size given goes to the window system with each window, and the desktop's menu and
@@ -17,10 +16,7 @@ static QIcon ProgrammIcon() {
 }
 
 int main(int argc, char** argv) {
-    // Large pictures (the illustration, a window-sized figure buffer on a scaled screen) are mapped and
-    // unmapped on their own: without a fixed threshold the allocator raises it after the first one is
-    // freed and keeps the later ones in the heap, where freed memory stays with the program.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    System::SpeicherEinrichten();
     Fonts::NurEigeneSchriften();
     std::optional<QApplication> anwendung;
     {

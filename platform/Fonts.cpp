@@ -1,9 +1,7 @@
 #include "platform/Fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -12,16 +10,10 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/System.h"
 
 namespace Fonts {
 namespace {
-const char* const kDateien[] = {
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf",
-};
-
 struct Gemessen {
     int breite;
     QString sichtbar;  // Sichtbar(font name, text)
@@ -109,14 +101,7 @@ const Gemessen& Messen(Eintrag& e, const QString& text) {
 }
 }  // namespace
 
-void NurEigeneSchriften() {
-    // An empty configuration: no directories, no rules, no caches. The desktop's configuration (dozens
-    // of files to parse, the caches of every installed font) is never read.
-    FcConfig* leer = FcConfigCreate();
-    if (!leer) return;
-    FcConfigSetCurrent(leer);
-    FcConfigDestroy(leer);  // the library holds its own reference to the current configuration
-}
+void NurEigeneSchriften() { System::NurEigeneSchriften(); }
 
 bool Registrieren(const std::vector<QString>& dateien) {
     bool eine = false;
@@ -124,14 +109,15 @@ bool Registrieren(const std::vector<QString>& dateien) {
     if (!eine) {
         // Without the program's own fonts the windows would have no font at all: the desktop's fonts
         // stand in for them, and the figures lose their exact widths.
-        FcInitReinitialize();
+        System::DesktopSchriften();
         QFontDatabase::removeAllApplicationFonts();
         return false;
     }
-    // Menus, dialogs and message boxes in the forms' sans font, at the desktop's size.
+    // Menus, dialogs and message boxes in the forms' sans font, at the desktop's size; the fonts that
+    // a Windows desktop gives menus and message boxes of their own give way to it.
     QFont ui = QGuiApplication::font();
     ui.setFamilies({Familie(QString())});
-    QGuiApplication::setFont(ui);
+    QApplication::setFont(ui);
     return true;
 }
 
@@ -139,9 +125,7 @@ void Registrieren() {
     static bool fertig = false;
     if (fertig) return;
     fertig = true;
-    std::vector<QString> dateien;
-    for (const char* d : kDateien) dateien.push_back(QString::fromLatin1(d));
-    Registrieren(dateien);
+    Registrieren(System::SchriftDateien());
 }
 
 int PixelGroesse(int points, int ppi) {

@@ -15,14 +15,12 @@
 #include <QWindow>
 #include <QtMath>
 #include <utility>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/Bildlesen.h"
 #include "platform/Controls.h"
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
+#include "platform/System.h"
 
 namespace {
 constexpr int kRand = 4;         // classic fixed single border
@@ -179,8 +177,12 @@ void TForm::MenueleisteAnlegen() {
     static bool einmal = false;
     if (!einmal) {
         einmal = true;
-        if (QApplication::style() && !qobject_cast<QProxyStyle*>(QApplication::style()))
+        if (QApplication::style() && !qobject_cast<QProxyStyle*>(QApplication::style())) {
             QApplication::setStyle(new Stil(QApplication::style()->name()));
+            // A new style gives menus and message boxes the desktop's fonts for them again (Windows has
+            // its own); they keep the application's font, the forms' sans font.
+            QApplication::setFont(QApplication::font());
+        }
         // The menus belong to the window, as on Windows; told before the first bar is made, Qt does not
         // look for a desktop-wide menu service (a round trip over the session bus) for any of them.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -343,9 +345,7 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (QBackingStore* puffer = backingStore(); puffer && !e->spontaneous()) puffer->resize(QSize(1, 1));
-#ifdef __GLIBC__
-    malloc_trim(0);  // and what the window's paints left free in the heap goes back to the system
-#endif
+    System::SpeicherZurueckgeben();  // and what the window's paints left free in the heap goes back
 }
 
 void TForm::showEvent(QShowEvent* e) {

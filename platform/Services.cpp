@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "platform/Controls.h"
+#include "platform/System.h"
 
 namespace Platform {
 namespace {
@@ -46,6 +47,9 @@ TCursor Cursor() { return g_cursor; }
 void ClipCursor(std::optional<QRect> screenRect) {
     if (screenRect && screenRect->isEmpty()) screenRect = QRect(screenRect->topLeft(), QSize(1, 1));
     g_clip = screenRect;
+    // Where the window system confines the pointer itself, it never leaves the rectangle; the clamping
+    // below stays for every position that reaches a control, so the figures are the same either way.
+    if (!Headless()) System::ZeigerEinsperren(g_clip);
 }
 
 std::optional<QRect> CursorClip() { return g_clip; }

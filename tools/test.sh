@@ -11,3 +11,10 @@ cmake --build build-test
 bash tools/sanitize.sh
 bash tools/fuzz.sh
 BUILD=build-test bash tools/analyse.sh
+# The Windows build and its tests under Wine, where the Windows Qt is already built (bash tools/windows.sh
+# builds it once, which costs more than a whole run here on a small machine).
+if grund=$(bash tools/windows.sh vorhanden); then
+    JOBS=$(( $(nproc) < 8 ? $(nproc) : 8 )) bash tools/windows.sh all
+else
+    echo "windows: skipped, $grund (bash tools/windows.sh builds it)"
+fi

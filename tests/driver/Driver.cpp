@@ -162,7 +162,12 @@ private:
         }
         QTimer::singleShot(0, [this] {
             if (frmStart) frmStart->Close();
-            if (haupt_) haupt_->quit();
+            if (!haupt_) return;
+            haupt_->quit();
+            // A quit asked for in an event processing nested in the main loop's can go unseen on
+            // Windows, where that loop then waits for the next message: a timer's message wakes it.
+            auto* wecker = new QTimer(haupt_);
+            wecker->start(10);
         });
     }
 

@@ -1,0 +1,26 @@
+#pragma once
+// What the desktops the program runs on do differently. Each system has its own source file
+// (SystemLinux.cpp, SystemWindows.cpp); the build takes the one of the system it builds for.
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace System {
+// Before the QApplication is made: the font library is set up to know no font but the program's own.
+void NurEigeneSchriften();
+// The program's four font files: sans and serif, regular and bold.
+std::vector<QString> SchriftDateien();
+// When none of the program's fonts could be read: the desktop's fonts are made known after all.
+void DesktopSchriften();
+
+// Before the QApplication is made: how the heap serves and returns large blocks.
+void SpeicherEinrichten();
+// A window has hidden: what its paints left free goes back to the system.
+void SpeicherZurueckgeben();
+
+// Confines the pointer with the window system's own service, in logical screen coordinates (right and
+// bottom exclusive); std::nullopt releases it. Returns false where the system has none, and the
+// confinement is then emulated alone.
+bool ZeigerEinsperren(const std::optional<QRect>& bereich);
+}  // namespace System
