@@ -2,12 +2,15 @@
 //   "#> LINE"  LINE must appear as a whole output line, after the previous "#>" match;
 //   "#- LINE"  LINE must not appear between the previous and the next "#>" match;
 //   "#! LINE"  LINE must appear on the error output (without one, any error fails).
+// The monkey's regression scenarios (monkey_*.scn) also run its checks after every action.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 #include "Driver.h"
+#include "Waechter.h"
 
 namespace {
 struct Erwartung {
@@ -40,11 +43,27 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString& z = zeilen[i];
-        if (z.startsWith(QLatin1String("#> "))) erwartet.push_back({'>', z.mid(3).trimmed(), i + 1});
-        else if (z.startsWith(QLatin1String("#- "))) erwartet.push_back({'-', z.mid(3).trimmed(), i + 1});
-        else if (z.startsWith(QLatin1String("#! "))) fehlerErwartet << z.mid(3).trimmed();
+        if (z.startsWith(QLatin1String("#> ")))
+            erwartet.push_back({'>', z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#- ")))
+            erwartet.push_back({'-', z.mid(3).trimmed(), i + 1});
+        else if (z.startsWith(QLatin1String("#! ")))
+            fehlerErwartet << z.mid(3).trimmed();
     }
-    const DriverErgebnis e = SzenarioAusfuehren(text);
+    DriverOptionen optionen;
+    Waechter waechter;
+    if (GetParam().rfind("monkey_", 0) == 0) {
+        optionen.nachJederAktion = [&](int zeile) {
+            const QStringList worte = zeilen.value(zeile - 1).trimmed().split(QLatin1Char(' '));
+            const QString was = worte.value(0) == QLatin1String("touch")
+                                    ? QStringLiteral("touch ") + worte.value(1)
+                                    : worte.value(0);
+            return waechter.Pruefen(AktivesFenster(), was, QGuiApplication::mouseButtons() != Qt::NoButton);
+        };
+    }
+    const DriverErgebnis e = SzenarioAusfuehren(text, optionen);
+    EXPECT_TRUE(e.verletzung.isEmpty())
+        << "after line " << e.verletzungZeile << ": " << e.verletzung.toStdString();
     QStringList aus = e.ausgabe.split(QLatin1Char('\n'));
     for (QString& a : aus) a = a.trimmed();
     QStringList fehler = e.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -55,8 +74,8 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
     auto pruefeVerboten = [&](int von, int bis) {
         for (const Erwartung* v : verboten)
             for (int k = von; k < bis && k < aus.size(); ++k)
-                EXPECT_NE(aus[k], v->zeile) << "line " << v->dateizeile << " must not appear: "
-                                            << v->zeile.toStdString();
+                EXPECT_NE(aus[k], v->zeile)
+                    << "line " << v->dateizeile << " must not appear: " << v->zeile.toStdString();
         verboten.clear();
     };
     for (const Erwartung& x : erwartet) {
@@ -75,7 +94,8 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
         pos = gefunden + 1;
     }
     pruefeVerboten(pos, int(aus.size()));
-    for (const QString& f : fehlerErwartet) EXPECT_TRUE(fehler.contains(f)) << "error expected: " << f.toStdString();
+    for (const QString& f : fehlerErwartet)
+        EXPECT_TRUE(fehler.contains(f)) << "error expected: " << f.toStdString();
     for (const QString& f : fehler)
         EXPECT_TRUE(fehlerErwartet.contains(f)) << "unexpected driver error: " << f.toStdString();
 }
