@@ -247,6 +247,15 @@ private:
         }
         if (beendet_) return;
         Loslassen();
+        // A working window closed from inside one of its own events (a menu chosen with the keys) ends
+        // its modal loop only when that event is done; until the start window is back, the pupil sees no
+        // window to act on.
+        if (frmStart && !frmStart->isVisible() && Aktiv() == frmStart && zwischen_ < 1000) {
+            ++zwischen_;
+            pumpe_.start(1);
+            return;
+        }
+        zwischen_ = 0;
         // The events of the last action are done before the next one, with a check or without.
         Ereignisse();
         if (optionen_.nachJederAktion) {
@@ -736,6 +745,7 @@ private:
     int aktionsEbene_ = 0;
     bool beendet_ = false;
     bool aufgeschoben_ = false;
+    int zwischen_ = 0;  // tries while no window is shown
     QTimer pumpe_;
     Qt::MouseButtons knoepfe_;    // the buttons held now
     bool beruehrt_ = false;       // a finger on the screen
