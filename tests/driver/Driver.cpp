@@ -1,11 +1,15 @@
 #include "Driver.h"
 
+#include <dlfcn.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -65,6 +69,116 @@ TForm* Aktiv() {
     return best ? best : frmStart;
 }
 
+// Real input on an X display (VARNOPEL_ECHT=1 on the xcb platform): the pointer, the buttons, the wheel
+// and the keys go through the X server's test extension, so that the server warps the pointer, sends
+// the crossing events and lets the window manager take part as with a pupil's mouse. Loaded at run
+// time, so that the driver needs no X headers and runs without X as before.
+class EchteEingabe {
+public:
+    static EchteEingabe* Holen() {
+        static EchteEingabe e;
+        return e.bereit_ ? &e : nullptr;
+    }
+    void Zeiger(QPoint global) {
+        bewegen_(anzeige_, -1, global.x(), global.y(), 0);
+        Senden();
+    }
+    void Knopf(Qt::MouseButton k, bool unten) {
+        knopf_(anzeige_, k == Qt::LeftButton ? 1 : k == Qt::MiddleButton ? 2 : 3, unten ? 1 : 0, 0);
+        Senden();
+    }
+    void Rad(int delta) {
+        for (int i = 0; i < std::max(1, std::abs(delta) / 120); ++i) {
+            knopf_(anzeige_, delta > 0 ? 4 : 5, 1, 0);
+            knopf_(anzeige_, delta > 0 ? 4 : 5, 0, 0);
+        }
+        Senden();
+    }
+    // A key combination by its X key names ("Control_L", "Right"); false when the keyboard has none of
+    // them (the caller then types it the headless way).
+    bool Tasten(const QStringList& namen) {
+        QList<unsigned> codes;
+        for (const QString& n : namen) {
+            const unsigned long sym = zeichen_(n.toLatin1().constData());
+            const unsigned code = sym ? code_(anzeige_, sym) : 0;
+            if (!code) return false;
+            codes << code;
+        }
+        for (unsigned c : codes) taste_(anzeige_, c, 1, 0);
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it) taste_(anzeige_, *it, 0, 0);
+        Senden();
+        return true;
+    }
+
+private:
+    EchteEingabe() {
+        if (qgetenv("VARNOPEL_ECHT") != "1" || QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+        void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11 || !xtst) return;
+        auto oeffnen = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+        sync_ = reinterpret_cast<int (*)(void*, int)>(dlsym(x11, "XSync"));
+        code_ = reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
+        zeichen_ = reinterpret_cast<unsigned long (*)(const char*)>(dlsym(x11, "XStringToKeysym"));
+        bewegen_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
+            dlsym(xtst, "XTestFakeMotionEvent"));
+        knopf_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
+            dlsym(xtst, "XTestFakeButtonEvent"));
+        taste_ =
+            reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst, "XTestFakeKeyEvent"));
+        if (!oeffnen || !sync_ || !code_ || !zeichen_ || !bewegen_ || !knopf_ || !taste_) return;
+        anzeige_ = oeffnen(nullptr);
+        bereit_ = anzeige_ != nullptr;
+    }
+    // Hands the events to the server and lets Qt take what the server sends back: the events of one
+    // action arrive within a few milliseconds, also on a loaded machine.
+    void Senden() {
+        sync_(anzeige_, 0);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 15) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::usleep(500);
+        }
+    }
+    bool bereit_ = false;
+    void* anzeige_ = nullptr;
+    int (*sync_)(void*, int) = nullptr;
+    unsigned char (*code_)(void*, unsigned long) = nullptr;
+    unsigned long (*zeichen_)(const char*) = nullptr;
+    int (*bewegen_)(void*, int, int, int, unsigned long) = nullptr;
+    int (*knopf_)(void*, unsigned, int, unsigned long) = nullptr;
+    int (*taste_)(void*, unsigned, int, unsigned long) = nullptr;
+};
+
+// The X key names of a key combination in Qt's portable text ("Ctrl+P" → Control_L, p).
+QStringList XTasten(const QKeySequence& folge) {
+    if (folge.count() != 1) return {};
+    const QKeyCombination k = folge[0];
+    QStringList namen;
+    if (k.keyboardModifiers() & Qt::ControlModifier) namen << QStringLiteral("Control_L");
+    if (k.keyboardModifiers() & Qt::ShiftModifier) namen << QStringLiteral("Shift_L");
+    if (k.keyboardModifiers() & Qt::AltModifier) namen << QStringLiteral("Alt_L");
+    static const QHash<int, QString> kNamen = {
+        {Qt::Key_Right, QStringLiteral("Right")},   {Qt::Key_Left, QStringLiteral("Left")},
+        {Qt::Key_Up, QStringLiteral("Up")},         {Qt::Key_Down, QStringLiteral("Down")},
+        {Qt::Key_PageUp, QStringLiteral("Prior")},  {Qt::Key_PageDown, QStringLiteral("Next")},
+        {Qt::Key_Home, QStringLiteral("Home")},     {Qt::Key_End, QStringLiteral("End")},
+        {Qt::Key_Tab, QStringLiteral("Tab")},       {Qt::Key_Backtab, QStringLiteral("Tab")},
+        {Qt::Key_Escape, QStringLiteral("Escape")}, {Qt::Key_Return, QStringLiteral("Return")},
+        {Qt::Key_Space, QStringLiteral("space")},   {Qt::Key_F4, QStringLiteral("F4")}};
+    const int taste = k.key();
+    if (kNamen.contains(taste)) {
+        namen << kNamen.value(taste);
+    } else if (taste >= Qt::Key_A && taste <= Qt::Key_Z) {
+        namen << QString(QChar(taste - Qt::Key_A + 'a'));
+    } else {
+        return {};
+    }
+    return namen;
+}
+
 // The print dialog that Ctrl+P opened, if it is open.
 QDialog* OffenerDruckdialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -122,7 +236,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w->isModal() && zeigerIn_ && zeigerIn_ != w->windowHandle()) Verlassen();
+            if (w->isWindow() && w->isModal() && zeigerIn_ && zeigerIn_ != w->windowHandle() &&
+                !EchteEingabe::Holen())
+                Verlassen();
         }
         return false;
     }
@@ -283,7 +399,7 @@ private:
         aktionLaeuft_ = liefSchon;
         aktionsEbene_ = ebene;
         Ereignisse();
-        if (menueOffen && !QApplication::activePopupWidget()) MenueZu();
+        if (menueOffen && !QApplication::activePopupWidget() && !EchteEingabe::Holen()) MenueZu();
         if (aufgeschoben_ && !beendet_) {
             aufgeschoben_ = false;
             pumpe_.start(0);
@@ -442,6 +558,33 @@ private:
             return Nicht(a, QStringLiteral("the finger is down"));
         if (was.startsWith(QLatin1String("touch")) && was != QLatin1String("touch press") && !beruehrt_)
             return Nicht(a, QStringLiteral("the finger is up"));
+        if (EchteEingabe* x = EchteEingabe::Holen(); x && !was.startsWith(QLatin1String("touch"))) {
+            x->Zeiger(global);
+            if (was == QLatin1String("click") || was == QLatin1String("rclick") ||
+                was == QLatin1String("dblclick")) {
+                if (knoepfe_ & knopf) return Nicht(a, QStringLiteral("the button is held"));
+                for (int i = was == QLatin1String("dblclick") ? 2 : 1; i > 0; --i) {
+                    x->Knopf(knopf, true);
+                    x->Knopf(knopf, false);
+                }
+            } else if (was == QLatin1String("press")) {
+                knoepfe_ |= knopf;
+                const int vorher = naechste_;
+                x->Knopf(knopf, true);
+                // A press beside the program's windows goes to the desktop or the window manager.
+                if (naechste_ == vorher && !(QGuiApplication::mouseButtons() & knopf)) {
+                    x->Knopf(knopf, false);
+                    knoepfe_ &= ~knopf;
+                    return Nicht(a, QStringLiteral("the press went beside the window"));
+                }
+            } else if (was == QLatin1String("release")) {
+                knoepfe_ &= ~knopf;
+                x->Knopf(knopf, false);
+            } else if (was == QLatin1String("wheel")) {
+                x->Rad(delta);
+            }
+            return true;
+        }
         const bool drinnen = QRect(QPoint(0, 0), fenster->size()).contains(p);
         if (drinnen && !Platform::OpenMessageBox()) zeigerIn_ = fenster;
         if (was == QLatin1String("click") || was == QLatin1String("rclick")) {
@@ -530,7 +673,8 @@ private:
                                          QKeySequence::PortableText);
                 if (a.worte.size() < 2 || folge.isEmpty() || folge[0].key() == Qt::Key_unknown)
                     return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
-                QTest::keySequence(d->focusWidget() ? d->focusWidget() : d, folge);
+                if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
+                    QTest::keySequence(d->focusWidget() ? d->focusWidget() : d, folge);
                 return true;
             }
             if (was != QLatin1String("dump") && was != QLatin1String("png"))
@@ -637,7 +781,8 @@ private:
             // An open context menu takes the keys, as it grabs the keyboard.
             QWidget* ziel = QApplication::activePopupWidget();
             if (!ziel) ziel = Fokus(f);
-            QTest::keySequence(ziel, folge);
+            if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
+                QTest::keySequence(ziel, folge);
             return true;
         }
         if (was == QLatin1String("clipboard")) {

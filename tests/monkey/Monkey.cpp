@@ -73,10 +73,12 @@ QDialog* Druckdialog() {
 }
 
 // What the driver may refuse without the monkey being wrong: a pupil clicks grey menu items, controls
-// that are hidden or disabled, and the window below an open message box.
+// that are hidden or disabled, and the window below an open message box; on a real display a press
+// beside the window goes to the desktop.
 bool ErwarteteAblehnung(const QString& grund) {
     return grund == QLatin1String("item disabled") || grund == QLatin1String("control not available") ||
-           grund == QLatin1String("a message box is open");
+           grund == QLatin1String("a message box is open") ||
+           grund == QLatin1String("the press went beside the window");
 }
 
 QString Knoepfe(Qt::MouseButtons k) {
@@ -146,6 +148,8 @@ public:
             const QString grund = ablehnung_.second;
             ablehnung_ = {};
             ++abgelehnt[grund];
+            // A refused press takes the rest of its drag with it.
+            if (was == QLatin1String("press")) warteschlange_.clear();
             if (!ErwarteteAblehnung(grund))
                 return QStringLiteral("the driver refused \"%1\": %2").arg(aktion, grund);
         } else {
