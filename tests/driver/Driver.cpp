@@ -110,6 +110,9 @@ public:
         return true;
     }
 
+    // Lets Qt take what the server still sends back.
+    void Abwarten() { Senden(); }
+
 private:
     EchteEingabe() {
         if (qgetenv("VARNOPEL_ECHT") != "1" || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -355,7 +358,8 @@ private:
     // between a press and its release) must not run the next action: only a modal loop that the
     // action opens, one event loop deeper than the action runs in, does.
     void Pumpe() {
-        if (ruhig_ || (aktionLaeuft_ && QThread::currentThread()->loopLevel() <= aktionsEbene_)) {
+        const int tiefe = QThread::currentThread()->loopLevel();
+        if ((ruhig_ && tiefe <= ruhigEbene_) || (aktionLaeuft_ && tiefe <= aktionsEbene_)) {
             // Tried again soon (in case the action opens a modal loop), and at once when it is done.
             aufgeschoben_ = true;
             pumpe_.start(1);
@@ -408,9 +412,16 @@ private:
 
     // Lets pending events (paints, deferred moves) happen without running further actions.
     void Ereignisse() {
+        // A modal loop that one of these events opens (on a real display an event may come late) runs
+        // the actions all the same.
+        const bool warRuhig = ruhig_;
+        const int ebene = ruhigEbene_;
         ruhig_ = true;
+        ruhigEbene_ = QThread::currentThread()->loopLevel();
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-        ruhig_ = false;
+        if (EchteEingabe* x = EchteEingabe::Holen()) x->Abwarten();
+        ruhig_ = warRuhig;
+        ruhigEbene_ = ebene;
     }
 
     void Beenden() {
@@ -885,6 +896,7 @@ private:
     int geprueft_ = 0;
     int letzteZeile_ = 0;
     bool ruhig_ = false;
+    int ruhigEbene_ = 0;
     // an action is running, in an event loop of this depth
     bool aktionLaeuft_ = false;
     int aktionsEbene_ = 0;

@@ -283,9 +283,20 @@ private:
     }
     void ZumSteuerelement(TForm* f, QWidget* w) { Neu(Hin(Mitte(f, w))); }
 
+    // On a real display the band above the client area is the menu bar and the window manager's
+    // caption, whose presses the window manager takes (its window menu, a move): the monkey's points
+    // beside the window lie below it instead.
+    static QPoint AufDemSchirm(TForm* f, QPoint p) {
+        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
+        if (echt && p.y() < 0 && p.x() > -40 && p.x() < f->ClientWidth() + 40)
+            p.setY(f->ClientHeight() - p.y());
+        return p;
+    }
+
     // Somewhere a pupil might click: mostly on the client area, sometimes on a handle or the status
     // bar, now and then beside the window.
-    QPoint Punkt(TForm* f, bool gernGriff) {
+    QPoint Punkt(TForm* f, bool gernGriff) { return AufDemSchirm(f, Irgendwo(f, gernGriff)); }
+    QPoint Irgendwo(TForm* f, bool gernGriff) {
         const auto griffe = Sichtbare<Shape>(f);
         const int w = f->ClientWidth(), h = f->ClientHeight();
         const int art = z_.Zahl(0, 99);
@@ -299,7 +310,8 @@ private:
     }
 
     // Where a drag goes: inside, beside the window, or far off the screen.
-    QPoint Ziel(TForm* f) {
+    QPoint Ziel(TForm* f) { return AufDemSchirm(f, Weit(f)); }
+    QPoint Weit(TForm* f) {
         switch (z_.Zahl(0, 9)) {
             case 0:
                 return {z_.Zahl(-100000, 100000), z_.Zahl(-100000, 100000)};

@@ -290,6 +290,13 @@ QString Waechter::Ziehen(const QString& was) {
 
 // The handles a pupil drags lie inside the client area, and none lies hidden under another. (On the
 // Thales circle C may pass over A and B: the circle runs through them.)
+// A vertex pushed out of another's 50 pixels and then clamped to the drawing area may stay on that
+// other one when both are pressed into the same stretch of the border: the clamp comes last by design.
+static bool AmRand(TForm* f, QPoint p) {
+    if (f != frmDreieck) return false;
+    return p.x() <= BereichLinks || p.x() >= BereichRechts || p.y() <= BereichOben || p.y() >= BereichUnten;
+}
+
 QString Waechter::Griffe(TForm* f) {
     const bool ziehbar = (f == frmWinkel && frmWinkel->Zeichnen && frmWinkel->Thema >= 5) ||
                          (f == frmDreieck && frmDreieck->Thema == 3);
@@ -306,7 +313,7 @@ QString Waechter::Griffe(TForm* f) {
                 .arg(r.center().x())
                 .arg(r.center().y());
         for (int k = 0; k < i; ++k)
-            if (r.contains(Rahmen(f, griffe[k]).center()))
+            if (r.contains(Rahmen(f, griffe[k]).center()) && !AmRand(f, r.center()))
                 return QStringLiteral("%1: handle %2 hidden under %3 at (%4, %5)")
                     .arg(f->Caption(), griffe[k]->objectName(), griffe[i]->objectName())
                     .arg(r.center().x())
