@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless: the whole suite, then the
-# same suite and the pupil monkey under AddressSanitizer and UndefinedBehaviorSanitizer, then the static
-# analysis of our sources.
+# same suite and the pupil monkey under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey on a
+# real X display with a window manager, then the static analysis of our sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/pakete.sh
@@ -9,4 +9,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_T
 cmake --build build-test
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300)
 bash tools/sanitize.sh
+bash tools/echt-x.sh
 BUILD=build-test bash tools/analyse.sh

@@ -239,9 +239,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w->isModal() && zeigerIn_ && zeigerIn_ != w->windowHandle() &&
-                !EchteEingabe::Holen())
-                Verlassen();
+            if (w->isWindow() && w->isModal() && !EchteEingabe::Holen()) {
+                // Qt's account of the widget under the pointer may have gone to a menu meanwhile: every
+                // widget of the windows below that last heard the pointer enter hears it leave.
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* f = qobject_cast<TForm*>(t); f && f != w && f->isVisible()) Abgleichen(f, true);
+                if (zeigerIn_ && zeigerIn_ != w->windowHandle()) Verlassen();
+            }
         }
         return false;
     }
@@ -315,10 +319,12 @@ private:
     // Qt's account of the widget under the pointer went elsewhere (to a menu, or with a finger's
     // events): the widgets that last heard the pointer enter and no longer lie under it hear it leave,
     // as the desktop's crossing events would tell them.
-    static void Abgleichen(TForm* f) {
+    static void Abgleichen(TForm* f, bool zugedeckt = false) {
         const QPoint zeiger = Platform::CursorPos();
         for (QWidget* k : f->findChildren<QWidget*>()) {
-            if (!k->underMouse() || QRect(k->mapToGlobal(QPoint(0, 0)), k->size()).contains(zeiger)) continue;
+            if (!k->underMouse() ||
+                (!zugedeckt && QRect(k->mapToGlobal(QPoint(0, 0)), k->size()).contains(zeiger)))
+                continue;
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(k, &leave);
             k->setAttribute(Qt::WA_UnderMouse, false);
@@ -377,7 +383,7 @@ private:
         }
         zwischen_ = 0;
         // The events of the last action are done before the next one, with a check or without.
-        Ereignisse();
+        Ereignisse(true);
         if (optionen_.nachJederAktion) {
             Pruefen();
             if (beendet_) return;
@@ -411,7 +417,7 @@ private:
     }
 
     // Lets pending events (paints, deferred moves) happen without running further actions.
-    void Ereignisse() {
+    void Ereignisse(bool abwarten = false) {
         // A modal loop that one of these events opens (on a real display an event may come late) runs
         // the actions all the same.
         const bool warRuhig = ruhig_;
@@ -419,7 +425,7 @@ private:
         ruhig_ = true;
         ruhigEbene_ = QThread::currentThread()->loopLevel();
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (EchteEingabe* x = EchteEingabe::Holen()) x->Abwarten();
+        if (EchteEingabe* x = EchteEingabe::Holen(); x && abwarten) x->Abwarten();
         ruhig_ = warRuhig;
         ruhigEbene_ = ebene;
     }

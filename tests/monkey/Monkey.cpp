@@ -164,8 +164,13 @@ public:
             if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
         }
         // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
+        // On a real display Qt may go on counting a button held that it never heard come up (released
+        // while a message box it opened is open, or beside a menu that a click closed) until its next
+        // event; only a button the monkey holds and Qt does not is wrong there.
+        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons erwartet = knoepfe_ | (finger_ ? Qt::LeftButton : Qt::NoButton);
-        if (QGuiApplication::mouseButtons() != erwartet)
+        const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
+        if (echt ? (erwartet & ~qt) != Qt::NoButton : qt != erwartet)
             return QStringLiteral("the monkey holds %1, Qt believes %2 held")
                 .arg(Knoepfe(erwartet), Knoepfe(QGuiApplication::mouseButtons()));
         return waechter_.Pruefen(

@@ -357,5 +357,7 @@ QString Waechter::Zeiger(TForm* f) {
         const QRect r(f->ClientToScreen(s->mapTo(f->Client(), QPoint(0, 0))), s->size());
         if (r.contains(zeiger)) return {};
     }
-    return QStringLiteral("the hand cursor is shown with the pointer over no handle");
+    const bool zieht = (f == frmWinkel && frmWinkel->Ziehen) || (f == frmDreieck && frmDreieck->Ziehen);
+    return QStringLiteral("the hand cursor is shown with the pointer over no handle%1")
+        .arg(zieht ? QStringLiteral(" (a drag is on)") : QString());
 }
