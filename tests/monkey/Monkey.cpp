@@ -74,11 +74,13 @@ QDialog* Druckdialog() {
 
 // What the driver may refuse without the monkey being wrong: a pupil clicks grey menu items, controls
 // that are hidden or disabled, and the window below an open message box; on a real display a press
-// beside the window goes to the desktop.
+// beside the window goes to the desktop, and Ctrl+C to the window that has the keyboard, which may be
+// another one.
 bool ErwarteteAblehnung(const QString& grund) {
     return grund == QLatin1String("item disabled") || grund == QLatin1String("control not available") ||
            grund == QLatin1String("a message box is open") ||
-           grund == QLatin1String("the press went beside the window");
+           grund == QLatin1String("the press went beside the window") ||
+           (qgetenv("VARNOPEL_ECHT") == "1" && grund == QLatin1String("the clipboard holds no image"));
 }
 
 QString Knoepfe(Qt::MouseButtons k) {
