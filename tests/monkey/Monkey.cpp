@@ -563,7 +563,7 @@ int main(int argc, char** argv) {
         QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.png").arg(app.applicationPid()));
     DriverOptionen o;
     o.weitereAktion = [&] {
-        const QString z = affe.Weitere();
+        QString z = affe.Weitere();
         if (zeigen && !z.isEmpty()) {
             std::fputs(z.toUtf8().constData(), stdout);
             std::fputc('\n', stdout);

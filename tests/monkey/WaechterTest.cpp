@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "Controls.h"
 #include "DreieckU.h"
@@ -73,6 +74,9 @@ const Fall kFaelle[] = {
      [](Waechter& w) { return w.Pruefen(Aktiv(), QStringLiteral("hover"), false); },
      "the pointer is still confined"},
 };
+
+// The test's name for a case, not its bytes.
+void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
 
 class Pruefung : public ::testing::TestWithParam<Fall> {};
 
