@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,11 +151,26 @@ void Shape::FangBeenden() {
 }
 
 void Shape::enterEvent(QEnterEvent*) {
+    zeigerDrin_ = true;
     if (isVisible()) MausBetritt();
 }
 
 void Shape::leaveEvent(QEvent*) {
+    if (!zeigerDrin_) return;  // told already, when the shape moved away from the pointer
+    zeigerDrin_ = false;
     if (isVisible()) MausVerlaesst();
+}
+
+// A shape that the program moves away from a resting pointer hears it leave at once, as a Windows
+// control does (the framework looks for the control under the pointer whenever it is idle); Qt would
+// tell only at the next move of the pointer. During a drag the pressed shape keeps the mouse and
+// hears nothing.
+void Shape::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!zeigerDrin_ || !isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(Platform::CursorPos())) return;
+    zeigerDrin_ = false;
+    MausVerlaesst();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -219,14 +235,17 @@ void UpDown::SetMax(int v) {
     pos_ = std::clamp(pos_, min_, max_);
 }
 
-void UpDown::SetPosition(int v) { pos_ = std::clamp(v, min_, max_); }
+void UpDown::SetPosition(int v) {
+    vorgabe_ = v;
+    pos_ = std::clamp(v, min_, max_);
+}
 
 void UpDown::Klick(TUDBtnType b) {
     const int inc = std::max(1, Increment);
     int p = pos_ + (b == btNext ? inc : -inc);
     if (p > max_) p = Wrap ? min_ : max_;
     if (p < min_) p = Wrap ? max_ : min_;
-    pos_ = p;
+    pos_ = vorgabe_ = p;
     if (OnClick) OnClick(this, b);
 }
 

@@ -77,6 +77,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     // A pressed shape holds the mouse until the button comes up. Hidden meanwhile (a reset or a closing
     // window), it can no longer get that release: its capture ends there, and it hears the button come
     // up at the last place it knew, so that a drag never outlives its handle.
@@ -91,6 +92,7 @@ private:
     void FangBeenden();
 
     bool gedrueckt_ = false;
+    bool zeigerDrin_ = false;  // the pointer entered and has not left yet
     TMouseButton knopf_ = mbLeft;
     QPoint zuletzt_;
 };
@@ -109,6 +111,9 @@ public:
     void SetMax(int v);
     // Sets the position from code, clamped to the range; runs no event.
     void SetPosition(int v);
+    // The position last asked for (from code or by an arrow) before the range clamped it: a test sees
+    // from it whether the program asked for a position its control cannot show.
+    int Vorgabe() const { return vorgabe_; }
     int Increment = 1;
     bool Wrap = false;
 
@@ -126,7 +131,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    int min_ = 0, max_ = 6, pos_ = 0;
+    int min_ = 0, max_ = 6, pos_ = 0, vorgabe_ = 0;
     Qt::Orientation o_;
     QToolButton* next_;
     QToolButton* prev_;

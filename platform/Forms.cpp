@@ -103,6 +103,9 @@ void ClientSurface::hideEvent(QHideEvent* e) {
 
 void ClientSurface::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
+    // While one button holds the mouse, a second one pressed with the pointer beside the window still
+    // reaches it; that is no click on the window, and it must not set a point out there.
+    if (!rect().contains(p)) return;
     form_->FormMouseDown(Knopf(e->button()), p.x(), p.y());
 }
 

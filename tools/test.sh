@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless: the whole suite, then the
-# same suite and the pupil monkey under AddressSanitizer and UndefinedBehaviorSanitizer, then the static
-# analysis of our sources.
+# same suite and the pupil monkey under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey on a
+# real X display with a window manager, then the static analysis of our sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/pakete.sh
@@ -10,6 +10,7 @@ cmake --build build-test
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300)
 bash tools/sanitize.sh
 bash tools/fuzz.sh
+bash tools/echt-x.sh
 BUILD=build-test bash tools/analyse.sh
 # The Windows build and its tests under Wine, where the Windows Qt is already built (bash tools/windows.sh
 # builds it once, which costs more than a whole run here on a small machine).

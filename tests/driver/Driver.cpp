@@ -1,20 +1,28 @@
 #include "Driver.h"
 
+#include <dlfcn.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPointingDevice>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -61,26 +69,273 @@ TForm* Aktiv() {
     return best ? best : frmStart;
 }
 
-class Treiber {
+// Real input on an X display (VARNOPEL_ECHT=1 on the xcb platform): the pointer, the buttons, the wheel
+// and the keys go through the X server's test extension, so that the server warps the pointer, sends
+// the crossing events and lets the window manager take part as with a pupil's mouse. Loaded at run
+// time, so that the driver needs no X headers and runs without X as before.
+class EchteEingabe {
+public:
+    static EchteEingabe* Holen() {
+        static EchteEingabe e;
+        return e.bereit_ ? &e : nullptr;
+    }
+    void Zeiger(QPoint global) {
+        bewegen_(anzeige_, -1, global.x(), global.y(), 0);
+        Senden();
+    }
+    void Knopf(Qt::MouseButton k, bool unten) {
+        knopf_(anzeige_, k == Qt::LeftButton ? 1 : k == Qt::MiddleButton ? 2 : 3, unten ? 1 : 0, 0);
+        Senden();
+    }
+    void Rad(int delta) {
+        for (int i = 0; i < std::max(1, std::abs(delta) / 120); ++i) {
+            knopf_(anzeige_, delta > 0 ? 4 : 5, 1, 0);
+            knopf_(anzeige_, delta > 0 ? 4 : 5, 0, 0);
+        }
+        Senden();
+    }
+    // A key combination by its X key names ("Control_L", "Right"); false when the keyboard has none of
+    // them (the caller then types it the headless way).
+    bool Tasten(const QStringList& namen) {
+        QList<unsigned> codes;
+        for (const QString& n : namen) {
+            const unsigned long sym = zeichen_(n.toLatin1().constData());
+            const unsigned code = sym ? code_(anzeige_, sym) : 0;
+            if (!code) return false;
+            codes << code;
+        }
+        for (unsigned c : codes) taste_(anzeige_, c, 1, 0);
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it) taste_(anzeige_, *it, 0, 0);
+        Senden();
+        return true;
+    }
+
+    // Lets Qt take what the server still sends back.
+    void Abwarten() { Senden(); }
+
+private:
+    EchteEingabe() {
+        if (qgetenv("VARNOPEL_ECHT") != "1" || QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+        void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11 || !xtst) return;
+        auto oeffnen = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+        sync_ = reinterpret_cast<int (*)(void*, int)>(dlsym(x11, "XSync"));
+        code_ = reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
+        zeichen_ = reinterpret_cast<unsigned long (*)(const char*)>(dlsym(x11, "XStringToKeysym"));
+        bewegen_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
+            dlsym(xtst, "XTestFakeMotionEvent"));
+        knopf_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
+            dlsym(xtst, "XTestFakeButtonEvent"));
+        taste_ =
+            reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst, "XTestFakeKeyEvent"));
+        if (!oeffnen || !sync_ || !code_ || !zeichen_ || !bewegen_ || !knopf_ || !taste_) return;
+        anzeige_ = oeffnen(nullptr);
+        bereit_ = anzeige_ != nullptr;
+    }
+    // Hands the events to the server and lets Qt take what the server sends back: the events of one
+    // action arrive within a few milliseconds, also on a loaded machine.
+    void Senden() {
+        sync_(anzeige_, 0);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 15) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::usleep(500);
+        }
+    }
+    bool bereit_ = false;
+    void* anzeige_ = nullptr;
+    int (*sync_)(void*, int) = nullptr;
+    unsigned char (*code_)(void*, unsigned long) = nullptr;
+    unsigned long (*zeichen_)(const char*) = nullptr;
+    int (*bewegen_)(void*, int, int, int, unsigned long) = nullptr;
+    int (*knopf_)(void*, unsigned, int, unsigned long) = nullptr;
+    int (*taste_)(void*, unsigned, int, unsigned long) = nullptr;
+};
+
+// The X key names of a key combination in Qt's portable text ("Ctrl+P" → Control_L, p).
+QStringList XTasten(const QKeySequence& folge) {
+    if (folge.count() != 1) return {};
+    const QKeyCombination k = folge[0];
+    QStringList namen;
+    if (k.keyboardModifiers() & Qt::ControlModifier) namen << QStringLiteral("Control_L");
+    if (k.keyboardModifiers() & Qt::ShiftModifier) namen << QStringLiteral("Shift_L");
+    if (k.keyboardModifiers() & Qt::AltModifier) namen << QStringLiteral("Alt_L");
+    static const QHash<int, QString> kNamen = {
+        {Qt::Key_Right, QStringLiteral("Right")},   {Qt::Key_Left, QStringLiteral("Left")},
+        {Qt::Key_Up, QStringLiteral("Up")},         {Qt::Key_Down, QStringLiteral("Down")},
+        {Qt::Key_PageUp, QStringLiteral("Prior")},  {Qt::Key_PageDown, QStringLiteral("Next")},
+        {Qt::Key_Home, QStringLiteral("Home")},     {Qt::Key_End, QStringLiteral("End")},
+        {Qt::Key_Tab, QStringLiteral("Tab")},       {Qt::Key_Backtab, QStringLiteral("Tab")},
+        {Qt::Key_Escape, QStringLiteral("Escape")}, {Qt::Key_Return, QStringLiteral("Return")},
+        {Qt::Key_Space, QStringLiteral("space")},   {Qt::Key_F4, QStringLiteral("F4")}};
+    const int taste = k.key();
+    if (kNamen.contains(taste)) {
+        namen << kNamen.value(taste);
+    } else if (taste >= Qt::Key_A && taste <= Qt::Key_Z) {
+        namen << QString(QChar(taste - Qt::Key_A + 'a'));
+    } else {
+        return {};
+    }
+    return namen;
+}
+
+// The print dialog that Ctrl+P opened, if it is open.
+QDialog* OffenerDruckdialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+class Treiber : public QObject {
 public:
     Treiber(const QString& szenario, const DriverOptionen& optionen) : optionen_(optionen) {
         const QStringList zeilen = szenario.split(QLatin1Char('\n'));
         for (int i = 0; i < zeilen.size(); ++i) Zeile(i + 1, zeilen[i]);
         letzteZeile_ = szenario.isEmpty() ? 0 : int(zeilen.size());
+        // One timer runs the actions one after another, so that there is only ever one next action.
+        pumpe_.setSingleShot(true);
+        QObject::connect(&pumpe_, &QTimer::timeout, this, [this] { Pumpe(); });
+        qApp->installEventFilter(this);
     }
+    ~Treiber() override { qApp->removeEventFilter(this); }
+    Treiber(const Treiber&) = delete;
+    Treiber& operator=(const Treiber&) = delete;
 
     DriverErgebnis Ausfuehren() {
         Programm programm(true);
         QEventLoop haupt;
-        frmStart->BeimBeenden = [&haupt] { haupt.quit(); };
+        frmStart->BeimBeenden = [this, &haupt] {
+            // The start window closed by the program's own doing ("Beenden", its close box).
+            if (!beendet_) {
+                ergebnis_.programmBeendet = true;
+                beendet_ = true;
+            }
+            haupt.quit();
+        };
         programm.Starten();
         haupt_ = &haupt;
-        QTimer::singleShot(0, &haupt, [this] { Pumpe(); });
+        pumpe_.start(0);
         haupt.exec();
         haupt_ = nullptr;
+        pumpe_.stop();
+        // A button still held when the run ends is let go, so that Qt's and QTest's state start clean.
+        for (Qt::MouseButton k : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (knoepfe_ & k)
+                if (QWindow* w = frmStart ? frmStart->windowHandle() : nullptr) QTest::mouseRelease(w, k);
+        knoepfe_ = {};
         Platform::ClipCursor(std::nullopt);
         Platform::SetCursor(crDefault);
+        ergebnis_.aktionen = naechste_;
         return ergebnis_;
+    }
+
+protected:
+    // A desktop tells the window under the pointer when a modal window opens above it: the handle under
+    // the pointer hears it leave. The headless platform does not, so the driver does, just before the
+    // new window blocks the one below (afterwards Qt would no longer pass the leave on).
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->isModal() && !EchteEingabe::Holen()) {
+                // Qt's account of the widget under the pointer may have gone to a menu meanwhile: every
+                // widget of the windows below that last heard the pointer enter hears it leave.
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* f = qobject_cast<TForm*>(t); f && f != w && f->isVisible()) Abgleichen(f, true);
+                if (zeigerIn_ && zeigerIn_ != w->windowHandle()) Verlassen();
+            }
+        }
+        return false;
+    }
+
+private:
+    // A click: the release follows its press at once. When the press opens a modal window, the release
+    // comes inside that window's loop before anything else, as a real button comes up while the box
+    // opens, not only after it has closed again.
+    void Klicken(QWindow* fenster, Qt::MouseButton knopf, QPoint p) {
+        loslassen_ = {fenster, knopf, p};
+        QTest::mousePress(fenster, knopf, {}, p);
+        Loslassen();
+    }
+    void Loslassen() {
+        if (!loslassen_.fenster) return;
+        const Loslassen_ l = loslassen_;
+        loslassen_ = {};
+        QTest::mouseRelease(l.fenster, l.knopf, {}, l.punkt);
+    }
+
+    // The control that takes the keys. A desktop moves the focus on when the focused control is hidden
+    // or disabled; the headless platform, whose windows are never active, does not, so the driver does.
+    static QWidget* Fokus(TForm* f) {
+        QWidget* w = f->focusWidget();
+        if (!w) return f;
+        if (w->isVisibleTo(f) && w->isEnabled()) return w;
+        for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+            if (n->window() == f && n->isVisibleTo(f) && n->isEnabled() &&
+                (n->focusPolicy() & Qt::TabFocus)) {
+                n->setFocus(Qt::TabFocusReason);
+                return n;
+            }
+        }
+        w->clearFocus();
+        return f;
+    }
+
+    // Closes open context menus and menus as a click beside them does: Qt takes the press on the menu's
+    // window outside its rectangle, closes it and keeps its own account of the pointer right.
+    static void MenueSchliessen() {
+        for (int i = 0; i < 8; ++i) {
+            QWidget* p = QApplication::activePopupWidget();
+            if (!p) return;
+            if (QWindow* w = p->windowHandle()) {
+                QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(-5, -5));
+            } else {
+                p->close();
+            }
+        }
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
+    }
+
+    // A closed menu uncovers the window below the pointer, and a desktop tells that window the pointer
+    // is there anew: what was under the pointer before the menu opened hears it leave, what is under it
+    // now hears it enter.
+    void MenueZu() {
+        TForm* f = Aktiv();
+        QWindow* w = f ? f->windowHandle() : nullptr;
+        if (!w || Platform::OpenMessageBox() || knoepfe_) return;
+        const QPoint zeiger = Platform::CursorPos();
+        Abgleichen(f);
+        if (!zeigerIn_) zeigerIn_ = w;
+        Verlassen();
+        const QPoint p = f->mapFromGlobal(zeiger);
+        if (QRect(QPoint(0, 0), w->size()).contains(p)) {
+            zeigerIn_ = w;
+            QTest::mouseMove(w, p);
+        }
+    }
+
+    // Qt's account of the widget under the pointer went elsewhere (to a menu, or with a finger's
+    // events): the widgets that last heard the pointer enter and no longer lie under it hear it leave,
+    // as the desktop's crossing events would tell them.
+    static void Abgleichen(TForm* f, bool zugedeckt = false) {
+        const QPoint zeiger = Platform::CursorPos();
+        for (QWidget* k : f->findChildren<QWidget*>()) {
+            if (!k->underMouse() ||
+                (!zugedeckt && QRect(k->mapToGlobal(QPoint(0, 0)), k->size()).contains(zeiger)))
+                continue;
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(k, &leave);
+            k->setAttribute(Qt::WA_UnderMouse, false);
+        }
+    }
+
+    void Verlassen() {
+        if (!zeigerIn_) return;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(zeigerIn_, &leave);
+        zeigerIn_ = nullptr;
     }
 
 private:
@@ -109,12 +364,27 @@ private:
     // between a press and its release) must not run the next action: only a modal loop that the
     // action opens, one event loop deeper than the action runs in, does.
     void Pumpe() {
-        if (ruhig_ || (aktionLaeuft_ && QThread::currentThread()->loopLevel() <= aktionsEbene_)) {
-            QTimer::singleShot(1, [this] { Pumpe(); });
+        const int tiefe = QThread::currentThread()->loopLevel();
+        if ((ruhig_ && tiefe <= ruhigEbene_) || (aktionLaeuft_ && tiefe <= aktionsEbene_)) {
+            // Tried again soon (in case the action opens a modal loop), and at once when it is done.
+            aufgeschoben_ = true;
+            pumpe_.start(1);
             return;
         }
+        if (beendet_) return;
+        Loslassen();
+        // A working window closed from inside one of its own events (a menu chosen with the keys) ends
+        // its modal loop only when that event is done; until the start window is back, the pupil sees no
+        // window to act on.
+        if (frmStart && !frmStart->isVisible() && Aktiv() == frmStart && zwischen_ < 1000) {
+            ++zwischen_;
+            pumpe_.start(1);
+            return;
+        }
+        zwischen_ = 0;
+        // The events of the last action are done before the next one, with a check or without.
+        Ereignisse(true);
         if (optionen_.nachJederAktion) {
-            Ereignisse();
             Pruefen();
             if (beendet_) return;
         }
@@ -128,30 +398,44 @@ private:
             return;
         }
         const Aktion a = aktionen_[naechste_++];
-        QTimer::singleShot(0, [this] { Pumpe(); });
+        pumpe_.start(0);
         Ereignisse();
         const bool liefSchon = aktionLaeuft_;
         const int ebene = aktionsEbene_;
         aktionLaeuft_ = true;
         aktionsEbene_ = QThread::currentThread()->loopLevel();
-        if (!Ausfuehren(a)) {
-        }
+        const bool menueOffen = QApplication::activePopupWidget() != nullptr;
+        Ausfuehren(a);
         aktionLaeuft_ = liefSchon;
         aktionsEbene_ = ebene;
         Ereignisse();
+        if (menueOffen && !QApplication::activePopupWidget() && !EchteEingabe::Holen()) MenueZu();
+        if (aufgeschoben_ && !beendet_) {
+            aufgeschoben_ = false;
+            pumpe_.start(0);
+        }
     }
 
     // Lets pending events (paints, deferred moves) happen without running further actions.
-    void Ereignisse() {
+    void Ereignisse(bool abwarten = false) {
+        // A modal loop that one of these events opens (on a real display an event may come late) runs
+        // the actions all the same.
+        const bool warRuhig = ruhig_;
+        const int ebene = ruhigEbene_;
         ruhig_ = true;
+        ruhigEbene_ = QThread::currentThread()->loopLevel();
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-        ruhig_ = false;
+        if (EchteEingabe* x = EchteEingabe::Holen(); x && abwarten) x->Abwarten();
+        ruhig_ = warRuhig;
+        ruhigEbene_ = ebene;
     }
 
     void Beenden() {
         if (beendet_) return;
         beendet_ = true;
-        // Unwind every modal loop: message box, dialog, working window, then the program itself.
+        // Unwind every modal loop: a context menu, message box, dialog, working window, then the program
+        // itself.
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
         if (QMessageBox* box = Platform::OpenMessageBox()) box->done(QMessageBox::Ok);
         // A print dialog that Ctrl+P opened is cancelled, as a pupil would close it.
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -174,6 +458,7 @@ private:
     void Fehler(const Aktion& a, const QString& grund) {
         ergebnis_.fehler += QStringLiteral("error %1: %2\n").arg(a.zeile).arg(grund);
         ergebnis_.status = 2;
+        if (optionen_.beiFehler) optionen_.beiFehler(a.zeile, grund);
     }
 
     template <class T>
@@ -249,40 +534,139 @@ private:
         return true;
     }
 
+    static bool Mausaktion(const QString& was) {
+        static const QStringList kMaus = {
+            QStringLiteral("click"), QStringLiteral("rclick"), QStringLiteral("dblclick"),
+            QStringLiteral("press"), QStringLiteral("move"),   QStringLiteral("release"),
+            QStringLiteral("hover"), QStringLiteral("wheel"),  QStringLiteral("touch")};
+        return kMaus.contains(was);
+    }
+
     bool Maus(TForm* f, const Aktion& a) {
+        QString was = a.worte[0];
+        int erstes = 1;  // the index of X
+        if (was == QLatin1String("touch")) {
+            was = QLatin1String("touch ") + a.worte.value(1);
+            erstes = 2;
+            if (!QStringList{QStringLiteral("press"), QStringLiteral("move"), QStringLiteral("release")}
+                     .contains(a.worte.value(1)))
+                return Nicht(a, QStringLiteral("press, move or release expected"));
+        }
         int x = 0, y = 0;
-        if (!Zahl(a, 1, x) || !Zahl(a, 2, y)) return false;
-        const QString was = a.worte[0];
-        const bool rechts = a.worte.size() > 3 && a.worte[3] == QLatin1String("right");
-        if (a.worte.size() > 3 && !rechts) {
-            Fehler(a, QStringLiteral("unknown button \"%1\"").arg(a.worte[3]));
-            return false;
+        if (!Zahl(a, erstes, x) || !Zahl(a, erstes + 1, y)) return false;
+        const QString zusatz = a.worte.value(erstes + 2);
+        int delta = 0;
+        Qt::MouseButton knopf = was == QLatin1String("rclick") ? Qt::RightButton : Qt::LeftButton;
+        if (was == QLatin1String("wheel")) {
+            if (!Zahl(a, erstes + 2, delta)) return false;
+        } else if (zusatz == QLatin1String("right")) {
+            knopf = Qt::RightButton;
+        } else if (zusatz == QLatin1String("middle")) {
+            knopf = Qt::MiddleButton;
+        } else if (!zusatz.isEmpty() || (a.worte.size() > erstes + 3)) {
+            return Nicht(a, QStringLiteral("unknown button \"%1\"").arg(zusatz));
         }
-        Qt::MouseButton knopf = (was == QLatin1String("rclick") || rechts) ? Qt::RightButton : Qt::LeftButton;
         QWindow* fenster = f->windowHandle();
-        if (!fenster) {
-            Fehler(a, QStringLiteral("window not shown"));
-            return false;
-        }
+        if (!fenster) return Nicht(a, QStringLiteral("window not shown"));
         const QPoint p = Fensterpunkt(f, x, y);
-        Platform::PointerMovedTo(f->ClientToScreen(QPoint(x, y)));
+        const QPoint global = f->ClientToScreen(QPoint(x, y));
+        Platform::PointerMovedTo(global);
+        // A button that is held already cannot be pressed again, nor one that is up released: a mouse
+        // cannot do that.
+        if ((was == QLatin1String("press") && (knoepfe_ & knopf)) ||
+            (was == QLatin1String("release") && !(knoepfe_ & knopf)))
+            return Nicht(a, QStringLiteral("the button is %1").arg(knoepfe_ & knopf ? "held" : "up"));
+        if (was == QLatin1String("touch press") && beruehrt_)
+            return Nicht(a, QStringLiteral("the finger is down"));
+        if (was.startsWith(QLatin1String("touch")) && was != QLatin1String("touch press") && !beruehrt_)
+            return Nicht(a, QStringLiteral("the finger is up"));
+        if (EchteEingabe* x = EchteEingabe::Holen(); x && !was.startsWith(QLatin1String("touch"))) {
+            x->Zeiger(global);
+            if (was == QLatin1String("click") || was == QLatin1String("rclick") ||
+                was == QLatin1String("dblclick")) {
+                if (knoepfe_ & knopf) return Nicht(a, QStringLiteral("the button is held"));
+                for (int i = was == QLatin1String("dblclick") ? 2 : 1; i > 0; --i) {
+                    x->Knopf(knopf, true);
+                    x->Knopf(knopf, false);
+                }
+            } else if (was == QLatin1String("press")) {
+                knoepfe_ |= knopf;
+                const int vorher = naechste_;
+                x->Knopf(knopf, true);
+                // A press beside the program's windows goes to the desktop or the window manager.
+                if (naechste_ == vorher && !(QGuiApplication::mouseButtons() & knopf)) {
+                    x->Knopf(knopf, false);
+                    knoepfe_ &= ~knopf;
+                    return Nicht(a, QStringLiteral("the press went beside the window"));
+                }
+            } else if (was == QLatin1String("release")) {
+                knoepfe_ &= ~knopf;
+                x->Knopf(knopf, false);
+            } else if (was == QLatin1String("wheel")) {
+                x->Rad(delta);
+            }
+            return true;
+        }
+        const bool drinnen = QRect(QPoint(0, 0), fenster->size()).contains(p);
+        if (drinnen && !Platform::OpenMessageBox()) zeigerIn_ = fenster;
         if (was == QLatin1String("click") || was == QLatin1String("rclick")) {
-            QTest::mousePress(fenster, knopf, {}, p);
-            QTest::mouseRelease(fenster, knopf, {}, p);
+            if (knoepfe_ & knopf) return Nicht(a, QStringLiteral("the button is held"));
+            Klicken(fenster, knopf, p);
+        } else if (was == QLatin1String("dblclick")) {
+            if (knoepfe_ & knopf) return Nicht(a, QStringLiteral("the button is held"));
+            const int vorher = naechste_;
+            Klicken(fenster, knopf, p);
+            // The second press comes soon enough to be a double click, unless the first click opened a
+            // window that takes it (and ran further actions in its loop).
+            if (fenster && naechste_ == vorher && Aktiv() == f && !Platform::OpenMessageBox() &&
+                !OffenerDruckdialog() && !QApplication::activePopupWidget()) {
+                QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+                Klicken(fenster, knopf, p);
+            }
         } else if (was == QLatin1String("press")) {
+            knoepfe_ |= knopf;
             QTest::mousePress(fenster, knopf, {}, p);
-            gedrueckt_ = true;
         } else if (was == QLatin1String("release")) {
+            knoepfe_ &= ~knopf;
             QTest::mouseRelease(fenster, knopf, {}, p);
-            gedrueckt_ = false;
+        } else if (was == QLatin1String("wheel")) {
+            QWheelEvent rad(p, global, QPoint(), QPoint(0, delta), knoepfe_, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(fenster, &rad);
+        } else if (was.startsWith(QLatin1String("touch"))) {
+            static QPointingDevice* finger = QTest::createTouchDevice();
+            if (was == QLatin1String("touch press")) {
+                beruehrt_ = true;
+                QTest::touchEvent(fenster, finger).press(0, p, fenster);
+            } else if (was == QLatin1String("touch move")) {
+                QTest::touchEvent(fenster, finger).move(0, p, fenster);
+            } else {
+                beruehrt_ = false;
+                QTest::touchEvent(fenster, finger).release(0, p, fenster);
+                // A finger lifted over a window that a box opened by its touch blocks: Qt drops the touch
+                // point there and does not make the mouse release it made the press from. A desktop's
+                // pointer emulation releases its button all the same, so the driver does too.
+                if ((QGuiApplication::mouseButtons() & Qt::LeftButton) && !(knoepfe_ & Qt::LeftButton))
+                    QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);
+            }
         } else {  // move, hover
             QTest::mouseMove(fenster, p);
         }
+        // A pointer beside the window with no button held has left it, as a desktop reports; and what
+        // it left on the way heard of it.
+        if (!drinnen && !knoepfe_ && !beruehrt_ && zeigerIn_ == fenster) Verlassen();
+        if (!knoepfe_ && !beruehrt_ && !Platform::OpenMessageBox() && !QApplication::activePopupWidget() &&
+            Aktiv() == f)
+            Abgleichen(f);
         return true;
     }
 
     bool Ausfuehren(const Aktion& a) {
         const QString was = a.worte.value(0);
+        // Anything but the mouse and the keys (a menu, a control, the close box) is a click beside an
+        // open context menu, which closes it first; keys go to the context menu itself.
+        if (!Mausaktion(was) && was != QLatin1String("key") && was != QLatin1String("dump") &&
+            was != QLatin1String("png"))
+            MenueSchliessen();
         if (was == QLatin1String("open")) {
             const QString name = a.worte.value(1);
             QAction* befehl = MenueAktion(frmStart->Menue(), name);
@@ -295,17 +679,37 @@ private:
             befehl->trigger();
             return true;
         }
+        // The mouse still moves and clicks while a message box or the print dialog is open; the window
+        // below gets nothing of it, but Qt knows which buttons are held, as with a real mouse.
+        TForm* f = Aktiv();
+        if (Mausaktion(was)) return Maus(f, a);
+        if (QDialog* d = OffenerDruckdialog()) {
+            if (was == QLatin1String("printdialog")) {
+                if (a.worte.value(1) != QLatin1String("cancel"))
+                    return Nicht(a, QStringLiteral("cancel expected"));
+                d->reject();
+                return true;
+            }
+            if (was == QLatin1String("key")) {
+                const QKeySequence folge(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(),
+                                         QKeySequence::PortableText);
+                if (a.worte.size() < 2 || folge.isEmpty() || folge[0].key() == Qt::Key_unknown)
+                    return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
+                if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
+                    QTest::keySequence(d->focusWidget() ? d->focusWidget() : d, folge);
+                return true;
+            }
+            if (was != QLatin1String("dump") && was != QLatin1String("png"))
+                return Nicht(a, QStringLiteral("the print dialog is open"));
+        } else if (was == QLatin1String("printdialog")) {
+            return Nicht(a, QStringLiteral("no print dialog"));
+        }
         if (Platform::OpenMessageBox() && was != QLatin1String("msgbox") && was != QLatin1String("dump") &&
             was != QLatin1String("png")) {
             Fehler(a, QStringLiteral("a message box is open"));
             return false;
         }
-        TForm* f = Aktiv();
         if (was == QLatin1String("menu")) return Menue(f, a);
-        if (was == QLatin1String("click") || was == QLatin1String("rclick") ||
-            was == QLatin1String("press") || was == QLatin1String("move") ||
-            was == QLatin1String("release") || was == QLatin1String("hover"))
-            return Maus(f, a);
         if (was == QLatin1String("updown")) {
             auto* u = Finden<UpDown>(f, a.worte.value(1));
             if (!u) return Unbekannt(a);
@@ -396,7 +800,11 @@ private:
                                      QKeySequence::PortableText);
             if (a.worte.size() < 2 || folge.isEmpty() || folge[0].key() == Qt::Key_unknown)
                 return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
-            QTest::keySequence(f->focusWidget() ? f->focusWidget() : f, folge);
+            // An open context menu takes the keys, as it grabs the keyboard.
+            QWidget* ziel = QApplication::activePopupWidget();
+            if (!ziel) ziel = Fokus(f);
+            if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
+                QTest::keySequence(ziel, folge);
             return true;
         }
         if (was == QLatin1String("clipboard")) {
@@ -502,11 +910,22 @@ private:
     int geprueft_ = 0;
     int letzteZeile_ = 0;
     bool ruhig_ = false;
+    int ruhigEbene_ = 0;
     // an action is running, in an event loop of this depth
     bool aktionLaeuft_ = false;
     int aktionsEbene_ = 0;
     bool beendet_ = false;
-    bool gedrueckt_ = false;
+    bool aufgeschoben_ = false;
+    int zwischen_ = 0;  // tries while no window is shown
+    QTimer pumpe_;
+    Qt::MouseButtons knoepfe_;    // the buttons held now
+    bool beruehrt_ = false;       // a finger on the screen
+    QPointer<QWindow> zeigerIn_;  // the window the pointer is in, as far as Qt heard of it
+    struct Loslassen_ {
+        QPointer<QWindow> fenster;
+        Qt::MouseButton knopf = Qt::NoButton;
+        QPoint punkt;
+    } loslassen_;  // the release of a click whose press has not come back yet
     QEventLoop* haupt_ = nullptr;
     DriverErgebnis ergebnis_;
 };

@@ -13,6 +13,8 @@ struct DriverErgebnis {
     // What the check after an action found wrong, and the line of that action (0: nothing found).
     QString verletzung;
     int verletzungZeile = 0;
+    int aktionen = 0;              // actions run (refused ones included)
+    bool programmBeendet = false;  // the program ended itself (its start window closed) before the end
 };
 
 // Lets a test program take part in a run: feed further actions and look at the program between them.
@@ -24,6 +26,8 @@ struct DriverOptionen {
     // that opens a modal window, inside that window's loop) with the action's line number. A non-empty
     // text is a violation: the run ends there and the text comes back in DriverErgebnis::verletzung.
     std::function<QString(int zeile)> nachJederAktion;
+    // Told of every refused action with its line and reason, before the check of that action runs.
+    std::function<void(int zeile, const QString& grund)> beiFehler;
 };
 
 // Creates the five windows, runs the scenario's actions one after another (modal windows and message

@@ -1,36 +1,31 @@
 // varnopel-monkey: a pupil who clicks everything. Drives the real windows headless through the scenario
-// driver with random actions, seeded, and checks after every action what must always hold: every
-// coordinate handed to the canvas is finite and near the window, the window state is finite, handles
-// stay where their window keeps them, step positions stay in their ranges, nothing is drawn while a
-// window says it draws nothing, and after the button is up no pointer confinement and no stray hand
-// cursor is left. A violation prints the actions up to it as a scenario-driver script.
-//   varnopel-monkey [--seed N] [--actions M] [--print] [--script FILE]
+// driver with random actions, seeded: menus, clicks, double clicks, drags with any button or two at
+// once, touch drags, the wheel, keys and the print dialog. After every action the checks of Waechter
+// run; the monkey keeps its own account of the buttons it holds and of what the driver refused, and
+// restarts the program when a pupil's click ended it. A violation prints the actions of that run up to
+// it as a scenario-driver script.
+//   varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] [--script FILE]
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <algorithm>
-#include <array>
-#include <cmath>
+#include <QPrintDialog>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <optional>
+#include <map>
 
 #include "Driver.h"
-#include "angles/WinkelU.h"
+#include "Waechter.h"
 #include "app/StartU.h"
-#include "frame/MyShape.h"
-#include "kit/GlobalU.h"
-#include "kit/Runden.h"
-#include "kit/VektorU.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/RecordingCanvas.h"
+#include "platform/Forms.h"
 #include "platform/Services.h"
-#include "symmetry/SymmetrieU.h"
-#include "triangles/DreieckU.h"
 #include "triangles/EinstellungenU.h"
 
 namespace {
@@ -71,65 +66,160 @@ QList<T*> Sichtbare(TForm* f) {
 // The centre of a control in the window's client coordinates.
 QPoint Mitte(TForm* f, QWidget* w) { return w->mapTo(f->Client(), w->rect().center()); }
 
-bool Endlich(TVektor v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+QDialog* Druckdialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+// What the driver may refuse without the monkey being wrong: a pupil clicks grey menu items, controls
+// that are hidden or disabled, and the window below an open message box; on a real display a press
+// beside the window goes to the desktop, and Ctrl+C to the window that has the keyboard, which may be
+// another one.
+bool ErwarteteAblehnung(const QString& grund) {
+    return grund == QLatin1String("item disabled") || grund == QLatin1String("control not available") ||
+           grund == QLatin1String("a message box is open") ||
+           grund == QLatin1String("the press went beside the window") ||
+           (qgetenv("VARNOPEL_ECHT") == "1" && grund == QLatin1String("the clipboard holds no image"));
+}
+
+QString Knoepfe(Qt::MouseButtons k) {
+    QStringList l;
+    if (k & Qt::LeftButton) l << QStringLiteral("left");
+    if (k & Qt::RightButton) l << QStringLiteral("right");
+    if (k & Qt::MiddleButton) l << QStringLiteral("middle");
+    return l.isEmpty() ? QStringLiteral("none") : l.join(QLatin1Char('+'));
+}
 
 class Affe {
 public:
     Affe(std::uint64_t seed, int aktionen) : z_(seed), rest_(aktionen) {}
 
-    QStringList skript;
+    QStringList skript;                // the actions of the current run
+    int gegeben = 0;                   // actions given to the driver, over all runs
+    std::map<QString, int> abgelehnt;  // refused actions by reason, over all runs
+    QString dateiFuerBild;             // where a copied picture is saved now and then
 
     // A line of a given script; blank and comment lines are left out, as the driver leaves them out.
     void Vorgeben(const QString& z) {
         if (z.isEmpty() || z.startsWith(QLatin1Char('#'))) return;
-        warteschlange_.push_back(z);
+        vorgegeben_.push_back(z);
         ++rest_;
     }
 
+    // A new run of the program starts with nothing held and nothing planned.
+    void NeuerLauf() {
+        skript.clear();
+        warteschlange_.clear();
+        knoepfe_ = {};
+        finger_ = false;
+        ablehnung_ = {};
+    }
+
+    int Rest() const { return rest_; }
+
     // ---- actions ---------------------------------------------------------------------------------
     QString Weitere() {
-        if (warteschlange_.empty()) {
-            if (rest_ <= 0) return {};
-            Planen();
+        if (rest_ <= 0) return {};
+        QString z;
+        if (!vorgegeben_.empty()) {
+            z = vorgegeben_.front();
+            vorgegeben_.pop_front();
+        } else {
+            // A plan made for another window or before a box opened no longer fits; the next plan lets
+            // go of what is still held first.
+            if (!warteschlange_.empty() && warteschlange_.front().lage != Lage()) warteschlange_.clear();
+            if (warteschlange_.empty()) Planen();
+            z = warteschlange_.front().zeile;
+            warteschlange_.pop_front();
         }
         --rest_;
-        const QString z = warteschlange_.front();
-        warteschlange_.pop_front();
+        ++gegeben;
         skript << z;
         return z;
     }
 
+    void Abgelehnt(int zeile, const QString& grund) { ablehnung_ = {zeile, grund}; }
+
     // ---- checks -----------------------------------------------------------------------------------
     QString Pruefen(int zeile) {
         const QString aktion = skript.value(zeile - 1);
-        const QString was = aktion.section(QLatin1Char(' '), 0, 0);
-        if (was == QLatin1String("press")) knopfUnten_ = true;
-        if (was == QLatin1String("release")) knopfUnten_ = false;
-        const bool knopfUnten = knopfUnten_;
-        TForm* f = AktivesFenster();
-        if (QString v = Zeichnung(f); !v.isEmpty()) return v;
-        if (QString v = Zustand(); !v.isEmpty()) return v;
-        if (QString v = Bereiche(); !v.isEmpty()) return v;
-        if (QString v = Ziehen(was); !v.isEmpty()) return v;
-        Zeigerort(f, aktion, was);
-        if (!knopfUnten) {
-            if (Platform::CursorClip())
-                return QStringLiteral("the pointer is still confined with no button held");
-            // Headless, a pointer that leaves the window gives its handles no leave; a real desktop
-            // does. So the cursor is judged only while the pointer is on the client area.
-            if (zeigerDrinnen_ && Platform::Cursor() == crHandPoint && !ZeigerUeberGriff(f))
-                return QStringLiteral("the hand cursor is shown with the pointer over no handle");
+        const QStringList worte = aktion.split(QLatin1Char(' '));
+        const QString was = worte.value(0);
+        if (ablehnung_.first == zeile) {
+            const QString grund = ablehnung_.second;
+            ablehnung_ = {};
+            ++abgelehnt[grund];
+            // A refused press takes the rest of its drag with it.
+            if (was == QLatin1String("press")) warteschlange_.clear();
+            if (!ErwarteteAblehnung(grund))
+                return QStringLiteral("the driver refused \"%1\": %2").arg(aktion, grund);
+        } else {
+            // Only an action the driver took changes what the monkey holds.
+            const Qt::MouseButton k = worte.contains(QLatin1String("right"))    ? Qt::RightButton
+                                      : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
+                                                                                : Qt::LeftButton;
+            if (was == QLatin1String("press")) knoepfe_ |= k;
+            if (was == QLatin1String("release")) knoepfe_ &= ~k;
+            if (aktion == QLatin1String("touch press") || aktion.startsWith(QLatin1String("touch press ")))
+                finger_ = true;
+            if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
         }
-        return {};
+        // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
+        // On a real display Qt may go on counting a button held that it never heard come up (released
+        // while a message box it opened is open, or beside a menu that a click closed) until its next
+        // event; only a button the monkey holds and Qt does not is wrong there.
+        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
+        const Qt::MouseButtons erwartet = knoepfe_ | (finger_ ? Qt::LeftButton : Qt::NoButton);
+        const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
+        if (echt ? (erwartet & ~qt) != Qt::NoButton : qt != erwartet)
+            return QStringLiteral("the monkey holds %1, Qt believes %2 held")
+                .arg(Knoepfe(erwartet), Knoepfe(QGuiApplication::mouseButtons()));
+        return waechter_.Pruefen(
+            AktivesFenster(), was == QLatin1String("touch") ? QStringLiteral("touch ") + worte.value(1) : was,
+            erwartet != Qt::NoButton);
     }
 
 private:
+    struct Geplant {
+        QString zeile;
+        quint64 lage;
+    };
+
+    // Where the pupil is: which window the actions go to and what lies above it.
+    static quint64 Lage() {
+        return quint64(quintptr(AktivesFenster())) ^ (Platform::OpenMessageBox() ? 1u : 0u) ^
+               (Druckdialog() ? 2u : 0u) ^ (QApplication::activePopupWidget() ? 4u : 0u);
+    }
+
+    void Neu(const QString& z) { warteschlange_.push_back({z, Lage()}); }
+
     void Planen() {
-        if (QMessageBox* box = Platform::OpenMessageBox()) {
-            (void)box;
+        // A button still held is let go first: a pupil does not hold it for ever.
+        if (finger_)
+            return Neu(QStringLiteral("touch release %1 %2").arg(z_.Zahl(0, 791)).arg(z_.Zahl(0, 529)));
+        for (const auto& [k, name] : {std::pair{Qt::LeftButton, ""}, std::pair{Qt::RightButton, " right"},
+                                      std::pair{Qt::MiddleButton, " middle"}})
+            if (knoepfe_ & k) {
+                const QPoint p = Punkt(AktivesFenster(), false);
+                return Neu(QStringLiteral("release %1 %2%3").arg(p.x()).arg(p.y()).arg(QLatin1String(name)));
+            }
+        if (Platform::OpenMessageBox()) {
             if (z_.Prozent(85)) return Neu(QStringLiteral("msgbox ok"));
             if (z_.Prozent(50)) return Neu(QStringLiteral("dump"));
-            return Neu(Klick());  // a click beside the box that cannot reach the window
+            return Neu(Klick());  // a click beside the box, which the window below never gets
+        }
+        if (Druckdialog()) {
+            if (z_.Prozent(50)) return Neu(QStringLiteral("printdialog cancel"));
+            if (z_.Prozent(80)) return Neu(QStringLiteral("key Escape"));
+            return Neu(QStringLiteral("dump"));
+        }
+        if (QApplication::activePopupWidget()) {
+            // A context menu or a menu opened from the keyboard: leave it, walk it or choose from it.
+            static const char* const kTasten[] = {"Escape", "Down", "Up", "Return", "Right", "Left"};
+            if (z_.Prozent(70))
+                return Neu(QStringLiteral("key %1").arg(QLatin1String(kTasten[z_.Zahl(0, 5)])));
+            return Neu(Klick());
         }
         TForm* f = AktivesFenster();
         if (f == frmStart) return Start();
@@ -137,21 +227,27 @@ private:
         Arbeitsfenster(f);
     }
 
-    void Neu(const QString& z) { warteschlange_.push_back(z); }
-
     void Start() {
         static const char* const kFenster[] = {"Winkel", "Symmetrie", "Dreieck"};
-        if (z_.Prozent(90)) return Neu(QStringLiteral("open %1").arg(QLatin1String(kFenster[z_.Zahl(0, 2)])));
-        if (z_.Prozent(50)) return Neu(Klick());
+        const int w = z_.Zahl(0, 199);
+        if (w < 180) return Neu(QStringLiteral("open %1").arg(QLatin1String(kFenster[z_.Zahl(0, 2)])));
+        // "Beenden" and the close box end the program; the monkey starts it again.
+        if (w < 182) return Neu(QStringLiteral("menu Beenden"));
+        if (w < 183) return Neu(QStringLiteral("closebox"));
+        if (w < 186) return Neu(QStringLiteral("key %1").arg(z_.Prozent(50) ? "Tab" : "Alt+W"));
+        if (w < 193) return Neu(Klick());
         Neu(Hin(QPoint(z_.Zahl(-20, 820), z_.Zahl(-20, 580))));
     }
 
     void Dialog() {
-        switch (z_.Zahl(0, 9)) {
+        switch (z_.Zahl(0, 11)) {
             case 0:
             case 1:
-            case 2:
-                return Neu(QStringLiteral("select grpAuswahl %1").arg(z_.Zahl(0, 3)));
+            case 2: {
+                auto* g = frmEinstellungen->findChild<RadioGroup*>(QStringLiteral("grpAuswahl"));
+                const int n = g ? int(g->Items().size()) : 1;
+                return Neu(QStringLiteral("select grpAuswahl %1").arg(z_.Zahl(0, n - 1)));
+            }
             case 3:
                 return Neu(QStringLiteral("check chkKreis %1").arg(z_.Prozent(50) ? "on" : "off"));
             case 4:
@@ -164,6 +260,10 @@ private:
                 return Neu(QStringLiteral("closebox"));
             case 8:
                 return Neu(QStringLiteral("button btnOk"));
+            case 9: {
+                static const char* const kTasten[] = {"Tab", "Space", "Down", "Up", "Return", "Escape"};
+                return Neu(QStringLiteral("key %1").arg(QLatin1String(kTasten[z_.Zahl(0, 5)])));
+            }
             default:
                 return Neu(Klick());
         }
@@ -172,13 +272,15 @@ private:
     // A real pointer travels to where it clicks, so a click comes with the move there; the handle it
     // leaves on the way hears of it.
     QString Klick() {
-        const bool rechts = z_.Prozent(30);
+        const int art = z_.Zahl(0, 99);
+        const char* was = art < 60 ? "click" : art < 85 ? "rclick" : "dblclick";
         QPoint p = Punkt(AktivesFenster(), false);
         Neu(Hin(p));
-        return QStringLiteral("%1 %2 %3").arg(rechts ? "rclick" : "click").arg(p.x()).arg(p.y());
+        if (art >= 95) return QStringLiteral("click %1 %2 middle").arg(p.x()).arg(p.y());
+        if (art >= 92) return QStringLiteral("dblclick %1 %2 right").arg(p.x()).arg(p.y());
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(was)).arg(p.x()).arg(p.y());
     }
-    // To a point beside the window the pointer crosses the client area's edge, where a handle it leaves
-    // hears of it; headless, nothing reports the pointer leaving the window itself.
+    // To a point beside the window the pointer crosses the client area's edge first.
     QString Hin(QPoint p) {
         TForm* f = AktivesFenster();
         const QPoint rand(std::clamp(p.x(), 0, f->ClientWidth() - 1),
@@ -188,9 +290,20 @@ private:
     }
     void ZumSteuerelement(TForm* f, QWidget* w) { Neu(Hin(Mitte(f, w))); }
 
+    // On a real display the band above the client area is the menu bar and the window manager's
+    // caption, whose presses the window manager takes (its window menu, a move): the monkey's points
+    // beside the window lie below it instead.
+    static QPoint AufDemSchirm(TForm* f, QPoint p) {
+        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
+        if (echt && p.y() < 0 && p.x() > -40 && p.x() < f->ClientWidth() + 40)
+            p.setY(f->ClientHeight() - p.y());
+        return p;
+    }
+
     // Somewhere a pupil might click: mostly on the client area, sometimes on a handle or the status
     // bar, now and then beside the window.
-    QPoint Punkt(TForm* f, bool gernGriff) {
+    QPoint Punkt(TForm* f, bool gernGriff) { return AufDemSchirm(f, Irgendwo(f, gernGriff)); }
+    QPoint Irgendwo(TForm* f, bool gernGriff) {
         const auto griffe = Sichtbare<Shape>(f);
         const int w = f->ClientWidth(), h = f->ClientHeight();
         const int art = z_.Zahl(0, 99);
@@ -204,7 +317,8 @@ private:
     }
 
     // Where a drag goes: inside, beside the window, or far off the screen.
-    QPoint Ziel(TForm* f) {
+    QPoint Ziel(TForm* f) { return AufDemSchirm(f, Weit(f)); }
+    QPoint Weit(TForm* f) {
         switch (z_.Zahl(0, 9)) {
             case 0:
                 return {z_.Zahl(-100000, 100000), z_.Zahl(-100000, 100000)};
@@ -221,7 +335,7 @@ private:
 
     // The pupil stays a while in a window: closing it is rare, so that the topics get deep.
     void Arbeitsfenster(TForm* f) {
-        const int w = z_.Zahl(0, 199);
+        const int w = z_.Zahl(0, 239);
         if (w < 46 || (w >= 194 && w < 198)) ZumMenue(f);
         if (w < 10) return Menue(f, false);
         if (w < 46) return Menue(f, true);
@@ -234,6 +348,9 @@ private:
         if (w < 194) return Neu(QStringLiteral("dump"));
         if (w < 196) return Neu(QStringLiteral("close"));
         if (w < 198) return Neu(QStringLiteral("closebox"));
+        if (w < 222) return Taste(f);
+        if (w < 228) return Rad(f);
+        if (w < 234) return Beruehren(f);
         Neu(QStringLiteral("dump"));
     }
 
@@ -254,27 +371,90 @@ private:
         Neu(QStringLiteral("menu %1 > %2").arg(name, OhneAmpersand(e->text())));
     }
 
+    // The keys a pupil presses: the step keys, Tab and Escape, copying and printing, and the menus by
+    // their Alt letters.
+    void Taste(TForm* f) {
+        static const char* const kTasten[] = {"Right", "Left",      "PgUp",   "PgDown", "Up",    "Down",
+                                              "Tab",   "Shift+Tab", "Escape", "Return", "Space", "Home",
+                                              "End",   "Ctrl+C",    "Ctrl+P", "Alt+F4"};
+        const int i = z_.Zahl(0, 21);
+        if (i < 16) {
+            const QString t = QLatin1String(kTasten[i]);
+            if (t == QLatin1String("Alt+F4") && z_.Prozent(70)) return Neu(QStringLiteral("key Right"));
+            Neu(QStringLiteral("key %1").arg(t));
+            // Now and then the copied picture is looked at.
+            if (t == QLatin1String("Ctrl+C") && !dateiFuerBild.isEmpty() && z_.Prozent(10))
+                Neu(QStringLiteral("clipboard %1").arg(dateiFuerBild));
+            return;
+        }
+        // Alt and the underlined letter of a top-level menu.
+        QList<QAction*> oben;
+        for (QAction* a : f->Menue()->actions())
+            if (a->isVisible() && a->text().contains(QLatin1Char('&'))) oben << a;
+        if (oben.isEmpty()) return Neu(QStringLiteral("key Escape"));
+        const QString text = oben[z_.Zahl(0, int(oben.size()) - 1)]->text();
+        const int amp = int(text.indexOf(QLatin1Char('&')));
+        Neu(QStringLiteral("key Alt+%1").arg(text.mid(amp + 1, 1).toUpper()));
+    }
+
+    void Rad(TForm* f) {
+        const QPoint p = Punkt(f, false);
+        Neu(Hin(p));
+        Neu(QStringLiteral("wheel %1 %2 %3")
+                .arg(p.x())
+                .arg(p.y())
+                .arg(z_.Prozent(50) ? 120 : -120 * z_.Zahl(1, 3)));
+    }
+
+    // A finger on a touch screen: down, a few moves, up.
+    void Beruehren(TForm* f) {
+        const QPoint a = Punkt(f, true);
+        Neu(QStringLiteral("touch press %1 %2").arg(a.x()).arg(a.y()));
+        QPoint p = a;
+        for (int i = z_.Zahl(0, 5); i > 0; --i) {
+            p = z_.Prozent(70) ? a + QPoint(z_.Zahl(-80, 80), z_.Zahl(-80, 80)) : Ziel(f);
+            Neu(QStringLiteral("touch move %1 %2").arg(p.x()).arg(p.y()));
+        }
+        Neu(QStringLiteral("touch release %1 %2").arg(p.x()).arg(p.y()));
+    }
+
     void Zug(TForm* f) {
-        const bool rechts = z_.Prozent(30);
-        const QString knopf = rechts ? QStringLiteral(" right") : QString();
+        const int art = z_.Zahl(0, 99);
+        const QString knopf = art < 25   ? QStringLiteral(" right")
+                              : art < 32 ? QStringLiteral(" middle")
+                                         : QString();
         const QPoint a = Punkt(f, true);
         Neu(Hin(a));
         Neu(QStringLiteral("press %1 %2%3").arg(a.x()).arg(a.y()).arg(knopf));
         QPoint p = a;
+        // Now and then a second button goes down during the drag, and comes up again before or after the
+        // first.
+        const bool zweiter = z_.Prozent(6);
+        const QString anderer = knopf.isEmpty() ? QStringLiteral(" right") : QString();
+        bool zweiterUnten = false;
         for (int i = z_.Zahl(0, 6); i > 0; --i) {
             p = z_.Prozent(50) ? a + QPoint(z_.Zahl(-80, 80), z_.Zahl(-80, 80)) : Ziel(f);
             Neu(QStringLiteral("move %1 %2%3").arg(p.x()).arg(p.y()).arg(knopf));
+            if (zweiter && !zweiterUnten) {
+                Neu(QStringLiteral("press %1 %2%3").arg(p.x()).arg(p.y()).arg(anderer));
+                zweiterUnten = true;
+            }
         }
         // Now and then the other hand is on the keyboard: a menu command or Alt+F4 while the button
         // is still held.
         if (z_.Prozent(4)) {
-            const int k = z_.Zahl(0, 2);
+            const int k = z_.Zahl(0, 3);
             if (k == 0) Menue(f, true);
             if (k == 1) Neu(QStringLiteral("close"));
             if (k == 2) Neu(QStringLiteral("closebox"));
+            if (k == 3) Neu(QStringLiteral("key Escape"));
         }
         if (z_.Prozent(30)) p = Ziel(f);
+        const bool zuerstAnderer = zweiterUnten && z_.Prozent(50);
+        if (zuerstAnderer) Neu(QStringLiteral("release %1 %2%3").arg(p.x()).arg(p.y()).arg(anderer));
         Neu(QStringLiteral("release %1 %2%3").arg(p.x()).arg(p.y()).arg(knopf));
+        if (zweiterUnten && !zuerstAnderer)
+            Neu(QStringLiteral("release %1 %2%3").arg(p.x()).arg(p.y()).arg(anderer));
     }
 
     void Pfeile(TForm* f) {
@@ -300,6 +480,12 @@ private:
         if (art == 2) v = z_.Prozent(50) ? lo : hi;
         if (art == 3) v = s->value() + z_.Zahl(-2, 2);
         ZumSteuerelement(f, s);
+        // now and then the wheel over the bar instead
+        if (art == 4)
+            return Neu(QStringLiteral("wheel %1 %2 %3")
+                           .arg(Mitte(f, s).x())
+                           .arg(Mitte(f, s).y())
+                           .arg(z_.Prozent(50) ? 120 : -120));
         Neu(QStringLiteral("scroll %1 %2").arg(s->objectName()).arg(v));
     }
 
@@ -313,228 +499,20 @@ private:
         Neu(QStringLiteral("button %1").arg(b->objectName()));
     }
 
-    // ---- the invariants ----------------------------------------------------------------------------
-
-    // A fresh paint of the active window: every coordinate near the window, nothing at all from a
-    // window that says it draws nothing.
-    QString Zeichnung(TForm* f) {
-        RecordingCanvas rec;
-        f->PaintTo(rec);
-        constexpr int kGrenze = 1'000'000;
-        for (const Zeichenaufruf& a : rec.Aufrufe()) {
-            const int n = a.art == Zeichenaufruf::Bogen ? 8 : a.art == Zeichenaufruf::Text ? 2 : 4;
-            for (int i = 0; i < n; ++i)
-                if (a.k[i] > kGrenze || a.k[i] < -kGrenze)
-                    return QStringLiteral("a coordinate far off the window: %1").arg(a.Zeile());
-        }
-        const bool stumm =
-            (f == frmWinkel && !frmWinkel->Zeichnen) || (f == frmDreieck && !frmDreieck->Zeichnen);
-        if (stumm && !rec.Aufrufe().empty())
-            return QStringLiteral("drawn while Zeichnen is false: %1").arg(rec.Aufrufe().front().Zeile());
-        return {};
-    }
-
-    // The rounding maps NaN to 0, so the points themselves must be finite.
-    QString Zustand() {
-        const auto pruefe = [](const char* fenster,
-                               std::initializer_list<std::pair<const char*, TVektor>> punkte) -> QString {
-            for (const auto& [name, p] : punkte)
-                if (!Endlich(p))
-                    return QStringLiteral("%1: %2 is not finite (%3, %4)")
-                        .arg(QLatin1String(fenster), QLatin1String(name))
-                        .arg(double(p.x))
-                        .arg(double(p.y));
-            return {};
-        };
-        const TfrmWinkel& w = *frmWinkel;
-        if (QString v = pruefe("Winkel", {{"Scheitel1", w.Scheitel1},
-                                          {"Scheitel2", w.Scheitel2},
-                                          {"Gerade2Links", w.Gerade2Links},
-                                          {"Gerade2Rechts", w.Gerade2Rechts},
-                                          {"Punkt1", w.Punkt1},
-                                          {"Punkt2", w.Punkt2},
-                                          {"Ende1", w.Ende1},
-                                          {"Ende2", w.Ende2},
-                                          {"Schnitt1", w.Schnitt1},
-                                          {"Schnitt2", w.Schnitt2},
-                                          {"Sehne1Anfang", w.Sehne1Anfang},
-                                          {"Sehne1Ende", w.Sehne1Ende},
-                                          {"Sehne2Anfang", w.Sehne2Anfang},
-                                          {"Sehne2Ende", w.Sehne2Ende},
-                                          {"NeuerSchenkel", w.NeuerSchenkel},
-                                          {"Winkel1", {w.Winkel1, w.Schenkellaenge}}});
-            !v.isEmpty())
-            return v;
-        const TfrmSymmetrie& s = *frmSymmetrie;
-        for (int i = 0; i < 4; ++i)
-            if (QString v = pruefe("Symmetrie", {{"Urbild", s.Urbild[i]},
-                                                 {"Fusspunkt", s.Fusspunkt[i]},
-                                                 {"Bild", s.Bild[i]},
-                                                 {"NormalenEnde", s.NormalenEnde[i]},
-                                                 {"Achsabstand", {s.Achsabstand[i], 0}}});
-                !v.isEmpty())
-                return v;
-        if (QString v = pruefe("Symmetrie", {{"AchseA", s.AchseA},
-                                             {"AchseB", s.AchseB},
-                                             {"StreckeA", s.StreckeA},
-                                             {"StreckeB", s.StreckeB},
-                                             {"SchenkelA", s.SchenkelA},
-                                             {"Scheitel", s.Scheitel},
-                                             {"SchenkelC", s.SchenkelC},
-                                             {"StreckenMitte", s.StreckenMitte},
-                                             {"Radius", {s.Radius, 0}},
-                                             {"Bogenschnitt1", s.Bogenschnitt1},
-                                             {"Bogenschnitt2", s.Bogenschnitt2},
-                                             {"Schenkelpunkt1", s.Schenkelpunkt1},
-                                             {"Schenkelpunkt2", s.Schenkelpunkt2},
-                                             {"Kreisschnitt", s.Kreisschnitt}});
-            !v.isEmpty())
-            return v;
-        const TfrmDreieck& d = *frmDreieck;
-        return pruefe("Dreieck", {{"PktA", d.PktA},
-                                  {"PktB", d.PktB},
-                                  {"PktC", d.PktC},
-                                  {"VekAB", d.VekAB},
-                                  {"VekBC", d.VekBC},
-                                  {"VekAC", d.VekAC},
-                                  {"Skalare", {d.SkalarA, d.SkalarB}},
-                                  {"SkalarC", {d.SkalarC, d.Radius}},
-                                  {"TextPosA", d.TextPosA},
-                                  {"TextPosB", d.TextPosB},
-                                  {"TextPosC", d.TextPosC},
-                                  {"MitteAB", d.MitteAB},
-                                  {"MitteBC", d.MitteBC},
-                                  {"MitteAC", d.MitteAC},
-                                  {"NormAB", d.NormAB},
-                                  {"NormBC", d.NormBC},
-                                  {"NormAC", d.NormAC},
-                                  {"RichtungWA", d.RichtungWA},
-                                  {"RichtungWB", d.RichtungWB},
-                                  {"RichtungWC", d.RichtungWC},
-                                  {"FussA", d.FussA},
-                                  {"FussB", d.FussB},
-                                  {"FussC", d.FussC},
-                                  {"Hoehenschnittpunkt", d.Hoehenschnittpunkt},
-                                  {"Umkreismitte", d.Umkreismitte},
-                                  {"Schwerpunkt", d.Schwerpunkt},
-                                  {"Inkreismitte", d.Inkreismitte}});
-    }
-
-    // Handles where their window keeps them, and every step position inside its range.
-    QString Bereiche() {
-        for (TForm* f :
-             std::initializer_list<TForm*>{frmWinkel, frmSymmetrie, frmDreieck, frmEinstellungen}) {
-            for (UpDown* u : f->findChildren<UpDown*>())
-                if (u->Position() < u->Min() || u->Position() > u->Max())
-                    return QStringLiteral("%1 at %2 outside %3..%4")
-                        .arg(u->objectName())
-                        .arg(u->Position())
-                        .arg(u->Min())
-                        .arg(u->Max());
-        }
-        const TfrmWinkel& w = *frmWinkel;
-        if (w.Zeichnen && (w.Thema == 5 || w.Thema == 6)) {
-            for (int unten = 0; unten < 2; ++unten) {
-                const TBand b = Band(w.Thema, unten == 1, ClientHoehe);
-                const TVektor p = unten ? w.Punkt1 : w.Punkt2;
-                if (p.y < b.Von || p.y > b.Bis || p.x < 90 || p.x > FormBreite - 90)
-                    return QStringLiteral("Winkel: %1 at (%2, %3) left its band %4..%5")
-                        .arg(unten ? "Punkt1" : "Punkt2")
-                        .arg(double(p.x))
-                        .arg(double(p.y))
-                        .arg(b.Von)
-                        .arg(b.Bis);
-            }
-        }
-        if (w.Zeichnen && (w.Thema == 1 || w.Thema == 2)) {
-            const float r = Abstand(w.Scheitel1, w.Punkt1);
-            if (std::fabs(r - w.Schenkellaenge) > 0.5f)
-                return QStringLiteral("Winkel: Punkt1 left its circle (distance %1)").arg(double(r));
-        }
-        if (w.Zeichnen && w.Thema == 6 && (w.ParallelSchritt < 0 || w.ParallelSchritt > 3))
-            return QStringLiteral("Winkel: ParallelSchritt %1").arg(w.ParallelSchritt);
-        if (w.Zeichnen && (w.Thema == 3 || w.Thema == 4) && (w.Schritt < 0 || w.Schritt > 6))
-            return QStringLiteral("Winkel: Schritt %1").arg(w.Schritt);
-        const TfrmDreieck& d = *frmDreieck;
-        if (d.Zeichnen && d.Thema == 4) {
-            const float r = Abstand(d.MitteAB, d.PktC);
-            if (std::fabs(r - d.Radius) > 0.5f)
-                return QStringLiteral("Dreieck: C left the Thales circle (distance %1)").arg(double(r));
-        }
-        if (d.Zeichnen && d.Thema == 2 && (d.Schritt < 0 || d.Schritt > d.SchrittMax))
-            return QStringLiteral("Dreieck: Schritt %1 of %2").arg(d.Schritt).arg(d.SchrittMax);
-        const TfrmSymmetrie& s = *frmSymmetrie;
-        if (s.Schritt < 0 || s.Schritt > 4) return QStringLiteral("Symmetrie: Schritt %1").arg(s.Schritt);
-        return {};
-    }
-
-    // A dragged vertex of the triangle never leaves the drawing area.
-    QString Ziehen(const QString& was) {
-        const TfrmDreieck& d = *frmDreieck;
-        if (was == QLatin1String("press")) {
-            vorZug_ = {d.PktA, d.PktB, d.PktC};
-            return {};
-        }
-        if (!vorZug_ || d.Thema != 3 || (was != QLatin1String("move") && was != QLatin1String("release"))) {
-            if (was != QLatin1String("move")) vorZug_.reset();
-            return {};
-        }
-        const TVektor jetzt[3] = {d.PktA, d.PktB, d.PktC};
-        for (int i = 0; i < 3; ++i) {
-            const TVektor p = jetzt[i];
-            if (p == (*vorZug_)[i]) continue;
-            if (p.x < BereichLinks || p.x > BereichRechts || p.y < BereichOben || p.y > BereichUnten)
-                return QStringLiteral("Dreieck: dragged vertex %1 at (%2, %3) left the drawing area")
-                    .arg(QLatin1Char(char('A' + i)))
-                    .arg(double(p.x))
-                    .arg(double(p.y));
-        }
-        if (was == QLatin1String("release")) vorZug_.reset();
-        return {};
-    }
-
-    // Whether the pointer is on the active window's client area after this action. Menus, the close
-    // box, the start window's commands and the message box take it off there.
-    void Zeigerort(TForm* f, const QString& aktion, const QString& was) {
-        static const QStringList kMaus = {QStringLiteral("click"),   QStringLiteral("rclick"),
-                                          QStringLiteral("press"),   QStringLiteral("move"),
-                                          QStringLiteral("release"), QStringLiteral("hover")};
-        if (was == QLatin1String("dump")) return;
-        if (!kMaus.contains(was)) {
-            if (was != QLatin1String("updown") && was != QLatin1String("scroll") &&
-                was != QLatin1String("button"))
-                zeigerDrinnen_ = false;
-            return;
-        }
-        const QPoint p = Platform::CursorPos();
-        zeigerDrinnen_ = f->Client()->rect().contains(f->Client()->mapFromGlobal(p));
-        (void)aktion;
-    }
-
-    bool ZeigerUeberGriff(TForm* f) {
-        const QPoint zeiger = Platform::CursorPos();
-        for (TMyShape* s : f->findChildren<TMyShape*>()) {
-            if (!s->isVisible()) continue;
-            // Headless, a pointer that leaves the window by a jump gives its handle no leave, so the
-            // handle that last heard the pointer enter counts as under it too.
-            const QRect r(f->ClientToScreen(s->mapTo(f->Client(), QPoint(0, 0))), s->size());
-            if (r.contains(zeiger) || s->underMouse()) return true;
-        }
-        return false;
-    }
-
     Zufall z_;
     int rest_;
-    std::deque<QString> warteschlange_;
-    bool zeigerDrinnen_ = false;
-    bool knopfUnten_ = false;
-    std::optional<std::array<TVektor, 3>> vorZug_;
+    std::deque<QString> vorgegeben_;
+    std::deque<Geplant> warteschlange_;
+    Qt::MouseButtons knoepfe_;
+    bool finger_ = false;
+    std::pair<int, QString> ablehnung_;
+    Waechter waechter_;
 };
 }  // namespace
 
 int main(int argc, char** argv) {
     HarmloseMeldungenAusblenden();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
@@ -542,14 +520,22 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int aktionen = 1000;
     bool zeigen = false;
+    int breite = 0, hoehe = 0, dpi = 0;
     // --script FILE checks a given script (a failing seed's, while it is being cut down) instead.
     QStringList skript;
+    bool mitSkript = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) {
             seed = args[++i].toULongLong();
         } else if (args[i] == QLatin1String("--actions") && i + 1 < args.size()) {
             aktionen = args[++i].toInt();
+        } else if (args[i] == QLatin1String("--screen") && i + 1 < args.size()) {
+            const QStringList wh = args[++i].split(QLatin1Char('x'));
+            breite = wh.value(0).toInt();
+            hoehe = wh.value(1).toInt();
+        } else if (args[i] == QLatin1String("--dpi") && i + 1 < args.size()) {
+            dpi = args[++i].toInt();
         } else if (args[i] == QLatin1String("--script") && i + 1 < args.size()) {
             QFile datei(args[++i]);
             if (!datei.open(QIODevice::ReadOnly)) {
@@ -557,19 +543,27 @@ int main(int argc, char** argv) {
                 return 64;
             }
             skript = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+            mitSkript = true;
             aktionen = 0;
         } else if (args[i] == QLatin1String("--print")) {
             zeigen = true;
         } else {
-            std::fputs("usage: varnopel-monkey [--seed N] [--actions M] [--print] [--script FILE]\n", stderr);
+            std::fputs(
+                "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
+                "[--script FILE]\n",
+                stderr);
             return 64;
         }
     }
+    Platform::SimulateScreen(breite, hoehe, dpi);
     Affe affe(seed, aktionen);
     for (const QString& z : skript) affe.Vorgeben(z.trimmed());
+    const int gewollt = affe.Rest();
+    affe.dateiFuerBild =
+        QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.png").arg(app.applicationPid()));
     DriverOptionen o;
     o.weitereAktion = [&] {
-        const QString z = affe.Weitere();
+        QString z = affe.Weitere();
         if (zeigen && !z.isEmpty()) {
             std::fputs(z.toUtf8().constData(), stdout);
             std::fputc('\n', stdout);
@@ -578,17 +572,45 @@ int main(int argc, char** argv) {
         return z;
     };
     o.nachJederAktion = [&](int zeile) { return affe.Pruefen(zeile); };
-    const DriverErgebnis e = SzenarioAusfuehren(QString(), o);
+    o.beiFehler = [&](int zeile, const QString& grund) { affe.Abgelehnt(zeile, grund); };
+    // A pupil's "Beenden" or the start window's close box ends the program; a new run starts it again
+    // and goes on with the actions left. A run that ends otherwise before its count is a failure.
+    int neustarts = 0;
+    DriverErgebnis e;
+    for (;;) {
+        affe.NeuerLauf();
+        e = SzenarioAusfuehren(QString(), o);
+        if (!e.verletzung.isEmpty() || !e.programmBeendet || affe.Rest() <= 0 || mitSkript) break;
+        ++neustarts;
+    }
+    QFile::remove(affe.dateiFuerBild);
+    int abgelehnt = 0;
+    QString gruende;
+    for (const auto& [grund, n] : affe.abgelehnt) {
+        abgelehnt += n;
+        gruende += QStringLiteral("%1%2 \"%3\"").arg(gruende.isEmpty() ? "" : ", ").arg(n).arg(grund);
+    }
+    const QString bericht = QStringLiteral("seed %1: %2 of %3 actions, %4 refused%5, %6 restarts")
+                                .arg(seed)
+                                .arg(affe.gegeben)
+                                .arg(gewollt)
+                                .arg(abgelehnt)
+                                .arg(gruende.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(gruende))
+                                .arg(neustarts);
+    if (e.verletzung.isEmpty() && affe.gegeben < gewollt)
+        e.verletzung = QStringLiteral("the run ended after %1 of %2 actions").arg(affe.gegeben).arg(gewollt);
     if (e.verletzung.isEmpty()) {
-        std::printf("seed %llu: %d actions, every check held\n", static_cast<unsigned long long>(seed),
-                    int(affe.skript.size()));
+        std::printf("%s, every check held\n", bericht.toUtf8().constData());
         return 0;
     }
-    QString s = QStringLiteral("# varnopel-monkey --seed %1 --actions %2: after line %3: %4\n")
-                    .arg(seed)
-                    .arg(aktionen)
-                    .arg(e.verletzungZeile)
-                    .arg(e.verletzung);
+    QString s =
+        QStringLiteral("# varnopel-monkey --seed %1 --actions %2%3: after line %4 of run %5: %6\n# %7\n")
+            .arg(seed)
+            .arg(aktionen)
+            .arg(breite ? QStringLiteral(" --screen %1x%2").arg(breite).arg(hoehe) : QString())
+            .arg(e.verletzungZeile)
+            .arg(neustarts + 1)
+            .arg(e.verletzung, bericht);
     s += affe.skript.mid(0, e.verletzungZeile).join(QLatin1Char('\n')) + QLatin1Char('\n');
     s += QStringLiteral("dump\n");
     std::fputs(s.toUtf8().constData(), stderr);

@@ -2,13 +2,16 @@
 //   "#> LINE"  LINE must appear as a whole output line, after the previous "#>" match;
 //   "#- LINE"  LINE must not appear between the previous and the next "#>" match;
 //   "#! LINE"  LINE must appear on the error output (without one, any error fails).
+// The monkey's regression scenarios (monkey_*.scn) also run its checks after every action.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 #include "Auszug.h"
 #include "Driver.h"
+#include "Waechter.h"
 
 namespace {
 QString Lesen(const QString& pfad) {
@@ -42,7 +45,20 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
         else if (z.startsWith(QLatin1String("#! ")))
             fehlerErwartet << z.mid(3).trimmed();
     }
-    const DriverErgebnis e = SzenarioAusfuehren(text);
+    DriverOptionen optionen;
+    Waechter waechter;
+    if (GetParam().rfind("monkey_", 0) == 0) {
+        optionen.nachJederAktion = [&](int zeile) {
+            const QStringList worte = zeilen.value(zeile - 1).trimmed().split(QLatin1Char(' '));
+            const QString was = worte.value(0) == QLatin1String("touch")
+                                    ? QStringLiteral("touch ") + worte.value(1)
+                                    : worte.value(0);
+            return waechter.Pruefen(AktivesFenster(), was, QGuiApplication::mouseButtons() != Qt::NoButton);
+        };
+    }
+    const DriverErgebnis e = SzenarioAusfuehren(text, optionen);
+    EXPECT_TRUE(e.verletzung.isEmpty())
+        << "after line " << e.verletzungZeile << ": " << e.verletzung.toStdString();
     QStringList aus = e.ausgabe.split(QLatin1Char('\n'));
     for (QString& a : aus) a = a.trimmed();
     QStringList fehler = e.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

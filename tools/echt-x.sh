@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The pupil monkey on a real X display for a minute or two: Xvfb (it picks a free display number
+# itself) with the openbox window manager, the program on Qt's xcb platform, and every pointer move,
+# button, wheel turn and key sent through the X server's test extension (VARNOPEL_ECHT=1). So the
+# server warps the pointer when a drag's confinement holds it, sends real enter and leave events,
+# shows the print dialog, and the window manager moves the windows now and then while the pupil works.
+#   tools/echt-x.sh                          # CI: build-asan's monkey, 2 seeds x 1,200 actions
+#   BUILD=build-test ECHT_SEEDS="5 6" ECHT_ACTIONS=3000 tools/echt-x.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD="${BUILD:-build-asan}"
+AKTIONEN="${ECHT_ACTIONS:-1200}"
+if [[ -z "${ECHT_SEEDS:-}" ]]; then
+  commit=$(git rev-parse HEAD 2>/dev/null || date +%s%N | sha1sum)
+  ECHT_SEEDS="7 $((16#${commit:12:6}))"
+fi
+affe="$BUILD/tests/monkey/varnopel-monkey"
+[[ -x "$affe" ]] || { echo "echt-x: $affe is not built" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+pids=()
+aufraeumen() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+# ECHT_ANZEIGE=N takes that display number instead of a free one.
+if [[ -n "${ECHT_ANZEIGE:-}" ]]; then
+  Xvfb ":$ECHT_ANZEIGE" -screen 0 1280x1024x24 -nolisten tcp 2>"$tmp/xvfb.log" &
+  echo "$ECHT_ANZEIGE" >"$tmp/anzeige"
+  sleep 1
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/anzeige" 2>"$tmp/xvfb.log" &
+fi
+pids+=($!)
+for _ in $(seq 200); do [[ -s "$tmp/anzeige" ]] && break; sleep 0.05; done
+[[ -s "$tmp/anzeige" ]] || { cat "$tmp/xvfb.log" >&2; echo "echt-x: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$tmp/anzeige")"
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+# The window manager is up once it has named itself on the root window.
+for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+
+# Now and then the window manager moves the program's window, as a teacher might at the projector.
+(
+  while sleep 4; do
+    for w in $(xdotool search --onlyvisible --name '^(Varnopel|Winkel|Symmetrie|Dreieck|Einstellungen)$' 2>/dev/null); do
+      xdotool windowmove "$w" $((RANDOM % 300)) $((RANDOM % 200)) 2>/dev/null || true
+    done
+  done
+) &
+pids+=($!)
+
+export QT_QPA_PLATFORM=xcb VARNOPEL_ECHT=1 QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 LANG=de_DE.UTF-8
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+echo "real X on $DISPLAY: seeds $ECHT_SEEDS x $AKTIONEN actions"
+fehler=0
+start=$(date +%s)
+for s in $ECHT_SEEDS; do
+  if ! timeout 600 "$affe" --seed "$s" --actions "$AKTIONEN" >"$tmp/affe.log" 2>&1; then
+    echo "real X: monkey seed $s failed:" >&2
+    cat "$tmp/affe.log" >&2
+    fehler=1
+  else
+    tail -n1 "$tmp/affe.log"
+  fi
+done
+echo "real X: $(($(date +%s) - start)) s"
+exit $fehler
