@@ -88,7 +88,9 @@ TEST(Sitzung, OhneJedeSchriftEineZeileUndStatus1) {
                 QStringLiteral("unshare"),
                 {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
                  QStringLiteral("sh"), QStringLiteral("-c"), skript, QStringLiteral(VARNOPEL_PROGRAMM)});
-    if (e.status == 77 || (e.status != 1 && e.fehler.contains(QLatin1String("unshare"))))
+    // unshare reports its own failures with its name in front (in a chroot, for one, the root cannot be
+    // made private); the program never writes that
+    if (e.status == 77 || e.fehler.contains(QLatin1String("unshare: ")))
         GTEST_SKIP() << "no mount namespace here: " << e.fehler.toStdString();
     EXPECT_EQ(e.status, 1);
     EXPECT_TRUE(e.fehler.endsWith(Zeile(Platform::kOhneSchrift))) << e.fehler.toStdString();
