@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Topics 1 and 2: one angle with its vertex in the middle of the window, a fixed arm to the right and a
 // moving arm, named by its kind and drawn in the kind's colour. Topic 1 sets it in whole degrees with
 // the scroll bar, topic 2 by dragging the red point around its circle.

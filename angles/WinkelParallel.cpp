@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Topics 5 and 6: a transversal through two red points crosses one horizontal line (vertical and
 // adjacent angles) or two horizontal parallels (equal and supplementary angles). The marks and the
 // values follow every drag; the variant button switches between the two pairs a figure can show.

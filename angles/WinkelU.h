@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The angles window: kinds of angles (topics 1 and 2), adding and subtracting angles by compass
 // construction (topics 3 and 4), and the angles where a transversal crosses one line or two parallels

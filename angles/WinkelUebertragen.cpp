@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Topics 3 and 4: two angles side by side, set with the scroll bars; a construction of six steps copies
 // the second angle with compasses onto the moving arm of the first, counter-clockwise for the sum and
 // clockwise, back into the first angle, for the difference.

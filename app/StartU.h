@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start window: the program's main window with its menu of the three topics, the title and the
 // illustration.

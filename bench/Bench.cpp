@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's speed: the paint of every topic's richest figure against plain QPainter doing the same
 // work, the figure logic alone, a drag step, and the start. The goals are ratios within one run, so
 // that they hold on any machine; the summary after the run marks each met or missed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topics of the three working windows, each driven to its richest state the way a pupil gets
 // there: menu handlers, clicks on the window, the step control to its last step, the dialog's options.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start time, peak memory and idle CPU of the program against the minimal Qt program varnopel-leer,
 # under a private Xvfb server.
 #   bench/startup.sh [PROGRAM [LEER]]

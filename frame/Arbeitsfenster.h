@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame that the three working windows share: caption, fixed 792 x 554 white client area,
 // "&Formular" > "&Schliessen", the owner-drawn status bar `SBar` along the bottom, the step control

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round point handle: the platform's shape with two more events, for the pointer entering and
 // leaving it, which the windows use to switch the mouse cursor while the pointer is over a handle.

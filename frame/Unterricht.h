@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure of a working window for the classroom: as an image at any resolution, on the clipboard for
 // a worksheet, and on paper, so that a teacher can take what the projector shows into other material.

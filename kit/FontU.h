@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Formula labels: short texts with two one-character markers. "#" shows the next character in the
 // Symbol font (a, b, g and U+00B9 give alpha, beta, gamma and not-equal), "!" shows it as an index,

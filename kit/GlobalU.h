@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing on a canvas, colours, extending a line to the edge of the drawing area, and the display
 // values all windows share. The drawing routines set the pen, brush or font they need before they

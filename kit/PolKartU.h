@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Polar and cartesian forms and direction angles. Angles are in degrees unless a routine says radians.
 #include "kit/VektorU.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning reals into pixels and singles. Every figure passes through these, so they must stay total:
 // a coordinate that went wrong upstream (NaN, infinite, far off the screen) must still give a pixel a

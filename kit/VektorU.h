@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plane vector arithmetic on client pixels (x to the right, y downwards). Every routine is total: for
 // finite input it returns finite values, and a degenerate input (a zero vector, parallel lines) gives

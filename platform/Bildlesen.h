@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures and icons read by Qt's own reader of the named format. A reader allowed to detect the format
 // (QIcon::addFile, QImage::loadFromData, any reader by default) first loads every image format plugin

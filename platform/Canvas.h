@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface with the semantics of a Windows device context: a current pen, brush and font,
 // a current position for MoveTo/LineTo, boxes that exclude their right and bottom edge, arcs that run

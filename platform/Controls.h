@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls the windows are built of, where Qt has no control of the same behaviour: a shape (a
 // small circle that reports mouse presses, moves and releases), an up-down control, an owner-drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts the program draws with. "Arial" is Liberation Sans (metric-compatible), the forms' default
 // "MS Sans Serif" a sans font at its size, and "Symbol" a serif font with Greek glyphs reached through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window of fixed client size in the manner of the Windows form framework: a menu bar whose items
 // with a submenu report their opening, a client surface painted double-buffered by the window's paint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding of the JPEG pictures compiled into the program.
 #include <QByteArray>

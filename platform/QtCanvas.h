@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas that paints onto a QImage the way a Windows device context paints: lines, ellipses, arcs and
 // rectangles are rasterised here and written straight into the image, so that every pixel lands where

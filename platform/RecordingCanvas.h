@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas that paints nothing and keeps every call with the integer coordinates it was given and the
 // pen, brush and font in force, in call order. The scenario driver prints it; tests read it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Process-wide services of the desktop that the windows rely on: the application cursor, confining and
 // moving the mouse pointer, the screen's size and resolution, and the information message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktops the program runs on do differently. Each system has its own source file
 // (SystemLinux.cpp, SystemWindows.cpp); the build takes the one of the system it builds for.

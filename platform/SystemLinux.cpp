@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux: fontconfig, glibc's allocator, and no pointer confinement of the window system.
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: Qt's FreeType engine over the program's own fonts, the heap as it is, and the real pointer
 // confinement.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reflecting two, three or four points in the vertical axis through the middle of the window.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The perpendicular bisector of a segment, constructed with two compass arcs of equal opening.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bisector of an angle: an arc around the vertex cuts both arms, two circles of the same opening
 // around those cuts meet in the fourth corner of a rhombus, which lies on the bisector.
 #include <algorithm>

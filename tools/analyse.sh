@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks every C++ file of the tree: clang-format (.clang-format) over all of them, clang-tidy (checks in
 # .clang-tidy) over the program's sources, the tests, the scenario driver, the monkey, the benchmarks and
 # the tools, and cppcheck over the program's sources, from the compilation database of build/

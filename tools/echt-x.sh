@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pupil monkey on a real X display for a minute or two: Xvfb (it picks a free display number
 # itself) with the openbox window manager, the program on Qt's xcb platform, and every pointer move,
 # button, wheel turn and key sent through the X server's test extension (VARNOPEL_ECHT=1). So the

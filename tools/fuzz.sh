@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the JPEG reader's fuzz target (build-fuzz: clang++, libFuzzer, ASan, UBSan, the reader only)
 # and fuzzes it for a bounded time, seeded with the program's picture and tests/platform/jpeg/korpus. A crash,
 # a sanitizer report, a leak, an input taking more than 2 s, one allocation over 128 MB or 1 GB in all

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Varnopel needs on Debian 12 (run as root). The X packages
 # run the pupil monkey on a real display (tools/echt-x.sh): the X server, the openbox window manager,
 # xdotool and xprop, and the X test extension the monkey's input goes through.

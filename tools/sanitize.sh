@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), runs the whole
 # test suite and the pupil monkey over several seeds; any sanitizer report or failed check fails the run.
 #   tools/sanitize.sh                 # CI: the suite, seeds 1-4 and two seeds of this commit x 25,000

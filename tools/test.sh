@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test headless: the whole suite, then the
 # same suite and the pupil monkey under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey on a
 # real X display with a window manager, then the static analysis of our sources.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Varnopel for 64-bit Windows on Debian 12 (run as root) and proves it under Wine:
 #   bash tools/windows.sh            everything below, in order
 #   bash tools/windows.sh qt         only the Windows Qt (once; later runs reuse the cache)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classifying a triangle on the fixed base A-B while its apex moves on a 5-pixel grid.
 #include <cmath>
 

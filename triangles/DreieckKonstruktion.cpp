@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congruence constructions of the triangle window: the pupil picks a theorem and walks through its
 // construction with the step control, from the planning sketch (step 0) to the finished triangle.
 #include <algorithm>

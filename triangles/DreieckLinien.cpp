@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special lines and circles of a triangle whose vertices the pupil sets and drags: altitudes,
 // perpendicular bisectors with the circumcircle, angle bisectors with the incircle, medians and the
 // Euler line. Every point that is an intersection may be missing (a collinear triangle, coinciding

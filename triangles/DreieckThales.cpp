@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Thales circle: C moves on the circle over the diameter A-B, and the angle marks show that the
 // radius MC cuts the right angle at C into the two base angles.
 #include <QLocale>

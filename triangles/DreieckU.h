@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The triangle window: classification on a fixed base, the congruence constructions, the special lines
 // of a triangle whose vertices the pupil sets and drags, and the Thales circle. The frame, the reset,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line-selection dialog of the triangle window: how many of the three lines of the chosen kind are
 // drawn, and for the perpendicular bisectors and the angle bisectors whether the circumcircle or the

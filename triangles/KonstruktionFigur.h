@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The construction figures of the four congruence theorems, step by step, on the fixed base AB. Every
 // figure is built from fixed given values, so the pupil sees the same triangle each time; nothing in it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the construction topic shows around its figure: the instruction of every step and theorem, and
 // the small planning sketch in the top-left corner with the given parts marked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The special points of a triangle ABC as the line figures construct them: each one is the
 // intersection of two lines in normal form, and where those lines are parallel (a collinear triangle,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the pictures of docs/screenshots again from the scenario files beside this script and takes
 # every picture whose pixels changed as the new reference: bash docs/screenshots/make.sh [BUILDDIR]
 # (default build-test, as tools/test.sh builds it). The test `screenshots` draws them in the same way

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angles window driven through its real widgets: menus, scroll bars, the step control, the variant
 // button and drags of the point handles with real mouse events.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window: its activation values on different screens, opening a working window modally and
 // coming back unchanged, and its pictures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint only observes: after every action of every scenario file, two paints on a recording canvas in a
 // row, as `dump` does them, leave every window and control as they found it and draw the same calls; and
 // a working window's drawing step alone changes nothing even where its state was not brought up to date.

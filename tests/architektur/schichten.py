@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads every #include of the tree and fails on one that breaks the layers, naming it.
 
     platform/ < kit/ < frame/ < angles/, symmetry/, triangles/ < app/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the real program headless from a plain-text scenario and reports what a pupil would see.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnopel-drive: runs the program headless from a scenario on standard input.
 //   varnopel-drive [--screen WxH] [--dpi N] < scenario
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom additions around the working windows: the figure crisp at any device pixel ratio, the
 // construction stepped from the keyboard, the figure copied and printed, and handles dragged by touch.
 #include <gtest/gtest.h>

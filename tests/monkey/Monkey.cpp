@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnopel-monkey: a pupil who clicks everything. Drives the real windows headless through the scenario
 // driver with random actions, seeded: menus, clicks, double clicks, drags with any button or two at
 // once, touch drags, the wheel, keys and the print dialog. After every action the checks of Waechter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold after every action of a pupil, checked on the program's own state: the pupil monkey
 // runs it after each of its actions, and its unit test breaks the state on purpose to see each check

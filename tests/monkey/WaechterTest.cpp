@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every check of the pupil monkey can fail: a short scenario brings the program into a topic, the check
 // holds there, then the state is broken on purpose the way a fault would break it, and the check must
 // say so.

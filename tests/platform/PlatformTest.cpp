@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form framework stand-in: status bar panels, laying controls over them, the up-down control, the
 // scroll bar's change event, modal showing with its activation, the caption that does not move a window,
 // the transparent image and cursor confinement.

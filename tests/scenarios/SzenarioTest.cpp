@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every scenario file of this folder through the driver and checks its expected excerpts:
 //   "#> LINE"  LINE must appear as a whole output line, after the previous "#>" match;
 //   "#- LINE"  LINE must not appear between the previous and the next "#>" match;

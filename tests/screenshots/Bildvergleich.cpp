@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnopel-screenshots: draws every picture of the screenshots folder through the scenario driver and
 // compares it pixel by pixel with the committed one.
 //   varnopel-screenshots [--annehmen] DRIVER FOLDER OUTDIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen scaled by 150 or 200 %: the texts of the controls keep the letter spacing of their font,
 // and the start window's pictures are drawn from their finer versions, one picture pixel on each device
 // pixel, with the maker's line whole.

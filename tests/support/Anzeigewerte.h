@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display values a window test starts from: those the start window sets on a 96-dpi screen.
 #include <gtest/gtest.h>

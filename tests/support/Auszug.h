@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ordered excerpts of a log (the driver's output, a draw log): lines that must follow one another and
 // lines that must not appear between two of them.

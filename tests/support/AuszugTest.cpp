@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matcher every scenario file is checked with: a fault here would let wrong output pass unseen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symmetry window driven through its handlers: activation, clearing, clicked points, the refusal
 // message of the bisector topics, and the figures of points on or near the axis and of degenerate angles.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two rules of the bisector constructions that decide a figure: the compass opening for a segment
 // and the order of the arms of an angle.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for a whole test program, headless, with the program's fonts registered and the
 // German locale, so that metrics and decimal separators are the same on every machine.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh triangle window, activated as on opening, with the display values of a 96-dpi screen.
 #include <gtest/gtest.h>

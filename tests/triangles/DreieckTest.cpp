@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The triangle window's frame: activation and reset, setting the three vertices with the 50-pixel
 // rule, and dragging a vertex with push-out, clamping and the cursor rules.
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-selection dialog: its texts by line kind, which check boxes it offers, and what it hands
 // back on OK and on the close box.
 #include <gtest/gtest.h>

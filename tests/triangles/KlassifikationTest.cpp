@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classification on the fixed base A(210, 470), B(580, 470) with the apex on the 5-pixel grid.
 #include <cmath>
 

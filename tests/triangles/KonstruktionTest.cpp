@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congruence constructions: the figure of every theorem step by step, the sketch with its given
 // parts, the instruction line and the step control in the status bar, and the solution switch of SSW.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the special lines on the triangle window, drawn on a recording canvas, with the
 // triangles in which an intersection is missing.
 #include <gtest/gtest.h>

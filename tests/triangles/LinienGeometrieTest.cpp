@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special points of a triangle, including the triangles in which they do not exist.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Thales circle: C on the circle over A(50, 270), B(500, 270), moved by the up-down control or by
 // dragging, and the angle marks with their thresholds.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the start window's two pictures: the illustration of a triangle with its altitudes (bild.jpg)
 // and the title lettering (titel.bmp), each also at 1.5 and 2 times the resolution for scaled screens
 // (bild@1.5x.jpg, bild@2x.jpg, titel@1.5x.bmp, titel@2x.bmp); and the application icon in the same style, as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as a pupil sees it: varnopel.exe with Qt's windows platform under Wine on a virtual X
 # display with a window manager (Xvfb + openbox). Waits for the start window and saves a picture of the
 # screen; then measures the start-up against the minimal Qt program built the same way, as

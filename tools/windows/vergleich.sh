@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The scenario driver built for Windows, run under Wine, against the one built for Linux: for every
 # scenario of tests/scenarios and docs/screenshots the dump, the error output, the exit status and every
 # PNG file written must be the same, byte for byte; the pictures' scenarios also at display scale 2.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine as a test runner expects: the exit status and standard streams of the
 # program, a private Wine prefix made once, Qt's variables passed through, and a time limit.
 #   tools/windows/wine.sh PROGRAM.exe [ARGS...]

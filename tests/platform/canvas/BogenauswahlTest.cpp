@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arc's pixels chosen by cross products are exactly those of the angle comparison they replace. The
 // comparison (an angle per outline pixel, counter-clockwise from the start radial) is kept here as it was
 // written, together with the row insets it used, and both are run over many boxes and radials: random

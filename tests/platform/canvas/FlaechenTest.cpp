@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ellipses, arcs and rectangles in boxes without their right and bottom edge, the figure at device pixel
 // ratios other than 1, and boxes far larger than the image.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines as LineTo draws them: Bresenham without the end pixel, GDI's dash lengths, opaque or
 // transparent gaps, wide round-capped pens, and clipping that keeps far-away lines exact.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for pixel tests on a QtCanvas: white images, the set of inked pixels, and a text picture
 // of a region for failure messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas on a part of the figure (an image whose top left pixel is some figure pixel) sets exactly
 // the pixels a whole image gets there, and nothing outside its part: random figures of every kind of
 // call, pen, brush and font, cut into random parts, many of them crossed by lines, outlines and texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text placed by its cell's top-left corner, opaque or transparent cell, the Symbol font, and the text
 // painter living alongside the pixels written straight into the image.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When not one of the program's font files can be read, the desktop's fonts stand in: the windows
 // must never be left without any font.
 #include <gtest/gtest.h>

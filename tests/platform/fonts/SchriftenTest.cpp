@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font library knows the program's fonts and nothing else, whatever the desktop has installed.
 #include <gtest/gtest.h>
 

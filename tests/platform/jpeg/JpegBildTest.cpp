@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window's two pictures as they are committed, the kinds of JPEG the decoder takes and those it
 // refuses, and its behaviour on damaged data.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target over the JPEG reader. Any crash, sanitizer report, slow input or large allocation
 // is a finding; so is a picture the reader returns against its promise (wrong format, too large).
 //
