@@ -26,7 +26,7 @@ log() { echo "== $(date +%T) windows: $*"; }
 # ---------------------------------------------------------------- packages
 pakete=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
         wine64 wine fonts-wine locales cmake ninja-build nasm perl python3 qt6-base-dev qt6-base-dev-tools
-        fonts-liberation xvfb xauth openbox x11-utils xdotool imagemagick nsis zip unzip googletest libgtest-dev dpkg-dev time)
+        fonts-liberation qt6-translations-l10n xvfb xauth openbox x11-utils xdotool imagemagick nsis zip unzip googletest libgtest-dev dpkg-dev time)
 pakete_installieren() {
     local fehlt=() p
     for p in "${pakete[@]}"; do
