@@ -11,7 +11,7 @@
 # MinGW-w64, together with Debian's libjpeg-turbo, into
 #   ${VARNOPEL_WINDOWS_CACHE:-/var/cache/varnopel-windows}/qt-<version>-<hash of the configure line>
 # The first run costs about 52 CPU-minutes (11 minutes with 8 jobs on a busy machine, 30 on 2) and 3 GB of
-# temporary space; afterwards the folder holds 115 MB and a whole run costs 3 to 4 minutes.
+# temporary space; afterwards the folder holds 115 MB and a whole run costs 2 to 4 minutes.
 # JOBS (default 8) sets the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
