@@ -116,8 +116,10 @@ bool Registrieren(const std::vector<QString>& dateien) {
     }
     // Menus, dialogs and message boxes in the forms' sans font, at the desktop's size; the fonts that
     // a Windows desktop gives menus and message boxes of their own give way to it.
+    // On a scaled screen they are not hinted, as the controls' texts (FensterSchrift).
     QFont ui = QGuiApplication::font();
     ui.setFamilies({Familie(QString())});
+    if (qGuiApp->devicePixelRatio() != 1.0) ui.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(ui);
     return true;
 }
@@ -179,7 +181,7 @@ const QFontMetrics& Metrik(const TFont& font) { return *Holen(font).metrik; }
 
 QFont FensterSchrift(const TFont& font) {
     QFont f = Holen(font).font;
-    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0) f.setHintingPreference(QFont::PreferDefaultHinting);
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0) f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -32,9 +32,10 @@ QString Sichtbar(const QString& name, const QString& text);
 const QFont& QtFont(const TFont& font);
 const QFontMetrics& Metrik(const TFont& font);
 // The same font for the text of a control, which Qt lays out and draws itself. On a scaled screen it
-// takes the screen's own hinting, as Qt's menus do: advances hinted at the logical size would be
-// multiplied by the scale while the glyphs are drawn at the device size, and the letters would drift
-// apart ("Se itensym m etrale").
+// is not hinted, as the menus are not: advances hinted at the logical size would be multiplied by the
+// scale while the glyphs are drawn at the device size, and the letters would drift apart
+// ("Se itensym m etrale"). Asked for by name, since Qt's FreeType engine on Windows hints fully by
+// default where fontconfig hints not at all on a scaled screen.
 QFont FensterSchrift(const TFont& font);
 // Width (sum of the whole-pixel advances) and cell height of `text` in `font`.
 TSize Ausdehnung(const TFont& font, const QString& text);

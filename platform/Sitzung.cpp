@@ -4,12 +4,13 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/System.h"
 
 namespace Platform {
 const char* const kOhneSitzung =
@@ -71,8 +72,7 @@ bool QtUebersetzungLaden() {
         qt = nullptr;
     }
     auto neu = new QTranslator;
-    if (!neu->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!neu->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), System::QtUebersetzungen())) {
         delete neu;
         return false;
     }

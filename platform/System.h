@@ -15,6 +15,9 @@ std::vector<QString> SchriftDateien();
 // When none of the program's fonts could be read: the desktop's fonts are made known after all.
 void DesktopSchriften();
 
+// The folder of Qt's own translations (qtbase_LANG.qm).
+QString QtUebersetzungen();
+
 // Before the QApplication is made: how the heap serves and returns large blocks.
 void SpeicherEinrichten();
 // A window has hidden: what its paints left free goes back to the system.

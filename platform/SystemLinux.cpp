@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
+#include <QLibraryInfo>
+
 #include "platform/System.h"
 
 namespace System {
@@ -25,6 +27,9 @@ std::vector<QString> SchriftDateien() {
 }
 
 void DesktopSchriften() { FcInitReinitialize(); }
+
+// Debian's qt6-translations-l10n, beside Qt's libraries.
+QString QtUebersetzungen() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 void SpeicherEinrichten() {
     // Large pictures (the illustration, a window-sized figure buffer on a scaled screen) are mapped and

@@ -35,6 +35,10 @@ void DesktopSchriften() {
     if (!ordner.isEmpty()) qputenv("QT_QPA_FONTDIR", ordner.toLocal8Bit());
 }
 
+// Qt's German texts travel inside the program, as its fonts do: the static Qt has no folder of its
+// own beside the program.
+QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
+
 // The Windows heap hands large free blocks back by itself.
 void SpeicherEinrichten() {}
 void SpeicherZurueckgeben() {}

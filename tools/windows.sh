@@ -12,7 +12,7 @@
 # MinGW-w64, together with Debian's libjpeg-turbo, into
 #   ${VARNOPEL_WINDOWS_CACHE:-/var/cache/varnopel-windows}/qt-<version>-<hash of the configure line>
 # The first run costs about 52 CPU-minutes (11 minutes with 8 jobs on a busy machine, 30 on 2) and 3 GB of
-# temporary space; afterwards the folder holds 115 MB and a whole run costs 3 to 4 minutes.
+# temporary space; afterwards the folder holds 115 MB and a whole run costs 2 to 4 minutes.
 # JOBS (default 8) sets the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,7 @@ log() { echo "== $(date +%T) windows: $*"; }
 # ---------------------------------------------------------------- packages
 pakete=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
         wine64 wine fonts-wine locales cmake ninja-build nasm perl python3 qt6-base-dev qt6-base-dev-tools
-        fonts-liberation xvfb xauth openbox x11-utils xdotool imagemagick nsis zip unzip googletest libgtest-dev dpkg-dev time)
+        fonts-liberation qt6-translations-l10n xvfb xauth openbox x11-utils xdotool imagemagick nsis zip unzip googletest libgtest-dev dpkg-dev time)
 pakete_installieren() {
     local fehlt=() p
     for p in "${pakete[@]}"; do

@@ -49,7 +49,15 @@ Ergebnis Starten(const QStringList& aenderungen, const QString& programm = QStri
     return {p.exitCode(), p.exitStatus(), QString::fromUtf8(p.readAllStandardError())};
 }
 
-QString Zeile(const char* text) { return QString::fromUtf8(text) + QLatin1Char('\n'); }
+// One line as the program writes it: Windows' C library ends a line of the text stream standard error
+// with CR LF.
+QString Zeile(const char* text) {
+#ifdef Q_OS_WIN
+    return QString::fromUtf8(text) + QLatin1String("\r\n");
+#else
+    return QString::fromUtf8(text) + QLatin1Char('\n');
+#endif
+}
 }  // namespace
 
 TEST(Sitzung, OhneGrafischeSitzungEineZeileUndStatus1) {
@@ -58,12 +66,16 @@ TEST(Sitzung, OhneGrafischeSitzungEineZeileUndStatus1) {
         QStringList umgebung;
     };
     const Fall faelle[] = {
+#ifndef Q_OS_WIN  // Windows always has its desktop: the program's own platform needs no X nor Wayland
         {"weder X noch Wayland", {}},
+#endif
         {"unbekannte Plattform", {QStringLiteral("QT_QPA_PLATFORM=gibtsnicht")}},
         {"X-Display, das es nicht gibt",
          {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:4711")}},
+#ifndef Q_OS_WIN
         {"Wayland-Sitzung ohne Compositor",
          {QStringLiteral("XDG_SESSION_TYPE=wayland"), QStringLiteral("WAYLAND_DISPLAY=wayland-4711")}},
+#endif
         {"Display genannt, Plattform unbekannt",
          {QStringLiteral("DISPLAY=:4711"), QStringLiteral("QT_QPA_PLATFORM=gibtsnicht")}},
     };
@@ -76,7 +88,9 @@ TEST(Sitzung, OhneGrafischeSitzungEineZeileUndStatus1) {
 }
 
 // Hides every font directory of the machine from the program in a mount namespace of its own; where
-// the machine does not allow that, the case cannot be made and is skipped.
+// the machine does not allow that, the case cannot be made and is skipped. Not on Windows: there the
+// fonts travel inside the program and there are no mount namespaces.
+#ifndef Q_OS_WIN
 TEST(Sitzung, OhneJedeSchriftEineZeileUndStatus1) {
     const QString skript = QStringLiteral(
         "mount -t tmpfs none /usr/share/fonts && "
@@ -96,6 +110,7 @@ TEST(Sitzung, OhneJedeSchriftEineZeileUndStatus1) {
     EXPECT_TRUE(e.fehler.endsWith(Zeile(Platform::kOhneSchrift))) << e.fehler.toStdString();
     EXPECT_FALSE(e.fehler.contains(QString::fromUtf8(Platform::kOhneSitzung)));
 }
+#endif
 
 TEST(Sitzung, MitDenEigenenSchriftenIstDieSchriftBrauchbar) { EXPECT_TRUE(Platform::SchriftBrauchbar()); }
 
@@ -123,6 +138,7 @@ TEST(Sitzung, QtsDialogeSprechenDieSpracheDesGebietsschemas) {
         QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), f.abbrechen)
             << wo;
+#ifndef Q_OS_WIN  // Windows' print dialog and page set-up are the system's own, in the system's language
         QPrinter drucker;
         QPrintDialog dialog(&drucker);
         dialog.show();
@@ -140,6 +156,7 @@ TEST(Sitzung, QtsDialogeSprechenDieSpracheDesGebietsschemas) {
         for (const QString& t : f.seitenaufbau)
             EXPECT_TRUE(titel.contains(t))
                 << wo << ": " << t.toStdString() << " in " << titel.join('|').toStdString();
+#endif
     }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Platform::QtUebersetzungLaden();
