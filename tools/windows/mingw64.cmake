@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
 # Linux -> 64-bit Windows with Debian's MinGW-w64 (posix threads).
 # tools/windows.sh copies this file next to the Windows Qt it builds; the libraries built for Windows
 # (zlib, libpng, libjpeg-turbo) lie in deps/ beside that copy.
