@@ -56,6 +56,14 @@ struct Aktion {
     QString text;
 };
 
+// The key sequence of a `key KEYS` action in Qt's portable text form; empty where it names no key.
+QKeySequence Tastenfolge(const Aktion& a) {
+    const QKeySequence folge(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(),
+                             QKeySequence::PortableText);
+    if (a.worte.size() < 2 || folge.isEmpty() || folge[0].key() == Qt::Key_unknown) return {};
+    return folge;
+}
+
 // Later opened modal windows lie above earlier ones: the dialog above the triangle window.
 int Stapel(TForm* f) { return f == frmEinstellungen ? 2 : 1; }
 
@@ -692,9 +700,8 @@ private:
                 return true;
             }
             if (was == QLatin1String("key")) {
-                const QKeySequence folge(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(),
-                                         QKeySequence::PortableText);
-                if (a.worte.size() < 2 || folge.isEmpty() || folge[0].key() == Qt::Key_unknown)
+                const QKeySequence folge = Tastenfolge(a);
+                if (folge.isEmpty())
                     return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
                 if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
                     QTest::keySequence(d->focusWidget() ? d->focusWidget() : d, folge);
@@ -797,10 +804,8 @@ private:
         }
         if (was == QLatin1String("key")) {
             // Delivered where a pupil's key press goes: to the focused control of the active window.
-            const QKeySequence folge(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(),
-                                     QKeySequence::PortableText);
-            if (a.worte.size() < 2 || folge.isEmpty() || folge[0].key() == Qt::Key_unknown)
-                return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
+            const QKeySequence folge = Tastenfolge(a);
+            if (folge.isEmpty()) return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
             // An open context menu takes the keys, as it grabs the keyboard.
             QWidget* ziel = QApplication::activePopupWidget();
             if (!ziel) ziel = Fokus(f);
