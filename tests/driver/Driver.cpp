@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Driver.h"
 
-#include <dlfcn.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "XTest.h"
 #include "app/Programm.h"
 #include "app/StartU.h"
 #include "platform/Controls.h"
@@ -89,17 +88,17 @@ public:
         return e.bereit_ ? &e : nullptr;
     }
     void Zeiger(QPoint global) {
-        bewegen_(anzeige_, -1, global.x(), global.y(), 0);
+        x_.bewegen(anzeige_, -1, global.x(), global.y(), 0);
         Senden();
     }
     void Knopf(Qt::MouseButton k, bool unten) {
-        knopf_(anzeige_, k == Qt::LeftButton ? 1 : k == Qt::MiddleButton ? 2 : 3, unten ? 1 : 0, 0);
+        x_.knopf(anzeige_, k == Qt::LeftButton ? 1 : k == Qt::MiddleButton ? 2 : 3, unten ? 1 : 0, 0);
         Senden();
     }
     void Rad(int delta) {
         for (int i = 0; i < std::max(1, std::abs(delta) / 120); ++i) {
-            knopf_(anzeige_, delta > 0 ? 4 : 5, 1, 0);
-            knopf_(anzeige_, delta > 0 ? 4 : 5, 0, 0);
+            x_.knopf(anzeige_, delta > 0 ? 4 : 5, 1, 0);
+            x_.knopf(anzeige_, delta > 0 ? 4 : 5, 0, 0);
         }
         Senden();
     }
@@ -108,13 +107,13 @@ public:
     bool Tasten(const QStringList& namen) {
         QList<unsigned> codes;
         for (const QString& n : namen) {
-            const unsigned long sym = zeichen_(n.toLatin1().constData());
-            const unsigned code = sym ? code_(anzeige_, sym) : 0;
+            const unsigned long sym = x_.zeichen(n.toLatin1().constData());
+            const unsigned code = sym ? x_.code(anzeige_, sym) : 0;
             if (!code) return false;
             codes << code;
         }
-        for (unsigned c : codes) taste_(anzeige_, c, 1, 0);
-        for (auto it = codes.rbegin(); it != codes.rend(); ++it) taste_(anzeige_, *it, 0, 0);
+        for (unsigned c : codes) x_.taste(anzeige_, c, 1, 0);
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it) x_.taste(anzeige_, *it, 0, 0);
         Senden();
         return true;
     }
@@ -126,27 +125,14 @@ private:
     EchteEingabe() {
         if (qgetenv("VARNOPEL_ECHT") != "1" || QGuiApplication::platformName() != QLatin1String("xcb"))
             return;
-        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-        void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-        if (!x11 || !xtst) return;
-        auto oeffnen = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
-        sync_ = reinterpret_cast<int (*)(void*, int)>(dlsym(x11, "XSync"));
-        code_ = reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
-        zeichen_ = reinterpret_cast<unsigned long (*)(const char*)>(dlsym(x11, "XStringToKeysym"));
-        bewegen_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeMotionEvent"));
-        knopf_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeButtonEvent"));
-        taste_ =
-            reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst, "XTestFakeKeyEvent"));
-        if (!oeffnen || !sync_ || !code_ || !zeichen_ || !bewegen_ || !knopf_ || !taste_) return;
-        anzeige_ = oeffnen(nullptr);
+        if (!XTestLaden(x_)) return;
+        anzeige_ = x_.oeffnen(nullptr);
         bereit_ = anzeige_ != nullptr;
     }
     // Hands the events to the server and lets Qt take what the server sends back: the events of one
     // action arrive within a few milliseconds, also on a loaded machine.
     void Senden() {
-        sync_(anzeige_, 0);
+        x_.sync(anzeige_, 0);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 15) {
@@ -156,12 +142,7 @@ private:
     }
     bool bereit_ = false;
     void* anzeige_ = nullptr;
-    int (*sync_)(void*, int) = nullptr;
-    unsigned char (*code_)(void*, unsigned long) = nullptr;
-    unsigned long (*zeichen_)(const char*) = nullptr;
-    int (*bewegen_)(void*, int, int, int, unsigned long) = nullptr;
-    int (*knopf_)(void*, unsigned, int, unsigned long) = nullptr;
-    int (*taste_)(void*, unsigned, int, unsigned long) = nullptr;
+    XTestFunktionen x_;
 };
 
 // The X key names of a key combination in Qt's portable text ("Ctrl+P" → Control_L, p).
