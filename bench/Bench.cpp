@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -348,19 +349,24 @@ public:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool fingerabdruecke = argc > 1 && std::string(argv[1]) == "--fingerprints";
+    // The benchmark's flags are read before the application object sets the C library's locale from
+    // the system: in a German one "0.05" is no number to strtod.
+    if (!fingerabdruecke) benchmark::Initialize(&argc, argv);
     Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
+    // The reports print their numbers with the C library too, and stay readable by scripts.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Varnopel"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Fonts::Registrieren();
 
-    if (argc > 1 && std::string(argv[1]) == "--fingerprints") {
+    if (fingerabdruecke) {
         FingerabdrueckeAusgeben();
         themen.clear();
         programm.reset();
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     benchmark::RegisterBenchmark("BM_Clear", BM_Clear);

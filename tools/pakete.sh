@@ -6,7 +6,7 @@
 set -euo pipefail
 pakete=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libfontconfig-dev
         fonts-liberation qt6-translations-l10n libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
-        clang-tidy clang-format cppcheck python3 file
+        clang-tidy clang-format cppcheck python3 file locales
         clang libclang-rt-14-dev
         xvfb xauth openbox xdotool x11-utils libxtst6 libx11-6)
 fehlt=()
@@ -18,3 +18,5 @@ if ((${#fehlt[@]})); then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
 fi
+# The tests run in German (decimal comma); the C library's German locale is made where it is missing.
+locale -a 2>/dev/null | grep -qx 'de_DE.utf8' || localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || true
