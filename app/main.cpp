@@ -18,6 +18,7 @@ static QIcon ProgrammIcon() {
 
 int main(int argc, char** argv) {
     System::SpeicherEinrichten();
+    Platform::SkalierungPruefen();
     Fonts::NurEigeneSchriften();
     std::optional<QApplication> anwendung;
     {

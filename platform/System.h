@@ -2,6 +2,7 @@
 #pragma once
 // What the desktops the program runs on do differently. Each system has its own source file
 // (SystemLinux.cpp, SystemWindows.cpp); the build takes the one of the system it builds for.
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -17,6 +18,12 @@ void DesktopSchriften();
 
 // The folder of Qt's own translations (qtbase_LANG.qm).
 QString QtUebersetzungen();
+
+// While the platform starts: what the libraries write straight to standard error, past Qt's messages
+// (the X library writes there why a display refused the connection), is held back.
+// FehlerausgabeFreigeben ends that and returns what was written meanwhile.
+void FehlerausgabeHalten();
+QByteArray FehlerausgabeFreigeben();
 
 // Before the QApplication is made: how the heap serves and returns large blocks.
 void SpeicherEinrichten();

@@ -39,6 +39,10 @@ void DesktopSchriften() {
 // own beside the program.
 QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
 
+// The windows platform always starts: nothing to hold.
+void FehlerausgabeHalten() {}
+QByteArray FehlerausgabeFreigeben() { return {}; }
+
 // The Windows heap hands large free blocks back by itself.
 void SpeicherEinrichten() {}
 void SpeicherZurueckgeben() {}

@@ -14,7 +14,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <optional>
 
 #include "platform/Sitzung.h"
 
@@ -112,31 +115,166 @@ TEST(Sitzung, OhneJedeSchriftEineZeileUndStatus1) {
 }
 #endif
 
+// A display scale the windows cannot be shown at is refused with one line: zero (no window at all),
+// negative (a window of a few pixels), too small or too large, not a number, or written with a comma.
+TEST(Sitzung, UnbrauchbareSkalierungEineZeileUndStatus1) {
+    struct Fall {
+        std::optional<QByteArray> wert;
+        bool brauchbar;
+    };
+    const Fall faelle[] = {
+        {std::nullopt, true}, {"", true},     {"1", true},     {"1.5", true},  {" 2 ", true},  {"0.5", true},
+        {"4", true},          {"0", false},   {"-1", false},   {"-2", false},  {"0.1", false}, {"4.5", false},
+        {"100", false},       {"1,5", false}, {"zwei", false}, {"nan", false}, {"inf", false}};
+    for (const Fall& f : faelle) {
+        const auto zeile = Platform::SkalierungUngueltig(f.wert);
+        EXPECT_EQ(!zeile, f.brauchbar) << (f.wert ? f.wert->constData() : "(nicht gesetzt)");
+        if (zeile) EXPECT_TRUE(zeile->startsWith("Varnopel kann mit QT_SCALE_FACTOR=" + *f.wert + " nicht"));
+    }
+    for (const char* wert : {"0", "-1"}) {
+        const Ergebnis e = Starten({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                    QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(wert)});
+        EXPECT_EQ(e.art, QProcess::NormalExit) << wert;
+        EXPECT_EQ(e.status, 1) << wert;
+        EXPECT_EQ(e.fehler.toStdString(),
+                  Zeile(Platform::SkalierungUngueltig(QByteArray(wert))->constData()).toStdString());
+    }
+}
+
+#ifndef Q_OS_WIN
+namespace {
+// A virtual X display of its own for one test, on a free display number; with `schluessel` it admits
+// only clients that bring that key.
+class EigenesDisplay {
+public:
+    explicit EigenesDisplay(const QString& schluessel = {}) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return;
+        QString zugang;
+        if (!schluessel.isEmpty()) {
+            if (QStandardPaths::findExecutable(QStringLiteral("xauth")).isEmpty()) return;
+            datei_ = ordner_.filePath(QStringLiteral("schluessel"));
+            // the server takes every key of its file, whatever display the entry names
+            QProcess xauth;
+            xauth.setStandardErrorFile(QProcess::nullDevice());
+            xauth.start(QStringLiteral("xauth"),
+                        {QStringLiteral("-q"), QStringLiteral("-f"), datei_, QStringLiteral("add"),
+                         QStringLiteral(":0"), QStringLiteral("."), schluessel});
+            if (!xauth.waitForFinished(20000) || xauth.exitCode() != 0) return;
+            zugang = QStringLiteral(" -auth ") + datei_;
+        }
+        server_.start(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp -screen 0 "
+                                                            "1024x768x24%1 3>&1 1>/dev/null 2>/dev/null")
+                                                 .arg(zugang)});
+        while (server_.waitForReadyRead(20000))
+            if (server_.canReadLine()) {
+                name_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
+                return;
+            }
+    }
+    ~EigenesDisplay() { Beenden(); }
+    EigenesDisplay(const EigenesDisplay&) = delete;
+    EigenesDisplay& operator=(const EigenesDisplay&) = delete;
+    // ":N", or empty where no X server could be started here.
+    QString Name() const { return name_; }
+    void Beenden() {
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.kill();
+        server_.waitForFinished();
+    }
+    // True once a window with this caption is on the display, within 20 seconds.
+    bool Fenster(const QString& titel) {
+        for (int i = 0; i < 200; ++i) {
+            QProcess info;
+            info.start(QStringLiteral("xwininfo"),
+                       {QStringLiteral("-display"), name_, QStringLiteral("-name"), titel});
+            if (info.waitForFinished(5000) && info.exitStatus() == QProcess::NormalExit &&
+                info.exitCode() == 0)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+private:
+    QTemporaryDir ordner_;
+    QString datei_;
+    QProcess server_;
+    QString name_;
+};
+}  // namespace
+
+// A display that refuses the program because the user lacks its key (root in a desktop's terminal
+// without XAUTHORITY): the line says so and how to mend it, not that there were no desktop.
+TEST(Sitzung, VerweigerterZugriffEineZeileMitAbhilfe) {
+    EigenesDisplay anzeige(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    if (anzeige.Name().isEmpty()) GTEST_SKIP() << "no Xvfb and xauth here";
+    const Ergebnis e =
+        Starten({QStringLiteral("DISPLAY=") + anzeige.Name(), QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                 QStringLiteral("XAUTHORITY=/nicht/vorhanden")});
+    EXPECT_EQ(e.art, QProcess::NormalExit);
+    EXPECT_EQ(e.status, 1);
+    const auto zeile = Platform::ZugriffVerweigert(
+        anzeige.Name().toLatin1(), "Authorization required, but no authorization protocol specified");
+    ASSERT_TRUE(zeile);
+    EXPECT_TRUE(zeile->startsWith(
+        "Der Zugriff auf die grafische Sitzung DISPLAY=" + anzeige.Name().toLatin1() + " wurde verweigert"));
+    EXPECT_EQ(e.fehler.toStdString(), Zeile(zeile->constData()).toStdString());
+    // a display that is not there at all is no refusal
+    EXPECT_FALSE(Platform::ZugriffVerweigert(":4711", ""));
+}
+
+// The X server goes away under the running program: one German line and status 1, not Qt's English.
+TEST(Sitzung, AbgebrocheneSitzungEineZeileUndStatus1) {
+    EigenesDisplay anzeige;
+    if (anzeige.Name().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        GTEST_SKIP() << "no Xvfb and xwininfo here";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), anzeige.Name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VARNOPEL_PROGRAMM));
+    ASSERT_TRUE(anzeige.Fenster(QStringLiteral("Varnopel")));
+    anzeige.Beenden();
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        FAIL() << "the program outlives its display";
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.endsWith(Zeile(Platform::kSitzungAbgebrochen))) << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains(QLatin1String("X11 connection"))) << fehler.toStdString();
+}
+#endif
+
 TEST(Sitzung, MitDenEigenenSchriftenIstDieSchriftBrauchbar) { EXPECT_TRUE(Platform::SchriftBrauchbar()); }
 
-// Qt's own texts follow the locale: German where it is German, English where it is English. The print
-// dialog's buttons, its page set-up and a standard button box, as a pupil meets them behind Strg+P.
-TEST(Sitzung, QtsDialogeSprechenDieSpracheDesGebietsschemas) {
+// Qt's own texts are German whatever the locale, as the rest of the program: the print dialog's
+// buttons, its page set-up and a standard button box, as a pupil meets them behind Strg+P, under a
+// German, an Austrian, an American and the plain C locale (LANG=C.UTF-8). The numbers keep the
+// locale's decimal separator.
+TEST(Sitzung, QtsDialogeSprechenImmerDeutsch) {
     struct Fall {
         QLocale gebiet;
-        const char* abbrechen;
-        QStringList druckknoepfe;
-        QStringList seitenaufbau;
+        const char* dezimal;
     };
-    const QStringList deutsch = {"Eigenschaften", "Drucken", "Abbrechen", "Einstellungen >>"};
-    const QStringList seiteDeutsch = {"Papier", "Ausrichtung", "Ränder", "Seitenaufbau", "Seitengröße:"};
-    const Fall faelle[] = {{QLocale(QLocale::German, QLocale::Germany), "Abbrechen", deutsch, seiteDeutsch},
-                           {QLocale(QLocale::German, QLocale::Austria), "Abbrechen", deutsch, seiteDeutsch},
-                           {QLocale(QLocale::English, QLocale::UnitedStates),
-                            "Cancel",
-                            {"Properties", "Print", "Cancel", "Options >>"},
-                            {"Paper", "Orientation", "Margins", "Page Layout", "Page size:"}}};
+    const QStringList druckknoepfe = {"Eigenschaften", "Drucken", "Abbrechen", "Einstellungen >>"};
+    const QStringList seitenaufbau = {"Papier", "Ausrichtung", "Ränder", "Seitenaufbau", "Seitengröße:"};
+    const Fall faelle[] = {{QLocale(QLocale::German, QLocale::Germany), "1,5"},
+                           {QLocale(QLocale::German, QLocale::Austria), "1,5"},
+                           {QLocale(QLocale::English, QLocale::UnitedStates), "1.5"},
+                           {QLocale::c(), "1.5"}};
     for (const Fall& f : faelle) {
         QLocale::setDefault(f.gebiet);
-        Platform::QtUebersetzungLaden();
+        EXPECT_TRUE(Platform::QtUebersetzungLaden());
         const std::string wo = f.gebiet.name().toStdString();
+        EXPECT_EQ(QLocale().toString(1.5).toStdString(), f.dezimal) << wo;
         QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), f.abbrechen)
+        EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), "Abbrechen")
             << wo;
 #ifndef Q_OS_WIN  // Windows' print dialog and page set-up are the system's own, in the system's language
         QPrinter drucker;
@@ -146,14 +284,14 @@ TEST(Sitzung, QtsDialogeSprechenDieSpracheDesGebietsschemas) {
         for (const QPushButton* b : dialog.findChildren<QPushButton*>())
             if (b->isVisible()) texte << b->text().remove('&');
         dialog.hide();
-        EXPECT_EQ(texte.join('|').toStdString(), f.druckknoepfe.join('|').toStdString()) << wo;
+        EXPECT_EQ(texte.join('|').toStdString(), druckknoepfe.join('|').toStdString()) << wo;
         QPageSetupDialog seite(&drucker);
         seite.show();
         QStringList titel;
         for (const QGroupBox* g : seite.findChildren<QGroupBox*>()) titel << g->title().remove('&');
         for (const QLabel* l : seite.findChildren<QLabel*>()) titel << l->text().remove('&');
         seite.hide();
-        for (const QString& t : f.seitenaufbau)
+        for (const QString& t : seitenaufbau)
             EXPECT_TRUE(titel.contains(t))
                 << wo << ": " << t.toStdString() << " in " << titel.join('|').toStdString();
 #endif
