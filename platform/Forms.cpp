@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
 
 #include "platform/Bildlesen.h"
@@ -147,8 +148,16 @@ TForm::~TForm() = default;
 
 void TForm::GroesseSetzen(int cw, int ch) {
     client_->setFixedSize(cw, ch);
-    const int mh = menue_ ? menue_->sizeHint().height() : 0;
-    setFixedSize(cw, ch + mh);
+    setFixedSize(cw, ch + MenueHoehe(cw));
+}
+
+int TForm::MenueHoehe(int breite) const {
+    if (!menue_) return 0;
+    // The height the window's layout gives the bar at this width, which the Windows styles make a pixel
+    // more than the bar's size hint.
+    int h = menue_->heightForWidth(std::max(breite, menue_->minimumWidth()));
+    if (h < 0) h = menue_->sizeHint().height();
+    return std::clamp(h, menue_->minimumSizeHint().height(), menue_->maximumHeight());
 }
 
 namespace {
@@ -312,10 +321,9 @@ void TForm::Maximieren() {
     maximiert_ = true;
     const QMargins m = Rahmen();
     const QRect a = Platform::WorkArea();
-    const int mh = menue_ ? menue_->sizeHint().height() : 0;
     // The maximised window fills the work area with its caption at the top and its borders beyond the
     // screen's edges.
-    GroesseSetzen(a.width(), a.height() - m.top() - mh);
+    GroesseSetzen(a.width(), a.height() - m.top() - MenueHoehe(a.width()));
     Platzieren(QPoint(a.left() - m.left(), a.top()), false);
 }
 

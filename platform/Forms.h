@@ -130,6 +130,8 @@ private:
     // Back to the place it was given (maximised: the whole work area, with the frame now known).
     void ZurueckAnSeinenPlatz();
     void GroesseSetzen(int cw, int ch);
+    // The menu bar's height as the window lays it out at this width; 0 without a bar.
+    int MenueHoehe(int breite) const;
     void MenueleisteAnlegen();
 
     ClientSurface* client_;
