@@ -2,6 +2,7 @@
 #include "app/StartU.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "angles/WinkelU.h"
 #include "frame/Arbeitsfenster.h"
@@ -75,7 +76,15 @@ TfrmStart::TfrmStart()
     lblHersteller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHersteller->setWordWrap(true);
     lblHersteller->SetFont(Entwurfsschrift());
-    lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
+    UntereZeileSetzen();
+}
+
+// The maker's line lies along the bottom edge over the whole width, 18 pixels high as designed; higher
+// where a font of the desktop stands in for the program's and its line needs more, so that its
+// descenders are not cut off.
+void TfrmStart::UntereZeileSetzen() {
+    const int hoehe = std::max(18, lblHersteller->heightForWidth(ClientWidth()));
+    lblHersteller->setGeometry(0, ClientHeight() - hoehe, ClientWidth(), hoehe);
 }
 
 void TfrmStart::FormActivate() {
@@ -85,13 +94,13 @@ void TfrmStart::FormActivate() {
     FormBreite = Width();
     lblVersion->SetFont(ArialFett(Schriftgroesse(12)));
     lblHersteller->SetFont(ArialFett(Schriftgroesse(12)));
+    UntereZeileSetzen();
     StartfarbenSetzen();
 }
 
 void TfrmStart::resizeEvent(QResizeEvent* e) {
     TForm::resizeEvent(e);
-    // the maker's line is aligned to the bottom edge over the whole width
-    lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
+    UntereZeileSetzen();
 }
 
 void TfrmStart::BeendenClick() { Close(); }

@@ -40,6 +40,7 @@ private:
         Oeffnen(fenster);
     }
     void Oeffnen(TForm* fenster);
+    void UntereZeileSetzen();
 };
 
 extern TfrmStart* frmStart;

@@ -33,8 +33,9 @@ void ClientGanz(TForm* f, int hoehe) {
     EXPECT_EQ(f->Client()->geometry(), QRect(0, leiste->height(), kClientBreite, hoehe));
     EXPECT_EQ(f->height(), leiste->height() + hoehe);
     EXPECT_EQ(Sichtbar(f->Client()).size(), QSize(kClientBreite, hoehe));
-    if (auto* a = qobject_cast<TArbeitsfenster*>(f))
+    if (auto* a = qobject_cast<TArbeitsfenster*>(f)) {
         EXPECT_EQ(Sichtbar(a->SBar).size(), QSize(kClientBreite, kStatusleisteHoehe));
+    }
 }
 
 class Stile : public ::testing::TestWithParam<const char*> {
