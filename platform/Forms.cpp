@@ -142,6 +142,8 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     setPalette(p);
     setAutoFillBackground(true);
     GroesseSetzen(clientWidth, clientHeight);
+    connect(Platform::Bildschirmwechsel::Melder(), &Platform::Bildschirmwechsel::Geaendert, this,
+            [this] { BildschirmGeaendert(); });
 }
 
 TForm::~TForm() = default;
@@ -266,17 +268,30 @@ QMargins TForm::Rahmen() const {
 
 QRect TForm::Aussen() const { return geometry().marginsAdded(Rahmen()); }
 
+namespace {
+// One direction of Einpassen: from `anfang` over `laenge` of the area, for a window of `groesse`.
+int EinpassenIn(int p, int groesse, int anfang, int laenge) {
+    const int rest = anfang + laenge - groesse;
+    return groesse <= laenge ? std::clamp(p, anfang, rest) : std::clamp(p, rest, anfang);
+}
+}  // namespace
+
+QPoint Einpassen(QPoint p, QSize s, const QRect& a) {
+    return {EinpassenIn(p.x(), s.width(), a.left(), a.width()),
+            EinpassenIn(p.y(), s.height(), a.top(), a.height())};
+}
+
+QPoint Verschoben(QPoint platz, QPoint neu, QSize s, const QRect& a) {
+    return Einpassen(
+        {s.width() > a.width() ? neu.x() : platz.x(), s.height() > a.height() ? neu.y() : platz.y()}, s, a);
+}
+
 void TForm::Platzieren(QPoint aussen, bool einpassen) {
     const QMargins m = Rahmen();
     const QSize s = size().grownBy(m);
-    if (einpassen) {
-        // As the form framework places a window: never above or left of the work area, where the
-        // caption and the menu bar could not be reached; and here also not beyond its right or bottom
-        // edge where the window fits.
-        const QRect a = Platform::WorkArea();
-        aussen.setX(std::max(a.left(), std::min(aussen.x(), a.left() + a.width() - s.width())));
-        aussen.setY(std::max(a.top(), std::min(aussen.y(), a.top() + a.height() - s.height())));
-    }
+    // As the form framework places a window that fits: wholly on the work area. One that does not
+    // covers the area, never leaving a strip of it bare.
+    if (einpassen) aussen = Einpassen(aussen, s, Platform::WorkArea());
     // The client area is put in place, frame excluded: the desktop then keeps it exactly there, shown
     // for the first time or again, and the frame lies around it.
     eigeneBewegung_ = true;
@@ -313,8 +328,23 @@ void TForm::Zentrieren(const QWidget* bezug) {
     else if (bezug && !form && bezug->isVisible())
         r = bezug->frameGeometry();
     const QSize s = size().grownBy(Rahmen());
-    Platzieren(QPoint(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2));
-    aufDemSchirmMittig_ = r == Platform::WorkArea();
+    QPoint p(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2);
+    // Too large for the work area, the window shows its caption and menu bar: never above or left of
+    // the area, where they could not be reached.
+    const QRect a = Platform::WorkArea();
+    if (s.width() > a.width()) p.setX(a.left());
+    if (s.height() > a.height()) p.setY(a.top());
+    Platzieren(p);
+    aufDemSchirmMittig_ = r == a;
+}
+
+void TForm::BildschirmGeaendert() {
+    if (!platziert_) return;
+    // A hidden window takes its place on the new screen when it shows again.
+    if (isVisible())
+        ZurueckAnSeinenPlatz();
+    else
+        neuPlatzieren_ = true;
 }
 
 void TForm::Maximieren() {
@@ -362,7 +392,11 @@ void TForm::hideEvent(QHideEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!platziert_) Zentrieren(nullptr);
+    if (!platziert_)
+        Zentrieren(nullptr);
+    else if (neuPlatzieren_)
+        ZurueckAnSeinenPlatz();
+    neuPlatzieren_ = false;
 }
 
 void TForm::moveEvent(QMoveEvent* e) {
@@ -380,6 +414,15 @@ void TForm::moveEvent(QMoveEvent* e) {
         return;
     }
     if (eigeneBewegung_ || !platziert_ || !isVisible()) return;
+    // A window larger than the screen goes along with a move that brings more of it onto the screen.
+    if (!maximiert_) {
+        const QPoint ziel = Verschoben(platz_, geometry().topLeft() - QPoint(rahmen_.left(), rahmen_.top()),
+                                       size().grownBy(rahmen_), Platform::WorkArea());
+        if (ziel != platz_) {
+            platz_ = ziel;
+            aufDemSchirmMittig_ = false;
+        }
+    }
     if (anSeinemPlatz()) {
         abgelehnt_.reset();
         return;

@@ -21,6 +21,15 @@ class TForm;
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
+// Where a window's frame of outer size `s` lies on the work area `a` when it is to lie at `p`: in a
+// direction in which it fits, wholly on the area; in one in which it does not, over the whole area, as
+// near `p` as that allows, so that moving it brings every part of it onto the screen.
+QPoint Einpassen(QPoint p, QSize s, const QRect& a);
+// Where a window that the caption does not move goes when the desktop or the pupil moved its frame from
+// `platz` to `neu`: back in each direction in which it fits the work area, and along with the move, as
+// far as Einpassen allows, in one in which it does not.
+QPoint Verschoben(QPoint platz, QPoint neu, QSize s, const QRect& a);
+
 // The client surface: everything below the menu bar.
 class ClientSurface : public QWidget {
     Q_OBJECT
@@ -72,7 +81,8 @@ public:
 
     // Centres the window, frame included, on another window, or on the screen's work area if null. A
     // window larger than the work area lies at its top-left corner, with caption and menu bar on the
-    // screen; a window that fits lies wholly on it.
+    // screen, and the pupil may move it over the area to reach the rest; a window that fits lies wholly
+    // on it.
     void Zentrieren(const QWidget* bezug);
     // Fills the work area: the caption at its top, the borders beyond the screen's edges.
     void Maximieren();
@@ -129,6 +139,8 @@ private:
     void RahmenPruefen();
     // Back to the place it was given (maximised: the whole work area, with the frame now known).
     void ZurueckAnSeinenPlatz();
+    // The screen changed: the window lies on its work area again, shown or hidden.
+    void BildschirmGeaendert();
     void GroesseSetzen(int cw, int ch);
     // The menu bar's height as the window lays it out at this width; 0 without a bar.
     int MenueHoehe(int breite) const;
@@ -146,5 +158,6 @@ private:
     bool aufDemSchirmMittig_ = false;  // centred on the work area rather than on a window
     bool eigeneBewegung_ = false;
     bool maximiert_ = false;
+    bool neuPlatzieren_ = false;  // the screen changed while the window was hidden
     int designBreite_, designHoehe_;
 };

@@ -74,11 +74,41 @@ QPoint CursorPos() { return Headless() ? g_pos : QCursor::pos(); }
 
 void PointerMovedTo(QPoint global) { g_pos = global; }
 
+namespace {
+Bildschirmwechsel* g_melder = nullptr;
+}  // namespace
+
 void SimulateScreen(int width, int height, int ppi) {
+    const bool anders = width != g_simBreite || height != g_simHoehe;
     g_simBreite = width;
     g_simHoehe = height;
     g_simPpi = ppi;
     g_ppi = 0;
+    if (anders && g_melder) emit g_melder->Geaendert();
+}
+
+Bildschirmwechsel* Bildschirmwechsel::Melder() {
+    if (!g_melder) g_melder = new Bildschirmwechsel;
+    return g_melder;
+}
+
+Bildschirmwechsel::Bildschirmwechsel() : QObject(qApp) {
+    connect(qApp, &QObject::destroyed, this, [] { g_melder = nullptr; });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] {
+        Verbinden();
+        emit Geaendert();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &Bildschirmwechsel::Geaendert, Qt::QueuedConnection);
+    Verbinden();
+}
+
+void Bildschirmwechsel::Verbinden() {
+    disconnect(groesse_);
+    disconnect(bereich_);
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    groesse_ = connect(s, &QScreen::geometryChanged, this, &Bildschirmwechsel::Geaendert);
+    bereich_ = connect(s, &QScreen::availableGeometryChanged, this, &Bildschirmwechsel::Geaendert);
 }
 
 QRect WorkArea() {

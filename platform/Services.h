@@ -3,6 +3,7 @@
 // Process-wide services of the desktop that the windows rely on: the application cursor, confining and
 // moving the mouse pointer, the screen's size and resolution, and the information message box.
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -40,8 +41,24 @@ int PixelsPerInch();
 // The part of the screen that windows may cover (the screen without the desktop's panels).
 QRect WorkArea();
 // For tests and the scenario driver: pretend a screen of this size and resolution (0 = the real one);
-// its work area is the whole screen.
+// its work area is the whole screen. A change while windows are open is reported as a real one is.
 void SimulateScreen(int width, int height, int ppi);
+
+// Reports every change of the screen the windows lie on: its size or its work area (a new resolution,
+// a beamer plugged in), another primary screen, and the simulated screen's changes.
+class Bildschirmwechsel : public QObject {
+    Q_OBJECT
+public:
+    static Bildschirmwechsel* Melder();
+
+signals:
+    void Geaendert();
+
+private:
+    Bildschirmwechsel();
+    void Verbinden();
+    QMetaObject::Connection groesse_, bereich_;
+};
 // For tests: pretend a desktop that draws this frame around every window (null = the real frames).
 void SimulateFrame(QMargins frame);
 QMargins SimulatedFrame();

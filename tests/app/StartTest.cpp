@@ -220,6 +220,81 @@ TEST_F(Platz, AufZuKleinemBildschirmLiegtDasFensterObenLinks) {
     }
 }
 
+// On a screen too small for it (1920 x 1080 at a scale of 2, or 640 x 480) the pupil moves a working
+// window over the screen until the status bar shows; in a direction in which it fits, the caption
+// still does not move it, and it never uncovers a strip of the screen.
+TEST_F(Platz, ZuGrossesFensterLaesstSichBisZurStatusleisteVerschieben) {
+    for (const QSize schirm : {QSize(960, 540), QSize(640, 480)}) {
+        SCOPED_TRACE(schirm.width());
+        Starten({schirm.width(), schirm.height(), 96});
+        // the desktop moves the window as the pupil drags it
+        const auto schieben = [](QPoint um) {
+            frmWinkel->setGeometry(QRect(frmWinkel->geometry().topLeft() + um, frmWinkel->size()));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            return frmWinkel->Aussen().topLeft();
+        };
+        QRect anfang, ganzOben;
+        QPoint hoch, seitlich;
+        QTimer::singleShot(0, [&] {
+            anfang = frmWinkel->Aussen();
+            hoch = schieben({0, -40});
+            seitlich = schieben({-30, 0});
+            schieben({0, -1000});
+            ganzOben = frmWinkel->Aussen();
+            frmWinkel->close();
+        });
+        frmStart->WinkelClick();
+        const bool breitGenug = anfang.width() <= schirm.width();
+        EXPECT_EQ(anfang.top(), 0);
+        EXPECT_EQ(anfang.left(), breitGenug ? (schirm.width() - anfang.width()) / 2 : 0);
+        // The offscreen platform, as a desktop does, pushes a window whose client area would start above
+        // or left of the screen a little back, by its own 2-pixel frame; the window goes along with that.
+        EXPECT_LT(hoch.y(), -30);
+        // sideways only where the window is too wide for the screen
+        if (breitGenug)
+            EXPECT_EQ(seitlich.x(), hoch.x());
+        else
+            EXPECT_LT(seitlich.x(), hoch.x() - 20);
+        // as far up as the bottom edge of the screen, and the status bar's last row on it
+        EXPECT_GE(ganzOben.bottom(), schirm.height() - 1);
+        EXPECT_LE(ganzOben.bottom(), schirm.height() - 1 + 4);
+        EXPECT_LT(ganzOben.top(), schirm.height() - ganzOben.height() + 5);
+        programm.reset();
+        Platform::SimulateScreen(0, 0, 0);
+    }
+}
+
+// The screen shrinks while a working window is open (a beamer plugged in): the open window lies on the
+// new screen, and the start window comes back on it, centred; when the screen grows again, the start
+// window is centred on it again.
+TEST_F(Platz, NachDemBildschirmwechselLiegtJedesFensterAufDemNeuen) {
+    Starten({1280, 1024, 96});
+    const QRect start = frmStart->Aussen();
+    QRect offen, kleiner;
+    QTimer::singleShot(0, [&] {
+        Platform::SimulateScreen(1024, 768, 96);
+        QCoreApplication::processEvents();
+        offen = frmWinkel->Aussen();
+        Platform::SimulateScreen(640, 480, 96);
+        QCoreApplication::processEvents();
+        kleiner = frmWinkel->Aussen();
+        Platform::SimulateScreen(1024, 768, 96);
+        frmWinkel->close();
+    });
+    frmStart->WinkelClick();
+    const QRect schirm(0, 0, 1024, 768);
+    EXPECT_TRUE(schirm.contains(offen)) << offen.x() << "," << offen.y();
+    // at the top-left corner; the offscreen platform, as a desktop does, pushes the window a little
+    // further onto the screen, by its own 2-pixel frame
+    EXPECT_LE(kleiner.left(), 2);
+    EXPECT_LE(kleiner.top(), 2);
+    EXPECT_TRUE(frmStart->isVisible());
+    EXPECT_EQ(frmStart->Aussen().center(), schirm.center());
+    Platform::SimulateScreen(1280, 1024, 96);
+    EXPECT_EQ(frmStart->Aussen(), start);
+}
+
 // Every showing puts a window at the same place, the first one too; the dialog also after the pupil
 // has moved it.
 TEST_F(Platz, JedesFensterOeffnetJedesMalAmSelbenPlatz) {

@@ -392,6 +392,39 @@ TEST(Services, NachgebildeterBildschirm) {
 }  // namespace
 
 namespace {
+// A window's place on the work area, asked for and after a move, for a window that fits, one too wide,
+// one too high and one too large both ways.
+TEST(TForm, EinpassenUndVerschiebenAufDerArbeitsflaeche) {
+    const QRect a(0, 0, 960, 540);
+    struct Fall {
+        const char* name;
+        QSize s;
+        QPoint p, eingepasst;
+        QPoint neu, verschoben;  // moved from `eingepasst` to `neu`
+    };
+    const Fall faelle[] = {
+        {"passt", {802, 400}, {-5, 600}, {0, 140}, {40, -30}, {0, 140}},
+        {"passt, innen", {802, 400}, {100, 50}, {100, 50}, {130, 80}, {100, 50}},
+        {"zu hoch", {802, 600}, {30, 20}, {30, 0}, {60, -40}, {30, -40}},
+        {"zu hoch, zu weit nach oben", {802, 600}, {30, -200}, {30, -60}, {30, -61}, {30, -60}},
+        {"zu hoch, nicht unter die Oberkante", {802, 600}, {30, 0}, {30, 0}, {30, 7}, {30, 0}},
+        {"zu breit", {1000, 400}, {50, 10}, {0, 10}, {-30, 90}, {-30, 10}},
+        {"zu breit, ganz nach links", {1000, 400}, {-80, 10}, {-40, 10}, {-90, 10}, {-40, 10}},
+        {"beides zu gross", {1000, 600}, {0, 0}, {0, 0}, {-25, -45}, {-25, -45}},
+        {"beides zu gross, zu weit", {1000, 600}, {0, 0}, {0, 0}, {-400, -400}, {-40, -60}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Einpassen(f.p, f.s, a), f.eingepasst) << f.name;
+        EXPECT_EQ(Verschoben(f.eingepasst, f.neu, f.s, a), f.verschoben) << f.name;
+        // where the window lies, every pixel of the area shows a part of it or the window lies wholly on it
+        const QRect r(Verschoben(f.eingepasst, f.neu, f.s, a), f.s);
+        EXPECT_TRUE(a.contains(r) || r.contains(a) ||
+                    (r.width() <= a.width() && a.contains(r.left(), 0) && a.contains(r.right(), 0)) ||
+                    (r.height() <= a.height() && a.contains(0, r.top()) && a.contains(0, r.bottom())))
+            << f.name;
+    }
+}
+
 TEST(TForm, VerschiebbaresFensterBleibtWoEsHingeschobenWurde) {
     TForm f(QStringLiteral("frmDialog"), QStringLiteral("Dialog"), 200, 100);
     f.Verschiebbar = true;
