@@ -8,21 +8,22 @@ cd "$(dirname "$0")/.."
 # key of the session, which the desktop gave only to the user logged in there. That user's key is
 # taken then, where it lets root in; without one the program says what is wrong and how to mend it.
 schluessel_der_sitzung() {
-    [ "$(id -u)" = 0 ] && [ -n "${DISPLAY:-}" ] && command -v xdpyinfo >/dev/null || return 0
-    xdpyinfo >/dev/null 2>&1 && return 0
+    if [ "$(id -u)" != 0 ] || [ -z "${DISPLAY:-}" ] || ! command -v xdpyinfo >/dev/null; then return 0; fi
+    if xdpyinfo >/dev/null 2>&1; then return 0; fi
     local nummer=${DISPLAY#*:} nutzer uid heim datei
     nummer=${nummer%%.*}
     for nutzer in "${SUDO_USER:-}" "$(logname 2>/dev/null || true)" \
                   "$(stat -c %U "/tmp/.X11-unix/X$nummer" 2>/dev/null || true)"; do
-        [ -n "$nutzer" ] && [ "$nutzer" != root ] || continue
+        if [ -z "$nutzer" ] || [ "$nutzer" = root ]; then continue; fi
         uid=$(id -u "$nutzer" 2>/dev/null) || continue
         heim=$(getent passwd "$nutzer" | cut -d: -f6)
         for datei in "/run/user/$uid/gdm/Xauthority" "$heim/.Xauthority" /run/user/"$uid"/.mutter-Xwaylandauth.* \
                      /run/user/"$uid"/xauth_* /tmp/xauth_*; do
-            [ -f "$datei" ] && XAUTHORITY=$datei xdpyinfo >/dev/null 2>&1 || continue
-            export XAUTHORITY=$datei
-            echo "Varnopel zeigt sich mit der Berechtigung von $nutzer ($datei) auf DISPLAY=$DISPLAY."
-            return 0
+            if [ -f "$datei" ] && XAUTHORITY=$datei xdpyinfo >/dev/null 2>&1; then
+                export XAUTHORITY=$datei
+                echo "Varnopel zeigt sich mit der Berechtigung von $nutzer ($datei) auf DISPLAY=$DISPLAY."
+                return 0
+            fi
         done
     done
 }
