@@ -57,9 +57,14 @@ TEST_P(Stile, ClientflaecheGanzUnterDerMenueleiste) {
 #endif
     QApplication::setStyle(QStyleFactory::create(name));
     ASSERT_EQ(QApplication::style()->name().compare(name, Qt::CaseInsensitive), 0);
-    for (const QSize schirm : {QSize(1280, 1024), QSize(800, 600)}) {
-        SCOPED_TRACE(schirm.width());
-        Platform::SimulateScreen(schirm.width(), schirm.height(), 96);
+    struct Bildschirm {
+        QSize schirm;
+        int ppi;
+    };
+    for (const auto [schirm, ppi] :
+         {Bildschirm{{1280, 1024}, 96}, Bildschirm{{800, 600}, 96}, Bildschirm{{1280, 1024}, 144}}) {
+        SCOPED_TRACE(testing::Message() << schirm.width() << " " << ppi << " dpi");
+        Platform::SimulateScreen(schirm.width(), schirm.height(), ppi);
         programm = std::make_unique<Programm>(false);
         programm->Starten();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frmStart));
