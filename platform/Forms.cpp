@@ -328,23 +328,35 @@ void TForm::Zentrieren(const QWidget* bezug) {
     else if (bezug && !form && bezug->isVisible())
         r = bezug->frameGeometry();
     const QSize s = size().grownBy(Rahmen());
-    QPoint p(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2);
+    Platzieren(TitelSichtbar(
+        QPoint(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2)));
+    aufDemSchirmMittig_ = r == Platform::WorkArea();
+}
+
+QPoint TForm::TitelSichtbar(QPoint p) const {
     // Too large for the work area, the window shows its caption and menu bar: never above or left of
     // the area, where they could not be reached.
+    const QSize s = size().grownBy(Rahmen());
     const QRect a = Platform::WorkArea();
     if (s.width() > a.width()) p.setX(a.left());
     if (s.height() > a.height()) p.setY(a.top());
-    Platzieren(p);
-    aufDemSchirmMittig_ = r == a;
+    return p;
 }
 
 void TForm::BildschirmGeaendert() {
     if (!platziert_) return;
     // A hidden window takes its place on the new screen when it shows again.
     if (isVisible())
-        ZurueckAnSeinenPlatz();
+        AufNeuemBildschirm();
     else
         neuPlatzieren_ = true;
+}
+
+void TForm::AufNeuemBildschirm() {
+    if (maximiert_ || aufDemSchirmMittig_)
+        ZurueckAnSeinenPlatz();
+    else
+        Platzieren(TitelSichtbar(platz_));  // where the pupil had moved a window too large for the old one
 }
 
 void TForm::Maximieren() {
@@ -395,7 +407,7 @@ void TForm::showEvent(QShowEvent* e) {
     if (!platziert_)
         Zentrieren(nullptr);
     else if (neuPlatzieren_)
-        ZurueckAnSeinenPlatz();
+        AufNeuemBildschirm();
     neuPlatzieren_ = false;
 }
 

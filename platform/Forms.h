@@ -141,6 +141,10 @@ private:
     void ZurueckAnSeinenPlatz();
     // The screen changed: the window lies on its work area again, shown or hidden.
     void BildschirmGeaendert();
+    // There, with its caption and menu bar on the new screen where it does not fit it.
+    void AufNeuemBildschirm();
+    // `p`, or the work area's left or top edge where the window is too wide or too high for it.
+    QPoint TitelSichtbar(QPoint p) const;
     void GroesseSetzen(int cw, int ch);
     // The menu bar's height as the window lays it out at this width; 0 without a bar.
     int MenueHoehe(int breite) const;
