@@ -234,7 +234,7 @@ TEST_F(Platz, ZuGrossesFensterLaesstSichBisZurStatusleisteVerschieben) {
             QCoreApplication::processEvents();
             return frmWinkel->Aussen().topLeft();
         };
-        QRect anfang, ganzOben;
+        QRect anfang, ganzOben, neuerSchirm;
         QPoint hoch, seitlich;
         QTimer::singleShot(0, [&] {
             anfang = frmWinkel->Aussen();
@@ -242,6 +242,10 @@ TEST_F(Platz, ZuGrossesFensterLaesstSichBisZurStatusleisteVerschieben) {
             seitlich = schieben({-30, 0});
             schieben({0, -1000});
             ganzOben = frmWinkel->Aussen();
+            // a new screen, too small as well: caption and menu bar come first again
+            Platform::SimulateScreen(schirm.width(), schirm.height() - 20, 96);
+            QCoreApplication::processEvents();
+            neuerSchirm = frmWinkel->Aussen();
             frmWinkel->close();
         });
         frmStart->WinkelClick();
@@ -260,6 +264,8 @@ TEST_F(Platz, ZuGrossesFensterLaesstSichBisZurStatusleisteVerschieben) {
         EXPECT_GE(ganzOben.bottom(), schirm.height() - 1);
         EXPECT_LE(ganzOben.bottom(), schirm.height() - 1 + 4);
         EXPECT_LT(ganzOben.top(), schirm.height() - ganzOben.height() + 5);
+        EXPECT_GE(neuerSchirm.top(), 0);
+        EXPECT_LE(neuerSchirm.top(), 2);
         programm.reset();
         Platform::SimulateScreen(0, 0, 0);
     }
