@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLocale>
 #include <memory>
 
@@ -32,8 +33,9 @@ TEST(Ersatzschrift, UntereZeileGanzImFenster) {
         auto programm = std::make_unique<Programm>(false);
         programm->Starten();
         const Label* zeile = frmStart->lblHersteller;
-        if (QFontInfo(zeile->font()).family().startsWith(QLatin1String("Liberation")))
-            GTEST_SKIP() << "only the Liberation fonts on this machine";
+        if (QFontInfo(zeile->font()).family().startsWith(QLatin1String("Liberation")) ||
+            !QFontMetrics(zeile->font()).inFont(QLatin1Char('g')))
+            GTEST_SKIP() << "no font but the Liberation fonts on this machine";
         // along the bottom edge over the whole width
         EXPECT_EQ(zeile->geometry().bottom(), frmStart->ClientHeight() - 1);
         EXPECT_EQ(zeile->width(), frmStart->ClientWidth());
