@@ -71,7 +71,10 @@ QString Schreiben(const QString& datei, const QByteArray& daten) {
                    "Die Datei „%1“ konnte nicht angelegt werden: Der Ordner fehlt oder ist nicht "
                    "beschreibbar. Es wurde nichts gespeichert.")
             .arg(name);
-    if (ziel.write(daten) != daten.size() || !ziel.commit()) {
+    // A small file waits in the device's buffer; the commit's own flush would not count a short write
+    // there, so it is flushed and checked first.
+    if (ziel.write(daten) != daten.size() || !ziel.flush() || ziel.error() != QFileDevice::NoError ||
+        !ziel.commit()) {
         ziel.cancelWriting();
         return QStringLiteral(
                    "Die Datei „%1“ konnte nicht vollständig geschrieben werden: Der Datenträger ist "
@@ -187,7 +190,7 @@ void FigurKopieren(TArbeitsfenster& f) { QGuiApplication::clipboard()->setMimeDa
 
 QString FigurSpeichern(TArbeitsfenster& f, const QString& datei) {
     const QString endung = QFileInfo(datei).suffix().toLower();
-    if (endung == QLatin1String("pdf")) return PdfSchreiben(f, datei, A4Quer(), kPdfAufloesung);
+    if (endung == QLatin1String("pdf")) return FigurDruckenAlsPdf(f, datei);
     if (endung == QLatin1String("svg")) {
         const QByteArray svg = FigurAlsSvg(f);
         if (svg.isEmpty())
@@ -212,6 +215,10 @@ QString FigurDrucken(TArbeitsfenster& f, QPrinter& drucker) {
     return {};
 }
 
+QString FigurDruckenAlsPdf(TArbeitsfenster& f, const QString& datei) {
+    return PdfSchreiben(f, datei, A4Quer(), kPdfAufloesung);
+}
+
 void DialogeOhneGedaechtnis() {
     // Settings that cannot be stored: a place where no file can ever be made.
     static const bool einmal = [] {
@@ -227,7 +234,7 @@ void FigurDruckenMitDialog(TArbeitsfenster& f) {
     DialogeOhneGedaechtnis();
     // Looking up the printers of a print server that takes the connection but never answers would hold
     // the program for many minutes; it is asked first, with a deadline.
-    if (!System::DruckdienstAntwortet(kDruckdienstFristMs)) {
+    if (!System::DruckdienstAntwortet(DruckdienstFristMs)) {
         PdfAnbieten(
             f, QStringLiteral("Der Druckdienst antwortet nicht, daher kann gerade nicht gedruckt werden."));
         return;

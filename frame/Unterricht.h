@@ -50,8 +50,13 @@ QString FigurSpeichern(TArbeitsfenster& f, const QString& datei);
 // Returns an empty text, or what went wrong in German.
 QString FigurDrucken(TArbeitsfenster& f, QPrinter& drucker);
 
-// How long the print dialog waits for the print service before it offers a PDF file instead.
-inline constexpr int kDruckdienstFristMs = 2000;
+// What printing to a PDF file does when no printer is asked: one A4 landscape page at 1200 dpi, written
+// as FigurSpeichern writes.
+QString FigurDruckenAlsPdf(TArbeitsfenster& f, const QString& datei);
+
+// How long the print dialog waits for the print service before it offers a PDF file instead (tests
+// shorten it).
+inline int DruckdienstFristMs = 2000;
 
 // Ctrl+P: the system's print dialog, then the figure printed; a cancelled dialog prints nothing. Where
 // the print service does not answer or no printer is set up and the dialog cannot serve that, a

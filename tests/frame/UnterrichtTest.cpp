@@ -375,8 +375,8 @@ TEST_F(WinkelTasten, DruckenGibtEineSeiteMitDerFigurAlsGeometrie) {
     EXPECT_EQ(pdf.count("/Subtype /Image"), 0);
     EXPECT_GT(pdf.count("/FontFile2"), 0);
     // Nothing but the file asked for lies in the folder: the temporary file became it.
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("figur.pdf")});
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(),
+              "figur.pdf");
 }
 
 // ---------------------------------------------------------------------------------------------------
