@@ -19,8 +19,11 @@
 #include "Themen.h"
 #include "app/Programm.h"
 #include "app/StartU.h"
+#include "frame/Arbeitsfenster.h"
+#include "frame/Unterricht.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "platform/GeometryCanvas.h"
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 
@@ -190,6 +193,87 @@ void BM_Reference(benchmark::State& state) {
     state.SetLabel(name.toStdString());
 }
 
+// ---- at display scale 2: the geometry canvas against plain antialiased QPainter at the same size ----
+
+constexpr qreal kSkala = 2;
+
+QImage NeuesBild2x() {
+    QImage b(int(kBreite * kSkala), int(kHoehe * kSkala), QImage::Format_RGB32);
+    b.setDevicePixelRatio(kSkala);
+    b.fill(Qt::white);
+    return b;
+}
+
+void BM_Reference2x(benchmark::State& state) {
+    ProgrammSicherstellen();
+    std::vector<Zeichenaufruf> schwerste;
+    QString name;
+    for (Thema& t : themen) {
+        t.Einrichten();
+        RecordingCanvas rec;
+        t.Form->PaintTo(rec);
+        if (rec.Aufrufe().size() > schwerste.size()) {
+            schwerste = rec.Aufrufe();
+            name = t.Fenster + QLatin1Char('/') + t.Name;
+        }
+    }
+    const std::vector<Aufruf> l = Vorbereiten(schwerste);
+    QImage bild = NeuesBild2x();
+    for (auto _ : state) {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRect(0, 0, kBreite, kHoehe), Qt::white);
+        Abspielen(p, l);
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["primitives"] = double(l.size());
+    state.SetLabel(name.toStdString());
+}
+
+// As the window surface paints at scale 2: the background, then the figure on the geometry canvas.
+void BM_Repaint2x(benchmark::State& state, std::size_t i) {
+    ProgrammSicherstellen();
+    Thema& t = themen[i];
+    t.Einrichten();
+    QImage bild = NeuesBild2x();
+    for (auto _ : state) {
+        bild.fill(GeometryCanvas::Farbe(t.Form->Color()));
+        QPainter p(&bild);
+        GeometryCanvas c(p);
+        t.Form->PaintTo(c);
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["primitives"] = double(Primitive(t.Form));
+}
+
+// One printed page (a PDF of A4 landscape) and the clipboard's two flavours (the SVG and the PNG at
+// twice the resolution, encoded as a program that asks for it gets it), for each topic.
+void BM_Print(benchmark::State& state, std::size_t i) {
+    ProgrammSicherstellen();
+    Thema& t = themen[i];
+    t.Einrichten();
+    auto* f = static_cast<TArbeitsfenster*>(t.Form);
+    std::size_t groesse = 0;
+    for (auto _ : state) groesse = std::size_t(FigurAlsPdf(*f).size());
+    state.counters["bytes"] = double(groesse);
+}
+
+void BM_Clipboard(benchmark::State& state, std::size_t i) {
+    ProgrammSicherstellen();
+    Thema& t = themen[i];
+    t.Einrichten();
+    auto* f = static_cast<TArbeitsfenster*>(t.Form);
+    std::size_t svg = 0, png = 0;
+    for (auto _ : state) {
+        svg = std::size_t(FigurAlsSvg(*f).size());
+        png = std::size_t(FigurAlsPng(*f, 2).size());
+    }
+    state.counters["svg_bytes"] = double(svg);
+    state.counters["png_bytes"] = double(png);
+}
+
 void BM_Clear(benchmark::State& state) {
     QImage bild = NeuesBild();
     for (auto _ : state) {
@@ -338,6 +422,10 @@ public:
                 pruefen(name, t, "BM_Reference", ref->second, 0.6);
             } else if (name.starts_with("BM_Record/")) {
                 pruefen(name, t, "BM_Reference", ref->second, 0.05);
+            } else if (name.starts_with("BM_Repaint2x/") && zeiten.contains("BM_Reference2x")) {
+                pruefen(name, t, "BM_Reference2x", zeiten.at("BM_Reference2x"), 0.5);
+            } else if (name.starts_with("BM_Print/") || name.starts_with("BM_Clipboard/")) {
+                pruefen(name, t, "50 ms", 0.050, 1);
             }
         }
         std::printf("%s\n", alle ? "All goals met." : "Some goals missed.");
@@ -371,6 +459,14 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_Repaint/" + n).c_str(), BM_Repaint, i);
         benchmark::RegisterBenchmark(("BM_Record/" + n).c_str(), BM_Record, i);
         if (themen[i].Griff) benchmark::RegisterBenchmark(("BM_Drag/" + n).c_str(), BM_Drag, i);
+    }
+    benchmark::RegisterBenchmark("BM_Reference2x", BM_Reference2x);
+    for (std::size_t i = 0; i < themen.size(); ++i) {
+        const std::string n = (themen[i].Fenster + QLatin1Char('/') + themen[i].Name).toStdString();
+        benchmark::RegisterBenchmark(("BM_Repaint2x/" + n).c_str(), BM_Repaint2x, i);
+        benchmark::RegisterBenchmark(("BM_Print/" + n).c_str(), BM_Print, i)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Clipboard/" + n).c_str(), BM_Clipboard, i)
+            ->Unit(benchmark::kMillisecond);
     }
     // last: it replaces the run's windows
     benchmark::RegisterBenchmark("BM_Startup", BM_Startup)->Unit(benchmark::kMillisecond);

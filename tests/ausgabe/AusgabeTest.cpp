@@ -189,6 +189,34 @@ TEST(Svg, GerastertLiegtEsAufDemBildschirmbild) {
     EXPECT_EQ(Geometriefehler(bild, schirm, 1, QRect(0, 0, 792, 530), qRgb(255, 255, 255)), QString());
 }
 
+// A program teachers use opens the SVG: LibreOffice Draw turns it into a PDF with the figure's texts and
+// paths and no picture. LibreOffice is far too large to install for this one check in CI; where it is
+// not installed the test says so and is skipped.
+TEST(Svg, LibreOfficeZeichnetEsAlsPdf) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice, Debian libreoffice-draw) or pdftotext is not installed";
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString svg = ordner.filePath(QStringLiteral("thales.svg"));
+    const DriverErgebnis e =
+        SzenarioAusfuehren(QStringLiteral("open Dreieck\nmenu Thaleskreis\nsave %1\n").arg(svg));
+    ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+    QProcess p;
+    p.start(soffice,
+            {QStringLiteral("-env:UserInstallation=file://") + ordner.filePath(QStringLiteral("profil")),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+             QStringLiteral("--outdir"), ordner.path(), svg});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString pdf = ordner.filePath(QStringLiteral("thales.pdf"));
+    const QByteArray daten = Lesen(pdf);
+    ASSERT_TRUE(daten.startsWith("%PDF")) << p.readAllStandardError().toStdString();
+    EXPECT_FALSE(daten.contains("/Subtype/Image") || daten.contains("/Subtype /Image"));
+    const QString text = PdfText(pdf);
+    for (const char* wort : {"Summe", "180,00°", "M"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << text.toStdString();
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The print service.
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
@@ -175,10 +176,13 @@ QStringList XTasten(const QKeySequence& folge) {
     return namen;
 }
 
-// The print dialog that Ctrl+P opened, if it is open.
+// The print dialog that Ctrl+P opened, or the file dialog that Ctrl+S opened, if one is open; the
+// actions treat both alike.
 QDialog* OffenerDruckdialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) return d;
+        if (auto* d = qobject_cast<QDialog*>(w);
+            d && d->isVisible() && (qobject_cast<QPrintDialog*>(d) || qobject_cast<QFileDialog*>(d)))
+            return d;
     return nullptr;
 }
 
