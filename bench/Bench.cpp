@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLocale>
+#include <QMimeData>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -248,8 +249,7 @@ void BM_Repaint2x(benchmark::State& state, std::size_t i) {
     state.counters["primitives"] = double(Primitive(t.Form));
 }
 
-// One printed page (a PDF of A4 landscape) and the clipboard's two flavours (the SVG and the PNG at
-// twice the resolution, encoded as a program that asks for it gets it), for each topic.
+// One printed page: a PDF of A4 landscape, for each topic.
 void BM_Print(benchmark::State& state, std::size_t i) {
     ProgrammSicherstellen();
     Thema& t = themen[i];
@@ -260,18 +260,20 @@ void BM_Print(benchmark::State& state, std::size_t i) {
     state.counters["bytes"] = double(groesse);
 }
 
+// What Ctrl+C builds: the SVG and the picture at twice the resolution (a program that pastes gets the
+// picture encoded by the clipboard, as PNG or what it asks for).
 void BM_Clipboard(benchmark::State& state, std::size_t i) {
     ProgrammSicherstellen();
     Thema& t = themen[i];
     t.Einrichten();
     auto* f = static_cast<TArbeitsfenster*>(t.Form);
-    std::size_t svg = 0, png = 0;
+    std::size_t svg = 0;
     for (auto _ : state) {
-        svg = std::size_t(FigurAlsSvg(*f).size());
-        png = std::size_t(FigurAlsPng(*f, 2).size());
+        std::unique_ptr<QMimeData> daten(FigurDaten(*f));
+        svg = std::size_t(daten->data(QStringLiteral("image/svg+xml")).size());
+        benchmark::DoNotOptimize(daten->imageData());
     }
     state.counters["svg_bytes"] = double(svg);
-    state.counters["png_bytes"] = double(png);
 }
 
 void BM_Clear(benchmark::State& state) {

@@ -106,7 +106,7 @@ void FigurMalen(TArbeitsfenster& f, QPainter& p) {
     const QRect flaeche(QPoint(0, 0), FigurGroesse(f));
     p.save();
     p.setClipRect(flaeche, Qt::IntersectClip);
-    GeometryCanvas c(p);
+    GeometryCanvas c(p, flaeche);
     c.Loeschen(flaeche, f.Color());
     f.PaintKopie(c);  // a copy leaves the window's own paints as they were
     GriffeZeichnen(f, c);
@@ -174,7 +174,8 @@ QByteArray FigurAlsPng(TArbeitsfenster& f, qreal dpr) {
     puffer.open(QIODevice::WriteOnly);
     QImage bild = FigurBild(f, dpr);
     bild.setDevicePixelRatio(1);  // the file gives its pixels; a viewer shows them at its own scale
-    if (!bild.save(&puffer, "PNG")) return {};
+    // A light compression: the figure's few colours compress well at once, and copying stays quick.
+    if (!bild.save(&puffer, "PNG", 80)) return {};
     return daten;
 }
 

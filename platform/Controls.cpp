@@ -104,7 +104,7 @@ void Shape::paintEvent(QPaintEvent*) {
         bild.fill(Qt::transparent);
         {
             QPainter maler(&bild);
-            GeometryCanvas c(maler);
+            GeometryCanvas c(maler, rect());
             Zeichnen(c, 0, 0);
         }
         QPainter(this).drawImage(0, 0, bild);

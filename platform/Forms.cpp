@@ -61,7 +61,7 @@ void ClientSurface::paintEvent(QPaintEvent* e) {
         // On a scaled screen the figure is its geometry drawn at device resolution, not blown-up pixels.
         puffer_.fill(GeometryCanvas::Farbe(form_->Color()));
         QPainter maler(&puffer_);
-        GeometryCanvas c(maler);
+        GeometryCanvas c(maler, rect());
         form_->PaintTo(c);
     }
     QPainter p(this);

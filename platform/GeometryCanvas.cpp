@@ -39,13 +39,13 @@ double Periode(TPenStyle stil) {
     return s;
 }
 
-// Cuts the segment a–b to the square ±kGrenze (Liang–Barsky); false when nothing of it is left. `vorne`
+// Cuts the segment a–b to the rectangle g (Liang–Barsky); false when nothing of it is left. `vorne`
 // becomes the length cut off at a's end, as a fraction of the segment.
-bool Schneiden(QPointF& a, QPointF& b, double& vorne) {
+bool Schneiden(QPointF& a, QPointF& b, const QRectF& g, double& vorne) {
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() + kGrenze, kGrenze - a.x(), a.y() + kGrenze, kGrenze - a.y()};
+    const double q[4] = {a.x() - g.left(), g.right() - a.x(), a.y() - g.top(), g.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0) return false;
@@ -65,10 +65,6 @@ bool Schneiden(QPointF& a, QPointF& b, double& vorne) {
     return true;
 }
 
-bool Sichtbar(double l, double t, double r, double b) {
-    return r > -kGrenze && l < kGrenze && b > -kGrenze && t < kGrenze && r - l < 4 * kGrenze &&
-           b - t < 4 * kGrenze;
-}
 
 // The parametric angle, in degrees as QPainterPath takes it, at which the radial from the centre of a
 // w × h ellipse towards offset (dx, dy) (screen directions) meets it.
@@ -78,10 +74,20 @@ double Parameter(double w, double h, double dx, double dy) {
 }
 }  // namespace
 
-GeometryCanvas::GeometryCanvas(QPainter& maler) : p_(maler) {
+// Beyond the visible part by more than the widest pen and a dash pattern, nothing changes what is seen.
+constexpr double kRand = QtCanvas::kMaxBreite + 48;
+
+GeometryCanvas::GeometryCanvas(QPainter& maler, const QRectF& sicht) : p_(maler) {
+    const QRectF alles(-kGrenze, -kGrenze, 2 * kGrenze, 2 * kGrenze);
+    grenze_ = sicht.isValid() ? sicht.adjusted(-kRand, -kRand, kRand, kRand).intersected(alles) : alles;
     p_.setRenderHint(QPainter::Antialiasing, true);
     p_.setRenderHint(QPainter::TextAntialiasing, true);
     p_.setBackgroundMode(Qt::TransparentMode);
+}
+
+bool GeometryCanvas::Sichtbar(double l, double t, double r, double b) const {
+    return r >= grenze_.left() && l <= grenze_.right() && b >= grenze_.top() && t <= grenze_.bottom() &&
+           r - l < 4 * kGrenze && b - t < 4 * kGrenze;
 }
 
 int GeometryCanvas::Breite() const { return std::clamp(Pen.Width, 1, QtCanvas::kMaxBreite); }
@@ -124,7 +130,7 @@ void GeometryCanvas::Line(int x1, int y1, int x2, int y2) {
     const double laenge = std::hypot(dx, dy);
     const double schritt = laenge / std::max(std::fabs(dx), std::fabs(dy));
     double vorne = 0;
-    if (!Schneiden(a, b, vorne)) return;
+    if (!Schneiden(a, b, grenze_, vorne)) return;
     QPainterPath weg(a);
     weg.lineTo(b);
     if (vorne > 0 && Pen.Style != psSolid && Breite() == 1) {

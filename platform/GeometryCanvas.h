@@ -26,8 +26,10 @@
 class GeometryCanvas : public Canvas {
 public:
     // The painter must be active; its transformation maps the figure's pixels to the device. Its
-    // render hints are set to antialiasing here.
-    explicit GeometryCanvas(QPainter& maler);
+    // render hints are set to antialiasing here. `sicht` is the part of the figure (its pixels) that
+    // can be seen on the device: lines are cut to it and shapes beyond it are left out, so that a
+    // dashed line that runs far beyond the window costs no more than its visible part.
+    explicit GeometryCanvas(QPainter& maler, const QRectF& sicht = QRectF());
 
     void Ellipse(int l, int t, int r, int b) override;
     void Rectangle(int l, int t, int r, int b) override;
@@ -50,6 +52,9 @@ private:
     void Umriss(const QPainterPath& weg, double schritt);
     int Breite() const;
 
+    bool Sichtbar(double l, double t, double r, double b) const;
+
     QPainter& p_;
+    QRectF grenze_;
     std::unordered_map<const QFont*, QFont> schriften_;  // the canvas fonts, antialiased
 };

@@ -7,10 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointingDevice>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -377,6 +382,39 @@ TEST_F(WinkelTasten, DruckenGibtEineSeiteMitDerFigurAlsGeometrie) {
     // Nothing but the file asked for lies in the folder: the temporary file became it.
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(),
               "figur.pdf");
+}
+
+// Ctrl+P always answers: with the print dialog, or, where the system's dialog cannot serve a machine
+// without a printer (Windows) or the print service does not answer, with a question that offers a PDF
+// file instead. Never nothing.
+TEST_F(WinkelTasten, StrgPZeigtDenDruckdialogOderBietetEinePdfDateiAn) {
+#ifdef Q_OS_WIN
+    // The system's own dialog cannot be closed from here.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up";
+#endif
+    QString frage;
+    bool dialog = false;
+    QTimer uhr;
+    uhr.setInterval(20);
+    QObject::connect(&uhr, &QTimer::timeout, &uhr, [&] {
+        if (QMessageBox* box = Platform::OpenMessageBox()) {
+            frage = box->text();
+            box->button(QMessageBox::Cancel)->click();
+        }
+        for (QWidget* o : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(o); d && d->isVisible()) {
+                dialog = true;
+                d->reject();
+            }
+    });
+    uhr.start();
+    QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+    uhr.stop();
+    EXPECT_TRUE(dialog || !frage.isEmpty());
+#ifdef Q_OS_WIN
+    EXPECT_TRUE(frage.startsWith(QStringLiteral("Es ist kein Drucker eingerichtet."))) << frage.toStdString();
+    EXPECT_TRUE(frage.contains(QStringLiteral("als PDF-Datei gespeichert")));
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------------
