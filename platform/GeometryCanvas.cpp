@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GeometryCanvas.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -65,7 +67,6 @@ bool Schneiden(QPointF& a, QPointF& b, const QRectF& g, double& vorne) {
     return true;
 }
 
-
 // The parametric angle, in degrees as QPainterPath takes it, at which the radial from the centre of a
 // w × h ellipse towards offset (dx, dy) (screen directions) meets it.
 double Parameter(double w, double h, double dx, double dy) {
@@ -73,6 +74,14 @@ double Parameter(double w, double h, double dx, double dy) {
     return std::atan2(-dy * w, dx * h) * 180 / std::numbers::pi;
 }
 }  // namespace
+
+// The layouts of the texts drawn, per canvas font, for the run; a bound keeps ever new measured values
+// of a drag from piling up.
+constexpr std::size_t kLayoutsProSchrift = 2048;
+std::unordered_map<const QFont*, std::unordered_map<QString, QStaticText>>& Layouts() {
+    thread_local std::unordered_map<const QFont*, std::unordered_map<QString, QStaticText>> l;
+    return l;
+}
 
 // Beyond the visible part by more than the widest pen and a dash pattern, nothing changes what is seen.
 constexpr double kRand = QtCanvas::kMaxBreite + 48;
@@ -102,7 +111,7 @@ QPen GeometryCanvas::Stift(double schritt, bool gestrichelt, Qt::PenCapStyle kap
     return stift;
 }
 
-void GeometryCanvas::Umriss(const QPainterPath& weg, double schritt) {
+void GeometryCanvas::Umriss(const QPainterPath& weg, double schritt, bool kurve) {
     // Wider styled pens are solid, as with the device context's geometric pens.
     const bool gestrichelt = Pen.Style != psSolid && Breite() == 1;
     p_.setBrush(Qt::NoBrush);
@@ -110,8 +119,23 @@ void GeometryCanvas::Umriss(const QPainterPath& weg, double schritt) {
         p_.setPen(QPen(Farbe(Brush.Color), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p_.drawPath(weg);
     }
-    p_.setPen(Stift(schritt, gestrichelt, gestrichelt ? Qt::FlatCap : Qt::RoundCap));
+    // A thin line's caps are squares: half a pixel round or square looks the same. A wide pen's round
+    // caps are discs at the ends of an open outline: the same shape, and Qt strokes round caps on long
+    // lines and arcs twenty times slower than flat ones.
+    const bool scheiben = !gestrichelt && Breite() > 1;
+    const Qt::PenCapStyle kappe = gestrichelt || scheiben ? Qt::FlatCap : Qt::SquareCap;
+    QPen stift = Stift(schritt, gestrichelt, kappe);
+    // The pieces of a curve meet without a corner, so any join looks the same there; the bevel is the
+    // quickest to stroke.
+    if (kurve) stift.setJoinStyle(Qt::BevelJoin);
+    p_.setPen(stift);
     p_.drawPath(weg);
+    if (!scheiben || weg.isEmpty()) return;
+    const QPointF anfang = weg.elementAt(0), ende = weg.currentPosition();
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(Farbe(Pen.Color));
+    for (const QPointF& q : {anfang, ende})
+        if (grenze_.contains(q)) p_.drawEllipse(q, Breite() / 2.0, Breite() / 2.0);
 }
 
 void GeometryCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -202,7 +226,7 @@ void GeometryCanvas::Ellipse(int l, int t, int r, int b) {
     QPainterPath weg;
     weg.arcMoveTo(mitte, 0);
     weg.arcTo(mitte, 0, 360);
-    Umriss(weg, kKurvenschritt);
+    Umriss(weg, kKurvenschritt, true);
 }
 
 void GeometryCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
@@ -222,7 +246,7 @@ void GeometryCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int
     QPainterPath weg;
     weg.arcMoveTo(mitte, s);
     weg.arcTo(mitte, s, spanne);
-    Umriss(weg, kKurvenschritt);
+    Umriss(weg, kKurvenschritt, true);
 }
 
 void GeometryCanvas::TextOut(int x, int y, const QString& text) {
@@ -231,11 +255,23 @@ void GeometryCanvas::TextOut(int x, int y, const QString& text) {
     if (Brush.Style == bsSolid && schrift.breite > 0)
         p_.fillRect(QRectF(x, y, schrift.breite, schrift.hoehe), Farbe(Brush.Color));
     if (schrift.sichtbar.isEmpty()) return;
-    auto [it, neu] = schriften_.try_emplace(schrift.font, *schrift.font);
-    if (neu) it->second.setStyleStrategy(QFont::NoFontMerging);
-    p_.setFont(it->second);
+    auto [it, neu] = schriften_.try_emplace(schrift.font);
+    if (neu) {
+        it->second.font = *schrift.font;
+        it->second.font.setStyleStrategy(QFont::NoFontMerging);
+        it->second.ascent = QFontMetricsF(it->second.font).ascent();
+    }
+    p_.setFont(it->second.font);
     p_.setPen(Farbe(Font.Color));
-    p_.drawText(QPointF(x, y + schrift.ascent), schrift.sichtbar);
+    // A text laid out once is drawn from its layout again: repaints and a drag show the same labels.
+    auto& texte = Layouts()[schrift.font];
+    if (texte.size() > kLayoutsProSchrift) texte.clear();
+    auto [t, frisch] = texte.try_emplace(schrift.sichtbar, schrift.sichtbar);
+    if (frisch) {
+        t->second.setTextFormat(Qt::PlainText);
+        t->second.setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    p_.drawStaticText(QPointF(x, y + schrift.ascent - it->second.ascent), t->second);
 }
 
 TSize GeometryCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }

@@ -7,8 +7,9 @@
 //
 // What the pixel canvas decides by pixels, this one decides by the pixels' centres:
 // - a line runs from the centre of its first pixel to the centre of the pixel it ends at (the one a
-//   device context leaves out, which the next line of a polyline draws), with round caps, so that
-//   polylines join without notches;
+//   device context leaves out, which the next line of a polyline draws), with caps of half its width
+//   (round for wide pens, as on the screen; square for thin ones), so that polylines join without
+//   notches;
 // - an ellipse's or rectangle's outline runs through the centres of its outline pixels, that is the
 //   box shrunk by half a pixel on each side, since its right and bottom edges are excluded; a rectangle
 //   without pen fills one pixel less to the right and below, as the pixels do;
@@ -49,12 +50,17 @@ private:
     // The pen for a stroke whose pattern step (one pixel of the pattern) is `schritt` long.
     QPen Stift(double schritt, bool gestrichelt, Qt::PenCapStyle kappe) const;
     // Strokes a path with the current pen; the gaps of a styled pen take an opaque brush's colour.
-    void Umriss(const QPainterPath& weg, double schritt);
+    // `kurve`: an ellipse's or arc's outline.
+    void Umriss(const QPainterPath& weg, double schritt, bool kurve = false);
     int Breite() const;
 
     bool Sichtbar(double l, double t, double r, double b) const;
 
     QPainter& p_;
     QRectF grenze_;
-    std::unordered_map<const QFont*, QFont> schriften_;  // the canvas fonts, antialiased
+    struct Schrift {
+        QFont font;  // the canvas font, antialiased
+        qreal ascent = 0;
+    };
+    std::unordered_map<const QFont*, Schrift> schriften_;
 };

@@ -197,8 +197,16 @@ struct Frage {
     bool fertig = false;
     bool antwort = false;
 };
-std::mutex g_fragenM;
-std::map<std::string, std::shared_ptr<Frage>> g_offen;  // questions still waiting, per server
+// The questions still waiting, per server. A question's thread may end while the program ends, so these
+// are never destroyed.
+struct Offen {
+    std::mutex m;
+    std::map<std::string, std::shared_ptr<Frage>> fragen;
+};
+Offen& OffeneFragen() {
+    static Offen* o = new Offen;
+    return *o;
+}
 }  // namespace
 
 bool DruckdienstAntwortet(int fristMs) {
@@ -206,9 +214,9 @@ bool DruckdienstAntwortet(int fristMs) {
     const std::string name = d.Name();
     auto frage = std::make_shared<Frage>();
     {
-        const std::lock_guard<std::mutex> sperre(g_fragenM);
-        if (g_offen.contains(name)) return false;
-        g_offen[name] = frage;
+        const std::lock_guard<std::mutex> sperre(OffeneFragen().m);
+        if (OffeneFragen().fragen.contains(name)) return false;
+        OffeneFragen().fragen[name] = frage;
     }
     std::thread([d, name, frage] {
         const bool a = Fragen(d);
@@ -218,8 +226,8 @@ bool DruckdienstAntwortet(int fristMs) {
             frage->antwort = a;
         }
         frage->cv.notify_all();
-        const std::lock_guard<std::mutex> sperre(g_fragenM);
-        g_offen.erase(name);
+        const std::lock_guard<std::mutex> sperre(OffeneFragen().m);
+        OffeneFragen().fragen.erase(name);
     }).detach();
     std::unique_lock<std::mutex> sperre(frage->m);
     frage->cv.wait_for(sperre, std::chrono::milliseconds(fristMs), [&] { return frage->fertig; });
