@@ -167,9 +167,10 @@ void Abspielen(QPainter& p, const std::vector<Aufruf>& l) {
     }
 }
 
-void BM_Reference(benchmark::State& state) {
+// The heaviest figure of the program, by its number of primitives, through plain QPainter calls on
+// `bild`, antialiased where `glatt`.
+void ReferenzMessen(benchmark::State& state, QImage bild, bool glatt) {
     ProgrammSicherstellen();
-    // the heaviest figure of the program, by its number of primitives
     std::vector<Zeichenaufruf> schwerste;
     QString name;
     for (Thema& t : themen) {
@@ -182,10 +183,10 @@ void BM_Reference(benchmark::State& state) {
         }
     }
     const std::vector<Aufruf> l = Vorbereiten(schwerste);
-    QImage bild = NeuesBild();
     for (auto _ : state) {
         QPainter p(&bild);
-        p.fillRect(bild.rect(), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing, glatt);
+        p.fillRect(QRect(0, 0, kBreite, kHoehe), Qt::white);
         Abspielen(p, l);
         p.end();
         benchmark::DoNotOptimize(bild.constBits());
@@ -193,6 +194,8 @@ void BM_Reference(benchmark::State& state) {
     state.counters["primitives"] = double(l.size());
     state.SetLabel(name.toStdString());
 }
+
+void BM_Reference(benchmark::State& state) { ReferenzMessen(state, NeuesBild(), false); }
 
 // ---- at display scale 2: the geometry canvas against plain antialiased QPainter at the same size ----
 
@@ -205,32 +208,7 @@ QImage NeuesBild2x() {
     return b;
 }
 
-void BM_Reference2x(benchmark::State& state) {
-    ProgrammSicherstellen();
-    std::vector<Zeichenaufruf> schwerste;
-    QString name;
-    for (Thema& t : themen) {
-        t.Einrichten();
-        RecordingCanvas rec;
-        t.Form->PaintTo(rec);
-        if (rec.Aufrufe().size() > schwerste.size()) {
-            schwerste = rec.Aufrufe();
-            name = t.Fenster + QLatin1Char('/') + t.Name;
-        }
-    }
-    const std::vector<Aufruf> l = Vorbereiten(schwerste);
-    QImage bild = NeuesBild2x();
-    for (auto _ : state) {
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(QRect(0, 0, kBreite, kHoehe), Qt::white);
-        Abspielen(p, l);
-        p.end();
-        benchmark::DoNotOptimize(bild.constBits());
-    }
-    state.counters["primitives"] = double(l.size());
-    state.SetLabel(name.toStdString());
-}
+void BM_Reference2x(benchmark::State& state) { ReferenzMessen(state, NeuesBild2x(), true); }
 
 // As the window surface paints at scale 2: the background, then the figure on the geometry canvas.
 void BM_Repaint2x(benchmark::State& state, std::size_t i) {

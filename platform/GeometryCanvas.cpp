@@ -99,6 +99,14 @@ bool GeometryCanvas::Sichtbar(double l, double t, double r, double b) const {
            r - l < 4 * kGrenze && b - t < 4 * kGrenze;
 }
 
+bool GeometryCanvas::Kasten(int l, int t, int r, int b, double& L, double& T, double& R, double& B) const {
+    L = std::min(l, r);
+    R = std::max(l, r);
+    T = std::min(t, b);
+    B = std::max(t, b);
+    return R > L && B > T && Sichtbar(L, T, R, B);
+}
+
 int GeometryCanvas::Breite() const { return std::clamp(Pen.Width, 1, QtCanvas::kMaxBreite); }
 
 QPen GeometryCanvas::Stift(double schritt, bool gestrichelt, Qt::PenCapStyle kappe) const {
@@ -169,10 +177,8 @@ void GeometryCanvas::Line(int x1, int y1, int x2, int y2) {
 }
 
 void GeometryCanvas::Rectangle(int l, int t, int r, int b) {
-    double L = l, T = t, R = r, B = b;
-    if (R < L) std::swap(L, R);
-    if (B < T) std::swap(T, B);
-    if (R <= L || B <= T || !Sichtbar(L, T, R, B)) return;
+    double L, T, R, B;
+    if (!Kasten(l, t, r, b, L, T, R, B)) return;
     const bool stift = Pen.Style != psClear;
     if (Brush.Style == bsSolid) {
         // Without a pen one pixel less is filled to the right and below; with a pen the brush stays
@@ -207,10 +213,8 @@ void GeometryCanvas::Rectangle(int l, int t, int r, int b) {
 }
 
 void GeometryCanvas::Ellipse(int l, int t, int r, int b) {
-    double L = l, T = t, R = r, B = b;
-    if (R < L) std::swap(L, R);
-    if (B < T) std::swap(T, B);
-    if (R <= L || B <= T || !Sichtbar(L, T, R, B)) return;
+    double L, T, R, B;
+    if (!Kasten(l, t, r, b, L, T, R, B)) return;
     const bool stift = Pen.Style != psClear;
     if (Brush.Style == bsSolid) {
         // Without a pen the pixels whose centres lie inside the box's ellipse: the ellipse on the box's
@@ -230,10 +234,8 @@ void GeometryCanvas::Ellipse(int l, int t, int r, int b) {
 }
 
 void GeometryCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-    double L = l, T = t, R = r, B = b;
-    if (R < L) std::swap(L, R);
-    if (B < T) std::swap(T, B);
-    if (Pen.Style == psClear || R <= L || B <= T || !Sichtbar(L, T, R, B)) return;
+    double L, T, R, B;
+    if (Pen.Style == psClear || !Kasten(l, t, r, b, L, T, R, B)) return;
     const QRectF mitte(L + 0.5, T + 0.5, R - L - 1, B - T - 1);
     const QPointF c = mitte.center();
     // The radials are geometric directions on the screen; the path takes parametric angles.

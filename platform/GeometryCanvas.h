@@ -55,6 +55,8 @@ private:
     int Breite() const;
 
     bool Sichtbar(double l, double t, double r, double b) const;
+    // The box ordered; false when it is empty or lies beyond what can be seen.
+    bool Kasten(int l, int t, int r, int b, double& L, double& T, double& R, double& B) const;
 
     QPainter& p_;
     QRectF grenze_;
