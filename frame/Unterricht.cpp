@@ -174,8 +174,7 @@ QByteArray FigurAlsPng(TArbeitsfenster& f, qreal dpr) {
     puffer.open(QIODevice::WriteOnly);
     QImage bild = FigurBild(f, dpr);
     bild.setDevicePixelRatio(1);  // the file gives its pixels; a viewer shows them at its own scale
-    // A light compression: the figure's few colours compress well at once, and copying stays quick.
-    if (!bild.save(&puffer, "PNG", 80)) return {};
+    if (!bild.save(&puffer, "PNG")) return {};
     return daten;
 }
 
