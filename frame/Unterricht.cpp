@@ -16,14 +16,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtMath>
-#ifdef VARNOPEL_SVG
-#include <QSvgGenerator>
-#endif
 
 #include "frame/Arbeitsfenster.h"
 #include "platform/GeometryCanvas.h"
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
+#include "platform/SvgBild.h"
 #include "platform/System.h"
 
 namespace {
@@ -146,26 +144,13 @@ bool FigurAufSeite(TArbeitsfenster& f, QPagedPaintDevice& geraet) {
 
 QByteArray FigurAlsPdf(TArbeitsfenster& f) { return PdfMit(f, A4Quer(), kPdfAufloesung); }
 
-QByteArray FigurAlsSvg([[maybe_unused]] TArbeitsfenster& f) {
-#ifdef VARNOPEL_SVG
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&puffer);
-    const QSize groesse = FigurGroesse(f);
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setResolution(96);
-    svg.setTitle(f.Caption());
+QByteArray FigurAlsSvg(TArbeitsfenster& f) {
+    SvgBild svg(FigurGroesse(f), f.Caption());
     QPainter p;
     if (!p.begin(&svg)) return {};
     FigurMalen(f, p);
     p.end();
-    return daten;
-#else
-    return {};
-#endif
+    return svg.Daten();
 }
 
 QByteArray FigurAlsPng(TArbeitsfenster& f, qreal dpr) {
@@ -191,14 +176,7 @@ void FigurKopieren(TArbeitsfenster& f) { QGuiApplication::clipboard()->setMimeDa
 QString FigurSpeichern(TArbeitsfenster& f, const QString& datei) {
     const QString endung = QFileInfo(datei).suffix().toLower();
     if (endung == QLatin1String("pdf")) return FigurDruckenAlsPdf(f, datei);
-    if (endung == QLatin1String("svg")) {
-        const QByteArray svg = FigurAlsSvg(f);
-        if (svg.isEmpty())
-            return QStringLiteral(
-                "Diese Ausgabe des Programms kann keine SVG-Dateien schreiben. Es wurde nichts "
-                "gespeichert.");
-        return Schreiben(datei, svg);
-    }
+    if (endung == QLatin1String("svg")) return Schreiben(datei, FigurAlsSvg(f));
     if (endung == QLatin1String("png")) return Schreiben(datei, FigurAlsPng(f, 2 * f.devicePixelRatioF()));
     return QStringLiteral(
                "Die Figur kann als PDF-, SVG- oder PNG-Datei gespeichert werden; „%1“ hat keine dieser "

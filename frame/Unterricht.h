@@ -33,7 +33,7 @@ QImage FigurBild(TArbeitsfenster& f, qreal dpr);
 bool FigurAufSeite(TArbeitsfenster& f, QPagedPaintDevice& geraet);
 
 // The figure as a file's contents: a PDF of one A4 landscape page, an SVG document in the figure's
-// pixels (empty where the program is built without Qt SVG), a PNG at device pixel ratio `dpr`.
+// pixels, a PNG at device pixel ratio `dpr`. These are what the browser's build hands to the browser.
 QByteArray FigurAlsPdf(TArbeitsfenster& f);
 QByteArray FigurAlsSvg(TArbeitsfenster& f);
 QByteArray FigurAlsPng(TArbeitsfenster& f, qreal dpr);

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Varnopel needs on Debian 12 (run as root). The X packages
 # run the pupil monkey on a real display (tools/echt-x.sh): the X server, the openbox window manager,
-# xdotool and xprop, and the X test extension the monkey's input goes through. Qt SVG writes the figure's
-# SVG; poppler-utils (pdftotext) reads the printed PDFs back in the tests.
+# xdotool and xprop, and the X test extension the monkey's input goes through. Qt SVG renders the figure's
+# SVG and poppler-utils (pdftotext) reads the printed PDFs back, in the tests.
 set -euo pipefail
 pakete=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libjpeg62-turbo-dev libfontconfig-dev
         fonts-liberation qt6-translations-l10n libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
