@@ -15,11 +15,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -215,6 +217,70 @@ TEST(Svg, LibreOfficeZeichnetEsAlsPdf) {
     const QString text = PdfText(pdf);
     for (const char* wort : {"Summe", "180,00°", "M"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << text.toStdString();
+}
+
+// A font whose licence forbids embedding (the desktop's fonts stand in when the program's own are missing)
+// still prints its text, never a gap: Qt's PDF writer draws such glyphs as paths. The font here is a copy
+// of Liberation Sans with the licence flag set to "no embedding" and another family name; the page is
+// rendered and must show the word.
+QByteArray OhneEinbettung(QByteArray ttf) {
+    auto u16 = [&ttf](qsizetype o) { return (uchar(ttf[o]) << 8) | uchar(ttf[o + 1]); };
+    auto u32 = [&](qsizetype o) { return (quint32(u16(o)) << 16) | quint32(u16(o + 2)); };
+    const int tabellen = u16(4);
+    for (int i = 0; i < tabellen; ++i) {
+        const qsizetype r = 12 + 16 * i;
+        const QByteArray tag = ttf.mid(r, 4);
+        const qsizetype anfang = u32(r + 8), laenge = u32(r + 12);
+        if (tag == "OS/2") {
+            ttf[anfang + 8] = 0;  // fsType: restricted licence embedding
+            ttf[anfang + 9] = 2;
+        } else if (tag == "name") {
+            QByteArray name = ttf.mid(anfang, laenge);
+            const QString alt = QStringLiteral("Liberation Sans"), neu = QStringLiteral("Nichteinbettbar");
+            name.replace(alt.toLatin1(), neu.toLatin1());
+            QByteArray altBE, neuBE;
+            for (const QChar c : alt) altBE += '\0', altBE += char(c.unicode());
+            for (const QChar c : neu) neuBE += '\0', neuBE += char(c.unicode());
+            name.replace(altBE, neuBE);
+            ttf.replace(anfang, laenge, name);
+        }
+    }
+    return ttf;
+}
+
+TEST(Pdf, EineNichtEinbettbareSchriftWirdAlsUmrissGedruckt) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QByteArray ttf =
+        Lesen(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
+    if (ttf.isEmpty()) GTEST_SKIP() << "Liberation Sans is not installed";
+    const int id = QFontDatabase::addApplicationFontFromData(OhneEinbettung(ttf));
+    ASSERT_GE(id, 0);
+    ASSERT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Nichteinbettbar")});
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("t.pdf"));
+    {
+        QPdfWriter w(pdf);
+        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+        QPainter p(&w);
+        QFont f(QStringLiteral("Nichteinbettbar"));
+        f.setPixelSize(400);
+        p.setFont(f);
+        p.drawText(QPointF(200, 800), QStringLiteral("Summe"));
+    }
+    QFontDatabase::removeApplicationFont(id);
+    QProcess bild;
+    bild.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), pdf, ordner.filePath(QStringLiteral("t"))});
+    ASSERT_TRUE(bild.waitForFinished(30000));
+    const QImage seite(ordner.filePath(QStringLiteral("t.png")));
+    ASSERT_FALSE(seite.isNull());
+    int dunkel = 0;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x) dunkel += qGray(seite.pixel(x, y)) < 128;
+    EXPECT_GT(dunkel, 20) << "the text is missing";
 }
 
 // ---------------------------------------------------------------------------------------------------
