@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QShortcut>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -22,6 +24,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
 #include "platform/System.h"
+#include "platform/Zugang.h"
 
 namespace {
 constexpr int kRand = 4;         // classic fixed single border
@@ -30,6 +33,7 @@ constexpr int kTitelzeile = 19;  // classic caption height
 
 ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
     setObjectName(QStringLiteral("client"));
+    setAccessibleName(QStringLiteral("Zeichenfläche"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -141,9 +145,22 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     setPalette(p);
     setAutoFillBackground(true);
     GroesseSetzen(clientWidth, clientHeight);
+    Platform::EingabeBeobachten();
+    Platform::ZugangEinrichten();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { MenueleisteMarkieren(); });
 }
 
 TForm::~TForm() = default;
+
+void TForm::MenueleisteMarkieren() {
+    if (!menue_ || menue_->actions().isEmpty() || !menue_->isVisible()) return;
+    // The menu bar marks itself when it sees Alt go down and come up with no other key between.
+    QKeyEvent runter(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &runter);
+    QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &hoch);
+}
 
 void TForm::GroesseSetzen(int cw, int ch) {
     client_->setFixedSize(cw, ch);
@@ -169,6 +186,14 @@ public:
             (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::LeftToRight)
             return pfeil_;
         return QProxyStyle::standardIcon(sp, option, widget);
+    }
+
+    // Alt pressed and let go alone marks the menu bar's first menu, as on the Windows desktop, where the
+    // arrows then walk the menus and Return or Down opens one; on every desktop style alike.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
 private:
@@ -211,7 +236,11 @@ QAction* TForm::Eintrag(QMenu* menu, const QString& name, const QString& caption
                         std::function<void()> klick) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
-    if (klick) connect(a, &QAction::triggered, this, klick);
+    if (klick)
+        connect(a, &QAction::triggered, this, [this, klick] {
+            klick();
+            NachBefehl();
+        });
     return a;
 }
 
@@ -219,7 +248,11 @@ QAction* TForm::Befehl(const QString& name, const QString& caption, std::functio
     MenueleisteAnlegen();
     QAction* a = menue_->addAction(caption);
     a->setObjectName(name);
-    if (klick) connect(a, &QAction::triggered, this, klick);
+    if (klick)
+        connect(a, &QAction::triggered, this, [this, klick] {
+            klick();
+            NachBefehl();
+        });
     GroesseSetzen(client_->width(), client_->height());
     return a;
 }

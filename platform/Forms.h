@@ -113,6 +113,10 @@ public:
     virtual void FormMouseUp(TMouseButton, int, int) {}
     // The window was closed, by a command or by the close box.
     virtual void FormClose() {}
+    // Runs after the handler of a menu command, once the command is done.
+    virtual void NachBefehl() {}
+    // F10, as on the desktop: marks the menu bar's first menu, as Alt alone does.
+    void MenueleisteMarkieren();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -21,7 +21,41 @@ int g_simBreite = 0, g_simHoehe = 0, g_simPpi = 0;
 int g_ppi = 0;
 QMargins g_simRahmen;  // the screen's, read once: every font lookup asks for it
 QPointer<QMessageBox> g_box;
+int g_zeigerRuhe = 0;
+bool g_tastaturZuletzt = false;
+
+class Eingabewaechter : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+                g_tastaturZuletzt = true;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::TouchBegin:
+                g_tastaturZuletzt = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
 }  // namespace
+
+ZeigerRuhe::ZeigerRuhe() { ++g_zeigerRuhe; }
+ZeigerRuhe::~ZeigerRuhe() { --g_zeigerRuhe; }
+
+bool TastaturZuletzt() { return g_tastaturZuletzt; }
+
+void EingabeBeobachten() {
+    static Eingabewaechter* waechter = nullptr;
+    if (waechter || !qApp) return;
+    waechter = new Eingabewaechter;
+    waechter->setParent(qApp);
+    qApp->installEventFilter(waechter);
+}
 
 bool Headless() {
     static const bool h = QGuiApplication::platformName() == QLatin1String("offscreen") ||
@@ -30,6 +64,7 @@ bool Headless() {
 }
 
 void SetCursor(TCursor c) {
+    if (g_zeigerRuhe) return;
     g_cursor = c;
     if (c == crHandPoint) {
         if (g_overrideAktiv)
@@ -46,6 +81,7 @@ void SetCursor(TCursor c) {
 TCursor Cursor() { return g_cursor; }
 
 void ClipCursor(std::optional<QRect> screenRect) {
+    if (g_zeigerRuhe) return;
     if (screenRect && screenRect->isEmpty()) screenRect = QRect(screenRect->topLeft(), QSize(1, 1));
     g_clip = screenRect;
     // Where the window system confines the pointer itself, it never leaves the rectangle; the clamping
@@ -65,6 +101,7 @@ QPoint Confine(QPoint global) {
 }
 
 void SetCursorPos(int x, int y) {
+    if (g_zeigerRuhe) return;
     const QPoint p = Confine(QPoint(x, y));
     g_pos = p;
     if (!Headless() && QCursor::pos() != p) QCursor::setPos(p);

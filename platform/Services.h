@@ -52,4 +52,20 @@ void ShowMessage(QWidget* parent, const QString& text);
 QMessageBox* OpenMessageBox();
 
 bool Headless();
+
+// While a handle is moved with the keys, the pointer stays the pupil's own: the drag's handlers may
+// confine, move and reshape it as for a mouse drag, and none of it reaches the pointer.
+class ZeigerRuhe {
+public:
+    ZeigerRuhe();
+    ~ZeigerRuhe();
+    ZeigerRuhe(const ZeigerRuhe&) = delete;
+    ZeigerRuhe& operator=(const ZeigerRuhe&) = delete;
+};
+
+// Whether the pupil's last input was a key rather than a mouse button or a finger: a choice made with
+// the keys moves the keyboard focus on, one made with the mouse leaves every control as it looks.
+bool TastaturZuletzt();
+// Starts watching the input for it; the forms call it once.
+void EingabeBeobachten();
 }  // namespace Platform
