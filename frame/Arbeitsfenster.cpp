@@ -69,6 +69,8 @@ bool TArbeitsfenster::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     auto* k = static_cast<QKeyEvent*>(e);
+    // A key may move the focus (Tab), which a window that is not the active one hears of from no one.
+    QMetaObject::invokeMethod(this, [this] { TastaturAuffrischen(); }, Qt::QueuedConnection);
     if (art == QEvent::KeyRelease) {
         if (zugGriff_ && !k->isAutoRepeat() &&
             (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up ||
@@ -291,7 +293,7 @@ void TArbeitsfenster::NachBefehl() {
 }
 
 void TArbeitsfenster::FokusGewechselt() {
-    if (zugGriff_ && !zugGriff_->hasFocus()) TastenzugBeenden();
+    if (zugGriff_ && focusWidget() != zugGriff_) TastenzugBeenden();
     TastaturAuffrischen();
 }
 
@@ -299,7 +301,8 @@ void TArbeitsfenster::TastaturAuffrischen() {
     Platform::AnweisungSetzen(Client(), Klartext(Ueberschrift()));
     const bool klick = KlickErwartet();
     Client()->setFocusPolicy(klick ? Qt::TabFocus : Qt::NoFocus);
-    if (klick && Client()->hasFocus()) {
+    // The window's focus is where the keys go when it is the active one: the marks show it either way.
+    if (klick && focusWidget() == Client()) {
         kreuzMarke_->Zeigen(kreuz_);
         Client()->setAccessibleDescription(
             QStringLiteral("Kreuz bei x %1, y %2; Eingabetaste oder Leertaste setzt einen Punkt")
@@ -308,6 +311,6 @@ void TArbeitsfenster::TastaturAuffrischen() {
     } else {
         kreuzMarke_->hide();
     }
-    auto* g = qobject_cast<TMyShape*>(QApplication::focusWidget());
+    auto* g = qobject_cast<TMyShape*>(focusWidget());
     ring_->Folgen(g && std::find(griffe_.begin(), griffe_.end(), g) != griffe_.end() ? g : nullptr);
 }

@@ -35,7 +35,7 @@ void Fokusring::Folgen(QWidget* griff) {
 }
 
 void Fokusring::Nachziehen() {
-    if (!griff_ || !griff_->isVisible() || !griff_->hasFocus()) {
+    if (!griff_ || !griff_->isVisible() || griff_->window()->focusWidget() != griff_) {
         hide();
         return;
     }

@@ -28,6 +28,7 @@
 #include "XTest.h"
 #include "app/Programm.h"
 #include "app/StartU.h"
+#include "frame/Tastatur.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/RecordingCanvas.h"
@@ -837,7 +838,8 @@ private:
                 qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
                 qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
                 qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) || qobject_cast<RadioGroup*>(k) ||
-                qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k);
+                qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k) || qobject_cast<Fokusring*>(k) ||
+                qobject_cast<Tastenkreuz*>(k);
             if (unser && !name.isEmpty()) {
                 const QPoint p = k->mapTo(client, QPoint(0, 0));
                 QString z = QStringLiteral("control %1 x=%2 y=%3 w=%4 h=%5")
@@ -884,6 +886,8 @@ private:
         Steuerelemente(f->Client(), f->Client(), out);
         out << QStringLiteral("cursor ") + (Platform::Cursor() == crHandPoint ? QStringLiteral("crHandPoint")
                                                                               : QStringLiteral("crDefault"));
+        if (QWidget* fokus = f->focusWidget(); fokus && !fokus->objectName().isEmpty())
+            out << QStringLiteral("focus ") + fokus->objectName();
         if (QMessageBox* box = Platform::OpenMessageBox())
             out << QStringLiteral("messagebox ") + Zitat(box->text());
         out << rec.Protokoll();
