@@ -70,7 +70,8 @@ bool TArbeitsfenster::eventFilter(QObject* o, QEvent* e) {
     }
     auto* k = static_cast<QKeyEvent*>(e);
     // A key may move the focus (Tab), which a window that is not the active one hears of from no one.
-    QMetaObject::invokeMethod(this, [this] { TastaturAuffrischen(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FokusGewechselt(); }, Qt::QueuedConnection);
     if (art == QEvent::KeyRelease) {
         if (zugGriff_ && !k->isAutoRepeat() &&
             (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up ||

@@ -6,17 +6,17 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QShortcut>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
 
 #include "platform/Bildlesen.h"
@@ -147,19 +147,20 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     GroesseSetzen(clientWidth, clientHeight);
     Platform::EingabeBeobachten();
     Platform::ZugangEinrichten();
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, [this] { MenueleisteMarkieren(); });
 }
 
 TForm::~TForm() = default;
 
 void TForm::MenueleisteMarkieren() {
-    if (!menue_ || menue_->actions().isEmpty() || !menue_->isVisible()) return;
-    // The menu bar marks itself when it sees Alt go down and come up with no other key between.
-    QKeyEvent runter(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &runter);
-    QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &hoch);
+    if (!menue_ || !menue_->isVisible()) return;
+    // The first menu opens, as Alt and Down do; a bar of commands alone has its first one marked.
+    const QList<QAction*> eintraege = menue_->actions();
+    const auto menue = std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) { return a->menu(); });
+    if (menue != eintraege.end()) {
+        menue_->setActiveAction(*menue);
+    } else if (!eintraege.isEmpty()) {
+        menue_->setActiveAction(eintraege.first());
+    }
 }
 
 void TForm::GroesseSetzen(int cw, int ch) {

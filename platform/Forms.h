@@ -115,7 +115,8 @@ public:
     virtual void FormClose() {}
     // Runs after the handler of a menu command, once the command is done.
     virtual void NachBefehl() {}
-    // F10, as on the desktop: marks the menu bar's first menu, as Alt alone does.
+    // F10, as on the desktop: opens the menu bar's first menu (the working windows' "&Formular", whose
+    // opening changes nothing), where the arrows walk on to the others.
     void MenueleisteMarkieren();
 
 protected:

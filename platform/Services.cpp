@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 
 #include "platform/Controls.h"
+#include "platform/Forms.h"
 #include "platform/System.h"
 
 namespace Platform {
@@ -26,11 +28,11 @@ bool g_tastaturZuletzt = false;
 
 class Eingabewaechter : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
             case QEvent::KeyPress:
                 g_tastaturZuletzt = true;
-                break;
+                return F10(o, static_cast<QKeyEvent*>(e));
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
             case QEvent::TouchBegin:
@@ -40,6 +42,18 @@ protected:
                 break;
         }
         return false;
+    }
+
+private:
+    // F10 marks the menu bar of the window it was pressed in, as Alt alone does; an open menu keeps it.
+    static bool F10(QObject* o, QKeyEvent* e) {
+        if (e->key() != Qt::Key_F10 || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+            !o->isWidgetType() || QApplication::activePopupWidget())
+            return false;
+        auto* f = qobject_cast<TForm*>(static_cast<QWidget*>(o)->window());
+        if (!f) return false;
+        f->MenueleisteMarkieren();
+        return true;
     }
 };
 }  // namespace
