@@ -133,6 +133,8 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
       color_(color),
       designBreite_(clientWidth),
       designHoehe_(clientHeight) {
+    // before the first control: Qt keeps the description it first finds for a widget
+    Platform::ZugangEinrichten();
     setObjectName(name);
     setWindowTitle(caption);
     client_ = new ClientSurface(this);
@@ -146,7 +148,6 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     setAutoFillBackground(true);
     GroesseSetzen(clientWidth, clientHeight);
     Platform::EingabeBeobachten();
-    Platform::ZugangEinrichten();
 }
 
 TForm::~TForm() = default;
