@@ -5,6 +5,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -154,9 +155,23 @@ QString Anweisung(const QWidget* flaeche) {
     return flaeche ? flaeche->property(kAnweisung).toString() : QString();
 }
 
+// A paint may set a panel's text more than once (cleared, then filled): what a screen reader hears is
+// the text the panel shows once the events are done, and only when it differs from the last one told.
 void PanelGeaendert(StatusBar* leiste, int index) {
     if (!QAccessible::isActive()) return;
-    QAccessibleEvent e(Teil(leiste, index), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
+    const QByteArray gemeldet = "vpGemeldet" + QByteArray::number(index);
+    const QByteArray geplant = "vpGeplant" + QByteArray::number(index);
+    if (leiste->property(geplant.constData()).toBool()) return;
+    leiste->setProperty(geplant.constData(), true);
+    QPointer<StatusBar> l(leiste);
+    QTimer::singleShot(0, leiste, [l, index, gemeldet, geplant] {
+        if (!l) return;
+        l->setProperty(geplant.constData(), false);
+        const QString text = l->PanelText(index);
+        if (l->property(gemeldet.constData()).toString() == text) return;
+        l->setProperty(gemeldet.constData(), text);
+        QAccessibleEvent e(Teil(l, index), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    });
 }
 }  // namespace Platform
