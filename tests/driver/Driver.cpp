@@ -790,6 +790,10 @@ private:
             if (folge.isEmpty()) return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
             // An open context menu takes the keys, as it grabs the keyboard.
             QWidget* ziel = QApplication::activePopupWidget();
+            // A desktop gives the keys back to the window below a dialog or message box that closed;
+            // headless, the window must be made the active one again, or its menu's letters go nowhere.
+            if (!ziel && QApplication::activeWindow() != f && !EchteEingabe::Holen())
+                QApplication::setActiveWindow(f);
             if (!ziel) ziel = Fokus(f);
             if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
                 QTest::keySequence(ziel, folge);
