@@ -78,7 +78,6 @@ bool Headless() {
 }
 
 void SetCursor(TCursor c) {
-    if (g_zeigerRuhe) return;
     g_cursor = c;
     if (c == crHandPoint) {
         if (g_overrideAktiv)

@@ -53,8 +53,9 @@ QMessageBox* OpenMessageBox();
 
 bool Headless();
 
-// While a handle is moved with the keys, the pointer stays the pupil's own: the drag's handlers may
-// confine, move and reshape it as for a mouse drag, and none of it reaches the pointer.
+// While a handle is moved with the keys, the pointer stays where the pupil left it: the drag's handlers
+// may confine and move it as for a mouse drag, and neither reaches the pointer. The cursor's shape
+// still follows the handles, which may leave the resting pointer or come under it.
 class ZeigerRuhe {
 public:
     ZeigerRuhe();
