@@ -41,6 +41,16 @@ def tasten(*folge):
         subprocess.run(["xdotool", "key", "--delay", "40", t], check=True)
 
 
+def waehlen(f, menue, buchstabe, eintrag):
+    """Alt and a menu's letter, then, once its menu is open, the letter of its item: keys that come
+    before the menu has taken the keyboard would go to the window."""
+    tasten(menue)
+    offen = pumpen(lambda: next((o for o in alle(f) if o.getRoleName() == "menu item" and o.name == eintrag
+                                 and o.getState().contains(pyatspi.STATE_SHOWING)), None))
+    pruefe(offen is not None, f"the menu with {eintrag} opened")
+    tasten(buchstabe)
+
+
 def alle(o, tiefe=0):
     if o is None or tiefe > 12:
         return
@@ -132,7 +142,7 @@ tasten("alt+w")
 winkel = fenster("Winkel")
 pruefe(winkel is not None, "the angles window opened by Alt+W")
 if winkel is not None:
-    tasten("alt+p", "s")
+    waehlen(winkel, "alt+p", "s", "Scheitelwinkel")
     punkt_a = pumpen(lambda: next((o for o in alle(winkel) if (o.name or "").startswith("Punkt A")), None))
     baum = rollen_namen(winkel)
     for erwartet in [("canvas", "Zeichenfläche"), ("status bar", "Statusleiste"),
@@ -154,7 +164,7 @@ if winkel is not None:
                "the handle's new place is announced after Shift+Right")
         wert = pumpen(lambda: namensereignis(r"Winkel: \d+,\d\d°"))
         pruefe(wert is not None and wert[0] == "label", f"the angle panel announces its value: {wert}")
-    tasten("alt+f", "s")
+    waehlen(winkel, "alt+f", "s", "Schliessen")
 
 # ---- symmetry: two points set with the cross, then the construction stepped ------------------------
 symmetrie = None
@@ -163,7 +173,7 @@ if fenster("Varnopel") is not None:
     symmetrie = fenster("Symmetrie")
 pruefe(symmetrie is not None, "the symmetry window opened by Alt+S")
 if symmetrie is not None:
-    tasten("alt+s", "s")
+    waehlen(symmetrie, "alt+s", "s", "Streckensymmetrale")
     flaeche = pumpen(lambda: next((o for o in alle(symmetrie) if o.name == "Zeichenfläche"), None))
     f = pumpen(lambda: fokus(symmetrie))
     pruefe(f is not None and f.name == "Zeichenfläche", "the surface takes the focus to set points")
@@ -180,7 +190,7 @@ if symmetrie is not None:
     if schritt is not None:
         wert = schritt.queryValue().currentValue
         pruefe(wert == 1, f"the step control's value is 1, not {wert}")
-    tasten("alt+f", "s")
+    waehlen(symmetrie, "alt+f", "s", "Schliessen")
 
 # ---- triangles: the Thales circle, point C by the arrows ------------------------------------------
 dreieck = None
@@ -199,7 +209,7 @@ if dreieck is not None:
     tasten("shift+Left")
     pruefe(pumpen(lambda: namensereignis(r"Punkt C, x \d+, y \d+")) is not None,
            "point C's new place on the circle is announced")
-    tasten("alt+f", "s")
+    waehlen(dreieck, "alt+f", "s", "Schliessen")
 
 if fenster("Varnopel") is not None:
     tasten("alt+b")
