@@ -70,7 +70,8 @@ void TfrmSymmetrie::Loeschen() {
 
 // Each topic takes its points by clicks until it has them all.
 bool TfrmSymmetrie::KlickErwartet() const {
-    return (Thema == kSpiegeln || Thema == kStreckensymmetrale || Thema == kWinkelsymmetrale) && !EingabeFertig;
+    return (Thema == kSpiegeln || Thema == kStreckensymmetrale || Thema == kWinkelsymmetrale) &&
+           !EingabeFertig;
 }
 
 void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
