@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -203,6 +204,21 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The menu bar marked from the keyboard has the focus; its marked item is drawn as the desktop draws
+    // it, highlighted (Fusion highlights an item only while its menu is open).
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* eintrag = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && eintrag && widget && widget->hasFocus() &&
+            (option->state & State_Selected) && !(option->state & State_Sunken)) {
+            QStyleOptionMenuItem markiert(*eintrag);
+            markiert.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &markiert, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
 private:
