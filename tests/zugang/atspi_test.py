@@ -209,6 +209,21 @@ if dreieck is not None:
     tasten("shift+Left")
     pruefe(pumpen(lambda: namensereignis(r"Punkt C, x \d+, y \d+")) is not None,
            "point C's new place on the circle is announced")
+    # Three vertices set with the cross, then the line-selection dialog read and confirmed by Return.
+    waehlen(dreieck, "alt+b", "p", "Punkte setzen")
+    pumpen(lambda: (lambda o: o if o is not None and o.name == "Zeichenfläche" else None)(fokus(dreieck)))
+    tasten("Return", *["shift+Right"] * 10, "Return", *["shift+Up"] * 8, "Return")
+    pumpen(lambda: (lambda o: o if o is not None and (o.name or "").startswith("Punkt A") else None)(
+        fokus(dreieck)))
+    waehlen(dreieck, "alt+b", "h", "Höhen")
+    dialog = fenster("Einstellungen")
+    pruefe(dialog is not None, "the line-selection dialog opened from the keyboard")
+    if dialog is not None:
+        baum = rollen_namen(dialog)
+        pruefe(("push button", "OK") in baum, f"the dialog's OK button: {baum}")
+        pruefe(any(r == "radio button" for r, _ in baum), "the dialog's choices are radio buttons")
+        tasten("Return")
+        pruefe(fenster("Dreieck") is not None, "Return confirms the dialog")
     waehlen(dreieck, "alt+f", "s", "Schliessen")
 
 if fenster("Varnopel") is not None:
