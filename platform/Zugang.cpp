@@ -130,6 +130,7 @@ QAccessibleInterface* Fabrik(const QString&, QObject* o) {
     if (auto* u = qobject_cast<UpDown*>(o)) return new UpDownZugang(u);
     if (auto* s = qobject_cast<StatusBar*>(o)) return new StatusBarZugang(s);
     if (auto* s = qobject_cast<Shape*>(o)) return new QAccessibleWidget(s, QAccessible::Graphic);
+    if (auto* i = qobject_cast<Image*>(o)) return new QAccessibleWidget(i, QAccessible::Graphic);
     if (auto* c = qobject_cast<ClientSurface*>(o)) return new FlaecheZugang(c);
     return nullptr;
 }

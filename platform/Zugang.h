@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader learns of the controls Qt cannot describe by itself: the up-down control as a
-// spin box with its position, the shape as a graphic, the status bar's panels as texts of their own,
-// and the instruction a window gives now, which is read out whenever it changes. The names themselves
-// are the windows' (`setAccessibleName`).
+// spin box with its position, the shape and the image as graphics, the status bar's panels as texts of
+// their own, and the instruction a window gives now, which is read out whenever it changes. The names
+// themselves are the windows' (`setAccessibleName`).
 #include <QString>
 
 class QWidget;

@@ -136,6 +136,7 @@ if start is None:
     sys.exit(1)
 befehle = {n for r, n in rollen_namen(start) if r == "menu item"}
 pruefe({"Winkel", "Symmetrie", "Dreieck", "Beenden"} <= befehle, f"start window's menu: {befehle}")
+pruefe(("image", "Varnopel") in rollen_namen(start), "the start window's title picture is named")
 
 # ---- angles: the vertical angles, a handle moved by the arrows -------------------------------------
 tasten("alt+w")
