@@ -177,10 +177,15 @@ public:
     EigenesDisplay& operator=(const EigenesDisplay&) = delete;
     // ":N", or empty where no X server could be started here.
     QString Name() const { return name_; }
+    // Ends the X server as a shutdown does, so that it leaves no lock of its display number behind for
+    // the servers of other tests.
     void Beenden() {
         if (server_.state() == QProcess::NotRunning) return;
-        server_.kill();
-        server_.waitForFinished();
+        server_.terminate();
+        if (!server_.waitForFinished(10000)) {
+            server_.kill();
+            server_.waitForFinished();
+        }
     }
     // True once a window with this caption is on the display, within 20 seconds.
     bool Fenster(const QString& titel) {
