@@ -3,6 +3,7 @@
 // The figure of a working window for the classroom: as an image at any resolution, on the clipboard for
 // a worksheet, and on paper, so that a teacher can take what the projector shows into other material.
 // The window itself draws and behaves as before; these only read its figure.
+#include <QByteArray>
 #include <QImage>
 
 class QPrinter;
@@ -23,6 +24,9 @@ void FigurKopieren(TArbeitsfenster& f);
 // Prints the figure on one page of an already set-up printer, as large as the printable area allows and
 // keeping its proportions. Returns false if the printer cannot be opened.
 bool FigurDrucken(TArbeitsfenster& f, QPrinter& drucker);
+
+// The same page as a PDF file: A4 landscape with margins of 10 mm. Empty if it cannot be made.
+QByteArray FigurPdf(TArbeitsfenster& f);
 
 // Asks with the system's print dialog where and how to print, then prints the figure; a cancelled dialog
 // prints nothing.

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the desktops the program runs on do differently. Each system has its own source file
-// (SystemLinux.cpp, SystemWindows.cpp); the build takes the one of the system it builds for.
+// What the systems the program runs on do differently. Each system has its own source file
+// (SystemLinux.cpp, SystemWindows.cpp, SystemWeb.cpp for the browser); the build takes the one of the
+// system it builds for.
+#include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QImage;
 
 namespace System {
 // Before the QApplication is made: the font library is set up to know no font but the program's own.
@@ -17,6 +22,9 @@ void DesktopSchriften();
 
 // The folder of Qt's own translations (qtbase_LANG.qm).
 QString QtUebersetzungen();
+// Before the QApplication is made: where the system's language is not the pupil's desktop's but a
+// visitor's (the browser's), Qt's own texts are German, as the program is.
+void SpracheEinrichten();
 
 // Before the QApplication is made: how the heap serves and returns large blocks.
 void SpeicherEinrichten();
@@ -27,4 +35,22 @@ void SpeicherZurueckgeben();
 // bottom exclusive); std::nullopt releases it. Returns false where the system has none, and the
 // confinement is then emulated alone.
 bool ZeigerEinsperren(const std::optional<QRect>& bereich);
+
+// Whether a modal window may wait in an event loop of its own while another one waits below it. A
+// browser tab holds one waiting loop at a time: there a working window is shown modally without one.
+bool VerschachtelteSchleifen();
+
+// Where the system has no printers of its own (the browser), a printed figure is handed to the pupil as
+// a PDF file, which the browser saves or prints: `pdf` makes it. Returns false where the system's print
+// dialog prints.
+bool PdfAnbieten(const std::function<QByteArray()>& pdf, const QString& dateiname);
+
+// Puts a figure on the system's own clipboard where Qt's clipboard is not it (the browser's): as PNG,
+// and as SVG beside it where `svg` is not empty and the system takes it. Returns false where Qt's
+// clipboard is the system's.
+bool BildKopieren(const QImage& bild, const QByteArray& svg = {});
+
+// The program has ended. A browser page stays when the program in it ends: it says so, with a way to
+// start again.
+void ProgrammBeendet();
 }  // namespace System

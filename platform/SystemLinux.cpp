@@ -42,4 +42,12 @@ void SpeicherZurueckgeben() { malloc_trim(0); }
 
 // X11 confines the pointer only to a window, and only while grabbing it.
 bool ZeigerEinsperren(const std::optional<QRect>&) { return false; }
+
+// The desktop's language is the pupil's.
+void SpracheEinrichten() {}
+
+bool VerschachtelteSchleifen() { return true; }
+bool PdfAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
+bool BildKopieren(const QImage&, const QByteArray&) { return false; }
+void ProgrammBeendet() {}
 }  // namespace System

@@ -56,4 +56,12 @@ bool ZeigerEinsperren(const std::optional<QRect>& bereich) {
                  nativ(bereich->top() + bereich->height(), o.y())};
     return ::ClipCursor(&r) != 0;
 }
+
+// The desktop's language is the pupil's.
+void SpracheEinrichten() {}
+
+bool VerschachtelteSchleifen() { return true; }
+bool PdfAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
+bool BildKopieren(const QImage&, const QByteArray&) { return false; }
+void ProgrammBeendet() {}
 }  // namespace System
