@@ -294,6 +294,9 @@ StatusBar::StatusBar(QWidget* parent, const QString& name, int panels) : QWidget
     setObjectName(name);
     panels_.resize(std::max(0, panels));
     setAutoFillBackground(false);
+    // The bar paints every pixel of itself: a new panel text repaints the bar alone, not the figure
+    // beneath it, whose paint may set the panels' texts again.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void StatusBar::SetPanelCount(int n) {

@@ -26,7 +26,7 @@ log() { echo "== $(date +%T) web: $*"; }
 
 # ---------------------------------------------------------------- packages
 pakete=(emscripten binaryen cmake ninja-build python3 perl qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-        dpkg-dev time brotli gzip zip fonts-liberation chromium util-linux libjpeg-dev libfontconfig-dev)
+        dpkg-dev time brotli gzip zip fonts-liberation chromium util-linux libjpeg-dev libfontconfig-dev imagemagick)
 pakete_installieren() {
     local fehlt=() p
     for p in "${pakete[@]}"; do
@@ -169,6 +169,48 @@ packen() {
     log "dist/web: $(du -sk "$d" | cut -f1) KiB; varnopel.wasm $(du -k "$d/varnopel.wasm" | cut -f1) KiB, brotli $(du -k "$d/varnopel.wasm.br" | cut -f1) KiB; $(du -k "$zip" | cut -f1) KiB zip"
 }
 
+# ---------------------------------------------------------------- the test in Chromium and the measurements
+# playwright-core from tools/web/package-lock.json, into the cache (it downloads no browser; the test
+# drives Debian's chromium).
+npm_bereit() {
+    local d
+    d=$CACHE/npm-$(cat tools/web/package.json tools/web/package-lock.json | sha256sum | cut -c1-12)
+    if [ ! -f "$d/fertig" ]; then
+        mkdir -p "$CACHE"
+        (flock 8
+         if [ ! -f "$d/fertig" ]; then
+             rm -rf "$d" && mkdir -p "$d"
+             cp tools/web/package.json tools/web/package-lock.json "$d/"
+             (cd "$d" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+             touch "$d/fertig"
+         fi) 8>"$CACHE/.npm-lock"
+    fi
+    export NODE_PATH=$d/node_modules
+}
+
+linux_treiber() {  # the Linux build's scenario driver, which draws the pictures the browser's are compared with
+    if [ ! -x build-test/tests/driver/varnopel-drive ]; then
+        cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_TESTS=ON >/dev/null
+        cmake --build build-test -j"$JOBS" --target varnopel-drive
+    fi
+}
+
+testen() {
+    [ -f dist/web/varnopel.wasm ] || { bauen; packen; }
+    linux_treiber
+    npm_bereit
+    log "the walk in headless Chromium (pictures and differences in $BUILD/test)"
+    local t0=$SECONDS
+    node tools/web/test.cjs dist/web build-test/tests/driver/varnopel-drive "$BUILD/test"
+    log "browser test took $((SECONDS - t0)) s"
+}
+
+messen() {
+    [ -f dist/web/varnopel.wasm ] || { bauen; packen; }
+    npm_bereit
+    node tools/web/messen.cjs dist/web "${VARNOPEL_WEB_LAEUFE:-5}" "${VARNOPEL_WEB_AKTIONEN:-10000}"
+}
+
 if [ "$STAGE" = vorhanden ]; then
     [ -f "$QTROOT/fertig" ] && exit 0
     echo "Qt for the browser is not in $QTROOT"
@@ -179,5 +221,8 @@ qt_bauen
 case $STAGE in
     qt) ;;
     build) bauen; packen ;;
+    test) testen ;;
+    messen) messen ;;
+    all) bauen; packen; testen ;;
     *) echo "web.sh: unknown stage $STAGE (qt, build, test, messen, all or vorhanden)" >&2; exit 2 ;;
 esac
