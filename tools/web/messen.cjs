@@ -20,11 +20,15 @@ function zeichnungenMerken() {
     for (const f of ["drawArrays", "drawElements"]) {
       const alt = k.prototype[f];
       k.prototype[f] = function (...a) {
-        window.__zeichnungen.push(performance.now());
+        // when, and in which animation frame (the number of frames begun before it)
+        window.__zeichnungen.push({ t: performance.now(), f: window.__bilder.length });
         return alt.apply(this, a);
       };
     }
   }
+  // the mouse's moves as the page receives them, before the program's handlers
+  window.__zuege = [];
+  for (const art of ["pointermove", "mousemove"]) window.addEventListener(art, e => e.type === "pointermove" && window.__zuege.push({ t: performance.now(), f: window.__bilder.length }), true);
   const rahmen = t => { window.__bilder.push(t); requestAnimationFrame(rahmen); };
   requestAnimationFrame(rahmen);
 }
@@ -54,9 +58,8 @@ async function ersterRahmen(kontext, url, warteAufProgramm) {
   await seite.waitForFunction(() => window.__zeichnungen.length > 0, null, { timeout: 60000, polling: 10 });
   if (warteAufProgramm) await seite.waitForTimeout(300);
   const t = await seite.evaluate(() => {
-    const z = window.__zeichnungen[0];
-    const b = window.__bilder.find(x => x >= z) || z;
-    return b;
+    const z = window.__zeichnungen[0].t;
+    return window.__bilder.find(x => x >= z) || z;
   });
   await seite.close();
   return t;
@@ -104,11 +107,8 @@ function zufall(saat) {
   const cdp = await kontext.newCDPSession(seite);
   const maus = (type, x, y, button = "left", clickCount = 1) =>
     cdp.send("Input.dispatchMouseEvent", { type, x, y, button, buttons: type === "mouseReleased" ? 0 : (button === "left" ? 1 : 2), clickCount });
-  const tasteDruecken = async (key, code, modifiers = 0) => {
-    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key, code, modifiers, windowsVirtualKeyCode: code.startsWith("Key") ? code.charCodeAt(3) : ({ ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, PageUp: 33, PageDown: 34, Enter: 13, Escape: 27 }[code] || 0) });
-    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key, code, modifiers });
-  };
-  const alt = (b) => tasteDruecken(b, "Key" + b.toUpperCase(), 1);
+  const tasteDruecken = key => seite.keyboard.press(key);
+  const alt = b => seite.keyboard.press("Alt+" + b);
   const speicher = () => seite.evaluate(() => window.varnopelSpeicher());
   const frame = () => seite.evaluate(() => new Promise(f => requestAnimationFrame(() => f())));
 
@@ -121,14 +121,14 @@ function zufall(saat) {
     const x = 120 + r() * 790, y = 140 + r() * 530;
     const wahl = r();
     if (!offen || wahl < 0.01) {
-      if (offen) { await alt("f"); await tasteDruecken("s", "KeyS"); }
+      if (offen) { await alt("f"); await tasteDruecken("s"); }
       offen = fenster[Math.floor(r() * 3)];
       await alt(offen);
     } else if (wahl < 0.06) {
       const m = menuesVon[offen][Math.floor(r() * menuesVon[offen].length)].split(" ");
-      if (m[0] === "ü") { await alt("f"); await tasteDruecken("ArrowRight", "ArrowRight"); await tasteDruecken("ArrowRight", "ArrowRight"); }
+      if (m[0] === "ü") { await alt("f"); await tasteDruecken("ArrowRight"); await tasteDruecken("ArrowRight"); }
       else await alt(m[0]);
-      if (m[1]) await tasteDruecken(m[1], /\d/.test(m[1]) ? "Digit" + m[1] : "Key" + m[1].toUpperCase());
+      if (m[1]) await tasteDruecken(m[1]);
     } else if (wahl < 0.5) {
       await maus("mousePressed", x, y); await maus("mouseReleased", x, y);
     } else if (wahl < 0.8) {
@@ -136,10 +136,10 @@ function zufall(saat) {
       for (let k = 1; k <= 4; k++) await maus("mouseMoved", x + k * (r() - 0.5) * 60, y + k * (r() - 0.5) * 60);
       await maus("mouseReleased", x, y);
     } else if (wahl < 0.85) {
-      await tasteDruecken("Enter", "Enter");  // a message box or the dialog closes
+      await tasteDruecken("Enter");  // a message box or the dialog closes
     } else {
       const k = ["ArrowRight", "ArrowLeft", "PageUp", "PageDown"][Math.floor(r() * 4)];
-      await tasteDruecken(k, k);
+      await tasteDruecken(k);
     }
     if (i % 50 === 49) await frame();
     if ((i + 1) % 1000 === 0) proben.push([i + 1, await speicher()]);
@@ -153,27 +153,35 @@ function zufall(saat) {
   await seite.waitForFunction(() => document.getElementById("laden").hidden, null, { timeout: 60000 });
   await seite.waitForTimeout(1500);
   await alt("d");
-  await frame();
+  await seite.waitForTimeout(300);
   await alt("t");  // the Thales circle: C is dragged along the arc
   await seite.waitForTimeout(300);
   const bilder = [];
-  // the handle of C lies on the arc; found from the figure as the driver shows it, relative to the window
-  const start = { x: 116 + 392, y: 129 + 76 };
-  await maus("mouseMoved", start.x, start.y);
-  await maus("mousePressed", start.x, start.y);
-  for (let k = 0; k < 100; k++) {
-    const winkel = Math.PI * (0.48 - k * 0.003);
-    const x = 116 + 391 + 225 * Math.cos(winkel), y = 129 + 270 - 225 * Math.sin(winkel);
-    const vorher = await seite.evaluate(() => ({ z: window.__zeichnungen.length, t: performance.now() }));
-    await maus("mouseMoved", x, y);
-    const nach = await seite.evaluate(() => new Promise(f => requestAnimationFrame(t1 => requestAnimationFrame(t2 =>
-      f({ z: window.__zeichnungen.slice(), t1, t2 })))));
-    const neue = nach.z.slice(vorher.z).filter(t => t >= vorher.t);
-    bilder.push({ imErsten: neue.length > 0 && neue[0] <= nach.t1 + 1, verzug: neue.length ? neue[0] - vorher.t : Infinity });
+  // C's handle lies on the arc over A-B, at 60 degrees from M (client 275, 270, radius 225)
+  const o = { x: 116, y: 129 }, M = { x: o.x + 275, y: o.y + 270 };
+  const start = { x: o.x + 388, y: o.y + 75 };
+  await seite.mouse.move(start.x, start.y);
+  await seite.mouse.down();
+  await frame();
+  for (let k = 1; k <= 100; k++) {
+    const winkel = Math.PI / 3 - k * 0.01;
+    const x = M.x + 225 * Math.cos(winkel), y = M.y - 225 * Math.sin(winkel);
+    const vorher = await seite.evaluate(() => ({ z: window.__zeichnungen.length, m: window.__zuege.length }));
+    await seite.mouse.move(x, y);
+    const nach = await seite.evaluate(() => new Promise(f => requestAnimationFrame(() => requestAnimationFrame(() =>
+      requestAnimationFrame(() => f({ z: window.__zeichnungen.slice(), m: window.__zuege.slice() }))))));
+    const zug = nach.m[vorher.m];
+    const neue = zug ? nach.z.slice(vorher.z).filter(d => d.t >= zug.t) : [];
+    // frames begun between the move's arrival and its first draw: 1 is the next frame
+    bilder.push({ rahmen: neue.length ? neue[0].f - zug.f : Infinity, verzug: neue.length ? neue[0].t - zug.t : Infinity });
   }
-  await maus("mouseReleased", start.x, start.y);
-  const imErsten = bilder.filter(b => b.imErsten).length;
-  console.log(`drag: ${imErsten} of ${bilder.length} moves repainted in the first animation frame after the move; ` +
+  await seite.mouse.up();
+  const imErsten = bilder.filter(b => b.rahmen <= 1).length;
+  const abstand = await seite.evaluate(() => { const b = window.__bilder.slice(-60); return (b[b.length - 1] - b[0]) / (b.length - 1); });
+  const verteilung = {};
+  for (const b of bilder) verteilung[b.rahmen] = (verteilung[b.rahmen] || 0) + 1;
+  console.log(`drag: ${imErsten} of ${bilder.length} moves drawn in the first animation frame after the move ` +
+    `(frames from the move to its draw: ${JSON.stringify(verteilung)}; a frame every ${abstand.toFixed(1)} ms); ` +
     `median ${median(bilder.map(b => b.verzug)).toFixed(1)} ms, worst ${Math.max(...bilder.map(b => b.verzug)).toFixed(1)} ms from the move to the draw`);
 
   await kontext.close();

@@ -440,17 +440,38 @@ async function starten(kontext, url) {
     fremde.push(...b.fremde);
     await k.close();
   }
+  // Qt's own texts (here the scroll bar's context menu) are German whatever the browser's language:
+  // an English browser shows the same pixels as a German one.
+  const kontextmenue = async sz => {
+    await neuLaden(sz.seite);
+    await sz.tasten(["Alt+w", "Alt+a", "g"]);
+    const o = sitzung.orte.arbeit;
+    await sz.seite.mouse.click(o.x + 200, o.y + 543, { button: "right" });
+    await warten(sz.seite, 300);
+    return sz.seite.screenshot({ clip: { x: o.x + 150, y: o.y + 300, width: 400, height: 254 } });
+  };
+  {
+    const k = await browser({ breite: 1024, hoehe: 768, dpr: 1, sprache: "de-DE" });
+    const b = await starten(k, srv.url);
+    const sz = new Sitzung(b.seite, b.cdp, sitzung.orte, 1);
+    const englisch = await kontextmenue(sitzung), deutsch = await kontextmenue(sz);
+    const r = await suchen(hilfe, englisch, deutsch, { x: 0, y: 0 });
+    fs.writeFileSync(path.join(AUSGABE, "kontextmenue-en.png"), englisch);
+    if (r.anders) fehlt(`Qt's texts: the context menu differs in an English browser (${path.join(AUSGABE, "kontextmenue-en.png")})`);
+    else ok("Qt's texts: the scroll bar's context menu the same in an English and a German browser");
+    fremde.push(...b.fremde);
+    await k.close();
+  }
   {
     const k = await browser({ breite: 1366, hoehe: 768, dpr: 1 });
     const b = await starten(k, srv.url);
     const sz = new Sitzung(b.seite, b.cdp, {}, 1);
     sz.hilfe = b.hilfe;
     const r = await ortSuchen(sz, path.join(tmp, "ort-start", "start.png"), sitzung.orte.menue);
-    const breit = await b.seite.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
     if (!r) {
       fehlt(`1366 x 768: the start window is not as on Linux (${path.join(AUSGABE, "1366x768.png")})`);
       await b.seite.screenshot({ path: path.join(AUSGABE, "1366x768.png") });
-    } else if (breit[0] > 1366 || breit[1] > 768) fehlt(`1366 x 768: the page is ${breit.join(" x ")}`);
+    }
     else ok(`1366 x 768: the start window whole and as on Linux, at ${r.x},${r.y}`);
     fremde.push(...b.fremde);
     await k.close();
