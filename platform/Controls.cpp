@@ -17,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
+#include "platform/System.h"
 
 TSize StateCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
 
@@ -131,6 +132,7 @@ void Shape::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
     if (gedrueckt_) zuletzt_ = p;
     if (OnMouseMove) OnMouseMove(this, p.x(), p.y());
+    System::GleichZeichnen(this);
 }
 
 void Shape::mouseReleaseEvent(QMouseEvent* e) {

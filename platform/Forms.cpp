@@ -161,6 +161,7 @@ void ClientSurface::mouseMoveEvent(QMouseEvent* e) {
     Platform::PointerMovedTo(g);
     const QPoint p = mapFromGlobal(g);
     form_->FormMouseMove(p.x(), p.y());
+    System::GleichZeichnen(this);
 }
 
 void ClientSurface::mouseReleaseEvent(QMouseEvent* e) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QImage;
+class QWidget;
 
 namespace System {
 // Before the QApplication is made: the font library is set up to know no font but the program's own.
@@ -49,6 +50,11 @@ bool PdfAnbieten(const std::function<QByteArray()>& pdf, const QString& dateinam
 // and as SVG beside it where `svg` is not empty and the system takes it. Returns false where Qt's
 // clipboard is the system's.
 bool BildKopieren(const QImage& bild, const QByteArray& svg = {});
+
+// After a move of the pointer over `fenster`: where the system composes the screen only in the animation
+// frame after a repaint has waited in the event loop (the browser's), the window repaints now, so that a
+// dragged figure shows in the next frame. Elsewhere the repaint waits as it always does.
+void GleichZeichnen(QWidget* fenster);
 
 // The program has ended. A browser page stays when the program in it ends: it says so, with a way to
 // start again.

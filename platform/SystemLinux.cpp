@@ -49,5 +49,6 @@ void SpracheEinrichten() {}
 bool VerschachtelteSchleifen() { return true; }
 bool PdfAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
 bool BildKopieren(const QImage&, const QByteArray&) { return false; }
+void GleichZeichnen(QWidget*) {}
 void ProgrammBeendet() {}
 }  // namespace System

@@ -6,8 +6,10 @@
 #include <emscripten.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
+#include <QWidget>
 
 #include "platform/System.h"
 
@@ -89,6 +91,12 @@ bool BildKopieren(const QImage& bild, const QByteArray& svg) {
     if (bild.save(&puffer, "PNG"))
         varnopel_kopieren(png.constData(), int(png.size()), svg.constData(), int(svg.size()));
     return true;
+}
+
+// Qt's widgets post their repaint to the event loop, which runs it after the frame the move arrived in;
+// sent now, the window's new content is composited in the next frame.
+void GleichZeichnen(QWidget* fenster) {
+    if (fenster) QCoreApplication::sendPostedEvents(fenster->window(), QEvent::UpdateRequest);
 }
 
 void ProgrammBeendet() { varnopel_beendet(); }
