@@ -37,14 +37,22 @@ void SpeicherZurueckgeben();
 // confinement is then emulated alone.
 bool ZeigerEinsperren(const std::optional<QRect>& bereich);
 
+// Whether the print service answers within `fristMs` milliseconds, or is plainly not there (nothing
+// listens): then asking it for its printers returns at once. A server that takes the connection but
+// does not answer (a hung school print server) would block every printer lookup for many minutes; the
+// question is asked in a thread of its own and left to run out there. While an earlier question to
+// the same server still waits, the answer is no at once.
+bool DruckdienstAntwortet(int fristMs);
+// Whether the system's print dialog can also print to a PDF file when no printer is set up.
+bool DruckdialogOhneDrucker();
 // Whether a modal window may wait in an event loop of its own while another one waits below it. A
 // browser tab holds one waiting loop at a time: there a working window is shown modally without one.
 bool VerschachtelteSchleifen();
 
-// Where the system has no printers of its own (the browser), a printed figure is handed to the pupil as
-// a PDF file, which the browser saves or prints: `pdf` makes it. Returns false where the system's print
-// dialog prints.
-bool PdfAnbieten(const std::function<QByteArray()>& pdf, const QString& dateiname);
+// Where the system has neither printers nor files of the pupil's own (the browser), a printed or saved
+// figure is handed to the pupil as a file named `dateiname` (.pdf, .svg or .png), which the browser saves
+// or, for a PDF, prints: `inhalt` makes it. Returns false where the system's print and file dialogs serve.
+bool DateiAnbieten(const std::function<QByteArray()>& inhalt, const QString& dateiname);
 
 // Puts a figure on the system's own clipboard where Qt's clipboard is not it (the browser's): as PNG,
 // and as SVG beside it where `svg` is not empty and the system takes it. Returns false where Qt's

@@ -76,13 +76,20 @@ bool ZeigerEinsperren(const std::optional<QRect>&) { return false; }
 
 bool VerschachtelteSchleifen() { return false; }
 
-bool PdfAnbieten(const std::function<QByteArray()>& pdf, const QString& dateiname) {
-    const QByteArray daten = pdf();
+bool DateiAnbieten(const std::function<QByteArray()>& inhalt, const QString& dateiname) {
+    const QByteArray daten = inhalt();
+    const QString endung = dateiname.section(QLatin1Char('.'), -1).toLower();
+    const char* art = endung == QLatin1String("svg")   ? "image/svg+xml"
+                      : endung == QLatin1String("png") ? "image/png"
+                                                       : "application/pdf";
     if (!daten.isEmpty())
-        varnopel_herunterladen(daten.constData(), int(daten.size()), dateiname.toUtf8().constData(),
-                               "application/pdf");
+        varnopel_herunterladen(daten.constData(), int(daten.size()), dateiname.toUtf8().constData(), art);
     return true;
 }
+
+// The page hands every printed figure to the browser as a PDF file: no print service is asked.
+bool DruckdienstAntwortet(int) { return false; }
+bool DruckdialogOhneDrucker() { return false; }
 
 bool BildKopieren(const QImage& bild, const QByteArray& svg) {
     QByteArray png;
