@@ -493,7 +493,6 @@ async function starten(kontext, url) {
     console.log(fehler ? `browser test: ${fehler} failures` : "browser test: all passed");
     process.exit(fehler ? 1 : 0);
   }
-  module.exports.ende = ende;
   await ende();
 })().catch(e => { console.log("FEHLER: " + (e.stack || e)); process.exit(1); });
 
