@@ -238,6 +238,9 @@ TEST(Sitzung, AbgebrocheneSitzungEineZeileUndStatus1) {
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("DISPLAY"), anzeige.Name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // No session bus of its own started for this display (nor the accessibility bus with it), which
+    // would go down with the display, beside the buses other tests run.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VARNOPEL_PROGRAMM));
