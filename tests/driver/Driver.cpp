@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Driver.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "XTest.h"
@@ -81,7 +83,7 @@ TForm* Aktiv() {
 // and the keys go through the X server's test extension, so that the server warps the pointer, sends
 // the crossing events and lets the window manager take part as with a pupil's mouse. Loaded at run
 // time, so that the driver needs no X headers and runs without X as before.
-class EchteEingabe {
+class EchteEingabe : public QAbstractNativeEventFilter {
 public:
     static EchteEingabe* Holen() {
         static EchteEingabe e;
@@ -128,13 +130,48 @@ private:
         if (!XTestLaden(x_)) return;
         anzeige_ = x_.oeffnen(nullptr);
         bereit_ = anzeige_ != nullptr;
+        if (!bereit_) return;
+        wurzel_ = x_.wurzel(anzeige_);
+        marke_ = x_.atom(anzeige_, "_VARNOPEL_DRIVER_MARK", 0);
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    // Hands the events to the server and lets Qt take what the server sends back: the events of one
-    // action arrive within a few milliseconds, also on a loaded machine.
+    ~EchteEingabe() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+    }
+    EchteEingabe(const EchteEingabe&) = delete;
+    EchteEingabe& operator=(const EchteEingabe&) = delete;
+
+    // Qt hears of every change of a property of the root window; the marker's change comes to Qt after
+    // every event the server made of the input sent before it.
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
+        if (art != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const unsigned char*>(nachricht);
+        constexpr unsigned char kEigenschaftGeaendert = 28;  // PropertyNotify
+        quint32 fenster = 0, atom = 0;
+        std::memcpy(&fenster, e + 4, 4);
+        std::memcpy(&atom, e + 8, 4);
+        if ((e[0] & 0x7F) == kEigenschaftGeaendert && fenster == wurzel_ && atom == marke_) ++gesehen_;
+        return false;
+    }
+
+    // Hands the events to the server and waits until Qt has taken every event the server made of
+    // them: a marker sent behind them has come back (a busy machine delays the events, never reorders
+    // them). Then a few milliseconds more for what Qt's own answers to them bring (a menu mapped, a
+    // pointer grab).
     void Senden() {
+        constexpr int kFormat32 = 32, kErsetzen = 0, kGanzzahl = 19;  // XA_INTEGER
+        const unsigned char wert[4] = {};
+        x_.fehlerbehandlung([](void*, void*) { return 0; });
+        x_.eigenschaft(anzeige_, wurzel_, marke_, kGanzzahl, kFormat32, kErsetzen, wert, 1);
+        const int erwartet = ++gesendet_;
         x_.sync(anzeige_, 0);
         QElapsedTimer t;
         t.start();
+        while (gesehen_ < erwartet && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (gesehen_ < erwartet) QThread::usleep(200);
+        }
+        t.restart();
         while (t.elapsed() < 15) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::usleep(500);
@@ -142,6 +179,10 @@ private:
     }
     bool bereit_ = false;
     void* anzeige_ = nullptr;
+    unsigned long wurzel_ = 0;
+    unsigned long marke_ = 0;
+    int gesendet_ = 0;
+    int gesehen_ = 0;
     XTestFunktionen x_;
 };
 

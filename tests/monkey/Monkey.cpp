@@ -114,6 +114,7 @@ public:
         warteschlange_.clear();
         knoepfe_ = {};
         finger_ = false;
+        nachDoppelklick_ = {};
         ablehnung_ = {};
     }
 
@@ -166,6 +167,19 @@ public:
                 finger_ = true;
             if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
         }
+        // A double click whose press opened a menu or a box: its release came inside that window's
+        // loop, but when the loop ends Qt still sends the double click with the buttons of the press,
+        // and counts that button held until the next press or release tells it otherwise (on a real
+        // display too; a move to where the pointer is already is no event).
+        static const QStringList kKnopfereignis = {QStringLiteral("click"), QStringLiteral("rclick"),
+                                                   QStringLiteral("dblclick"), QStringLiteral("press"),
+                                                   QStringLiteral("release")};
+        if (kKnopfereignis.contains(was)) nachDoppelklick_ = {};
+        if (was == QLatin1String("dblclick") && ablehnung_.first != zeile &&
+            (QApplication::activePopupWidget() || Platform::OpenMessageBox() || Druckdialog()))
+            nachDoppelklick_ = worte.contains(QLatin1String("right"))    ? Qt::RightButton
+                               : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
+                                                                         : Qt::LeftButton;
         // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
         // On a real display Qt may go on counting a button held that it never heard come up (released
         // while a message box it opened is open, or beside a menu that a click closed) until its next
@@ -173,7 +187,8 @@ public:
         static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons erwartet = knoepfe_ | (finger_ ? Qt::LeftButton : Qt::NoButton);
         const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
-        if (echt ? (erwartet & ~qt) != Qt::NoButton : qt != erwartet)
+        const Qt::MouseButtons qtOhneNachlauf = qt & ~(nachDoppelklick_ & ~erwartet);
+        if (echt ? (erwartet & ~qt) != Qt::NoButton : qtOhneNachlauf != erwartet)
             return QStringLiteral("the monkey holds %1, Qt believes %2 held")
                 .arg(Knoepfe(erwartet), Knoepfe(QGuiApplication::mouseButtons()));
         return waechter_.Pruefen(
@@ -506,6 +521,7 @@ private:
     std::deque<Geplant> warteschlange_;
     Qt::MouseButtons knoepfe_;
     bool finger_ = false;
+    Qt::MouseButtons nachDoppelklick_;  // a button Qt counts held after a double click, see Pruefen
     std::pair<int, QString> ablehnung_;
     Waechter waechter_;
 };
