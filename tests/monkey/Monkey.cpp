@@ -15,18 +15,27 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "Driver.h"
+#include "Wachhund.h"
 #include "Waechter.h"
 #include "app/StartU.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "platform/Sitzung.h"
 #include "triangles/EinstellungenU.h"
 
 namespace {
@@ -84,6 +93,38 @@ bool ErwarteteAblehnung(const QString& grund) {
            (qgetenv("VARNOPEL_ECHT") == "1" && grund == QLatin1String("the clipboard holds no image"));
 }
 
+// Kinds of actions that can be left out of the repertoire (--with, --without), each with whether it is
+// in by default.
+struct Art {
+    const char* name;
+    bool an;
+};
+Art kArten[] = {
+    {"menu-in-drag", false},  // a menu opened by its Alt key while a button is held
+    {"thumb", true},          // a scroll bar's thumb dragged
+    {"repeat", true},         // a key held until it repeats
+    {"modifier", true},       // Shift, Ctrl or Alt held with the mouse
+    {"print", true},          // printing to a PDF file from the print dialog
+    {"screen", true},         // the screen's size or resolution changed while the program runs
+};
+bool Mit(const char* name) {
+    for (const Art& a : kArten)
+        if (qstrcmp(a.name, name) == 0) return a.an;
+    return false;
+}
+bool ArtSetzen(const QString& liste, bool an) {
+    for (const QString& n : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool bekannt = false;
+        for (Art& a : kArten)
+            if (n == QLatin1String(a.name)) {
+                a.an = an;
+                bekannt = true;
+            }
+        if (!bekannt) return false;
+    }
+    return true;
+}
+
 QString Knoepfe(Qt::MouseButtons k) {
     QStringList l;
     if (k & Qt::LeftButton) l << QStringLiteral("left");
@@ -100,6 +141,7 @@ public:
     int gegeben = 0;                   // actions given to the driver, over all runs
     std::map<QString, int> abgelehnt;  // refused actions by reason, over all runs
     QString dateiFuerBild;             // where a copied picture is saved now and then
+    QString dateiFuerPdf;              // where the figure is printed to now and then
 
     // A line of a given script; blank and comment lines are left out, as the driver leaves them out.
     void Vorgeben(const QString& z) {
@@ -114,6 +156,7 @@ public:
         warteschlange_.clear();
         knoepfe_ = {};
         finger_ = false;
+        tasten_.clear();
         nachDoppelklick_ = {};
         ablehnung_ = {};
     }
@@ -166,6 +209,8 @@ public:
             if (aktion == QLatin1String("touch press") || aktion.startsWith(QLatin1String("touch press ")))
                 finger_ = true;
             if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
+            if (was == QLatin1String("keydown")) tasten_ << worte.value(1);
+            if (was == QLatin1String("keyup")) tasten_.removeAll(worte.value(1));
         }
         // A double click whose press opened a menu or a box: its release came inside that window's
         // loop, but when the loop ends Qt still sends the double click with the buttons of the press,
@@ -220,12 +265,16 @@ private:
                 const QPoint p = Punkt(AktivesFenster(), false);
                 return Neu(QStringLiteral("release %1 %2%3").arg(p.x()).arg(p.y()).arg(QLatin1String(name)));
             }
+        // and a modifier key too
+        if (!tasten_.isEmpty()) return Neu(QStringLiteral("keyup %1").arg(tasten_.first()));
         if (Platform::OpenMessageBox()) {
             if (z_.Prozent(85)) return Neu(QStringLiteral("msgbox ok"));
             if (z_.Prozent(50)) return Neu(QStringLiteral("dump"));
             return Neu(Klick());  // a click beside the box, which the window below never gets
         }
         if (Druckdialog()) {
+            if (Mit("print") && !dateiFuerPdf.isEmpty() && z_.Prozent(30))
+                return Neu(QStringLiteral("printdialog pdf %1").arg(dateiFuerPdf));
             if (z_.Prozent(50)) return Neu(QStringLiteral("printdialog cancel"));
             if (z_.Prozent(80)) return Neu(QStringLiteral("key Escape"));
             return Neu(QStringLiteral("dump"));
@@ -245,7 +294,8 @@ private:
 
     void Start() {
         static const char* const kFenster[] = {"Winkel", "Symmetrie", "Dreieck"};
-        const int w = z_.Zahl(0, 199);
+        const int w = z_.Zahl(0, 203);
+        if (w >= 200) return Mit("screen") ? Bildschirm() : Neu(Klick());
         if (w < 180) return Neu(QStringLiteral("open %1").arg(QLatin1String(kFenster[z_.Zahl(0, 2)])));
         // "Beenden" and the close box end the program; the monkey starts it again.
         if (w < 182) return Neu(QStringLiteral("menu Beenden"));
@@ -351,12 +401,13 @@ private:
 
     // The pupil stays a while in a window: closing it is rare, so that the topics get deep.
     void Arbeitsfenster(TForm* f) {
-        const int w = z_.Zahl(0, 239);
+        const int w = z_.Zahl(0, 279);
+        if (w >= 240) return Neues(f, w - 240);
         if (w < 46 || (w >= 194 && w < 198)) ZumMenue(f);
         if (w < 10) return Menue(f, false);
         if (w < 46) return Menue(f, true);
         if (w < 80) return Neu(Klick());
-        if (w < 120) return Zug(f);
+        if (w < 120) return Zug(f, false);
         if (w < 132) return Neu(Hin(Punkt(f, true)));
         if (w < 160) return Pfeile(f);
         if (w < 178) return Rollen(f);
@@ -368,6 +419,96 @@ private:
         if (w < 228) return Rad(f);
         if (w < 234) return Beruehren(f);
         Neu(QStringLiteral("dump"));
+    }
+
+    // What a pupil does between a press and its release and beside the figure: a scroll bar's thumb
+    // dragged, a key held until it repeats, a modifier held with the mouse, printing, the screen
+    // changed, a menu opened by its key during a drag.
+    void Neues(TForm* f, int w) {
+        if (w < 8 && Mit("thumb")) return Daumen(f);
+        if (w >= 8 && w < 15 && Mit("repeat")) return Dauertaste();
+        if (w >= 15 && w < 25 && Mit("modifier")) return MitUmschalttaste(f);
+        if (w >= 25 && w < 29 && Mit("print")) return Neu(QStringLiteral("key Ctrl+P"));
+        if (w >= 29 && w < 31 && Mit("screen")) return Bildschirm();
+        if (w >= 31 && Mit("menu-in-drag")) return Zug(f, true);
+        Neu(Klick());
+    }
+
+    // A press on the thumb, moves along the bar (now and then far beside it), the release.
+    void Daumen(TForm* f) {
+        const auto alle = Sichtbare<ScrollBar>(f);
+        if (alle.isEmpty()) return Neu(Klick());
+        ScrollBar* s = alle[z_.Zahl(0, int(alle.size()) - 1)];
+        QStyleOptionSlider o;
+        o.initFrom(s);
+        o.subControls = QStyle::SC_All;
+        o.orientation = s->orientation();
+        if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+        o.minimum = s->minimum();
+        o.maximum = s->maximum();
+        o.sliderPosition = s->sliderPosition();
+        o.sliderValue = s->value();
+        o.singleStep = s->singleStep();
+        o.pageStep = s->pageStep();
+        o.upsideDown = s->invertedAppearance();
+        const QRect daumen =
+            s->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, s);
+        const QPoint a = s->mapTo(f->Client(), daumen.center());
+        const bool waagrecht = o.orientation == Qt::Horizontal;
+        Neu(Hin(a));
+        Neu(QStringLiteral("press %1 %2").arg(a.x()).arg(a.y()));
+        QPoint p = a;
+        for (int i = z_.Zahl(1, 6); i > 0; --i) {
+            const int d = z_.Prozent(80) ? z_.Zahl(-150, 150) : z_.Zahl(-2000, 2000);
+            const int quer = z_.Prozent(80) ? z_.Zahl(-3, 3) : z_.Zahl(-200, 200);
+            p = waagrecht ? QPoint(p.x() + d, a.y() + quer) : QPoint(a.x() + quer, p.y() + d);
+            Neu(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
+        }
+        Neu(QStringLiteral("release %1 %2").arg(p.x()).arg(p.y()));
+    }
+
+    void Dauertaste() {
+        static const char* const kTasten[] = {"Right", "Left", "Up", "Down", "PgUp", "PgDown", "Tab"};
+        Neu(QStringLiteral("keyrepeat %1 %2")
+                .arg(QLatin1String(kTasten[z_.Zahl(0, 6)]))
+                .arg(z_.Prozent(80) ? z_.Zahl(2, 30) : z_.Zahl(100, 400)));
+    }
+
+    // Shift, Ctrl or Alt held while the pupil clicks or drags, let go before or after the button.
+    void MitUmschalttaste(TForm* f) {
+        static const char* const kTasten[] = {"Shift", "Ctrl", "Alt"};
+        const QString t = QLatin1String(kTasten[z_.Zahl(0, 2)]);
+        Neu(QStringLiteral("keydown %1").arg(t));
+        if (z_.Prozent(50)) {
+            Neu(Klick());
+        } else {
+            Zug(f, false);
+            // now and then let go while the button is still held
+            if (z_.Prozent(30) && warteschlange_.size() > 1)
+                warteschlange_.insert(warteschlange_.end() - 1, {QStringLiteral("keyup %1").arg(t), Lage()});
+        }
+        // The plan lets go of a key still held (its account says which).
+    }
+
+    // A beamer plugged in, a smaller or larger screen, another resolution.
+    void Bildschirm() {
+        static const char* const kGroessen[] = {"1280x1024", "1024x768", "800x600",
+                                                "640x480",   "960x540",  "1920x1080"};
+        static const int kDpi[] = {96, 96, 120, 144};
+        Neu(QStringLiteral("screen %1 %2")
+                .arg(QLatin1String(kGroessen[z_.Zahl(0, 5)]))
+                .arg(kDpi[z_.Zahl(0, 3)]));
+    }
+
+    // The underlined letter of one of the window's top-level menus, with Alt.
+    QString AltTaste(TForm* f) {
+        QList<QAction*> oben;
+        for (QAction* a : f->Menue()->actions())
+            if (a->isVisible() && a->text().contains(QLatin1Char('&'))) oben << a;
+        if (oben.isEmpty()) return QStringLiteral("key Escape");
+        const QString text = oben[z_.Zahl(0, int(oben.size()) - 1)]->text();
+        const int amp = int(text.indexOf(QLatin1Char('&')));
+        return QStringLiteral("key Alt+%1").arg(text.mid(amp + 1, 1).toUpper());
     }
 
     void Menue(TForm* f, bool mitEintrag) {
@@ -404,13 +545,7 @@ private:
             return;
         }
         // Alt and the underlined letter of a top-level menu.
-        QList<QAction*> oben;
-        for (QAction* a : f->Menue()->actions())
-            if (a->isVisible() && a->text().contains(QLatin1Char('&'))) oben << a;
-        if (oben.isEmpty()) return Neu(QStringLiteral("key Escape"));
-        const QString text = oben[z_.Zahl(0, int(oben.size()) - 1)]->text();
-        const int amp = int(text.indexOf(QLatin1Char('&')));
-        Neu(QStringLiteral("key Alt+%1").arg(text.mid(amp + 1, 1).toUpper()));
+        Neu(AltTaste(f));
     }
 
     void Rad(TForm* f) {
@@ -434,7 +569,8 @@ private:
         Neu(QStringLiteral("touch release %1 %2").arg(p.x()).arg(p.y()));
     }
 
-    void Zug(TForm* f) {
+    // A drag; with `menueTaste` a menu is opened by its key while the button is held.
+    void Zug(TForm* f, bool menueTaste) {
         const int art = z_.Zahl(0, 99);
         const QString knopf = art < 25   ? QStringLiteral(" right")
                               : art < 32 ? QStringLiteral(" middle")
@@ -458,7 +594,9 @@ private:
         }
         // Now and then the other hand is on the keyboard: a menu command or Alt+F4 while the button
         // is still held.
-        if (z_.Prozent(4)) {
+        if (menueTaste) {
+            Neu(AltTaste(f));
+        } else if (z_.Prozent(4)) {
             const int k = z_.Zahl(0, 3);
             if (k == 0) Menue(f, true);
             if (k == 1) Neu(QStringLiteral("close"));
@@ -521,6 +659,7 @@ private:
     std::deque<Geplant> warteschlange_;
     Qt::MouseButtons knoepfe_;
     bool finger_ = false;
+    QStringList tasten_;                // the modifier keys held
     Qt::MouseButtons nachDoppelklick_;  // a button Qt counts held after a double click, see Pruefen
     std::pair<int, QString> ablehnung_;
     Waechter waechter_;
@@ -530,14 +669,18 @@ private:
 int main(int argc, char** argv) {
     HarmloseMeldungenAusblenden();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     Fonts::Registrieren();
+    // The system's language, as the program takes it (--locale another one).
+    Platform::QtUebersetzungLaden();
     std::uint64_t seed = 1;
     int aktionen = 1000;
     bool zeigen = false;
     int breite = 0, hoehe = 0, dpi = 0;
+    int wachhund = 30;      // seconds an action may take
+    bool speicher = false;  // the memory check over the run
+    QString fehler;         // a fault put in on purpose, to see a check fail
     // --script FILE checks a given script (a failing seed's, while it is being cut down) instead.
     QStringList skript;
     bool mitSkript = false;
@@ -564,11 +707,35 @@ int main(int argc, char** argv) {
             aktionen = 0;
         } else if (args[i] == QLatin1String("--print")) {
             zeigen = true;
+        } else if (args[i] == QLatin1String("--watchdog") && i + 1 < args.size()) {
+            wachhund = args[++i].toInt();
+        } else if (args[i] == QLatin1String("--hung-print-server")) {
+            const QString server = HaengenderDruckserver();
+            if (server.isEmpty()) {
+                std::fputs("varnopel-monkey: cannot listen on 127.0.0.1\n", stderr);
+                return 64;
+            }
+            qputenv("CUPS_SERVER", server.toLatin1());
+        } else if (args[i] == QLatin1String("--locale") && i + 1 < args.size()) {
+            QLocale::setDefault(QLocale(args[++i]));
+            Platform::QtUebersetzungLaden();
+        } else if ((args[i] == QLatin1String("--with") || args[i] == QLatin1String("--without")) &&
+                   i + 1 < args.size() && ArtSetzen(args[i + 1], args[i] == QLatin1String("--with"))) {
+            ++i;
+        } else if (args[i] == QLatin1String("--memory-check")) {
+            speicher = true;
+        } else if (args[i] == QLatin1String("--fault") && i + 1 < args.size() &&
+                   (args[i + 1] == QLatin1String("hang") || args[i + 1] == QLatin1String("leak"))) {
+            fehler = args[++i];
         } else {
-            std::fputs(
-                "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
-                "[--script FILE]\n",
-                stderr);
+            QString arten;
+            for (const Art& a : kArten) arten += QStringLiteral(" %1%2").arg(a.name, a.an ? "" : "(off)");
+            std::fprintf(stderr,
+                         "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
+                         "[--script FILE] [--watchdog SECONDS] [--hung-print-server] [--locale NAME] "
+                         "[--with KINDS] [--without KINDS] [--memory-check] [--fault hang|leak]\n"
+                         "kinds:%s\n",
+                         arten.toUtf8().constData());
             return 64;
         }
     }
@@ -578,9 +745,16 @@ int main(int argc, char** argv) {
     const int gewollt = affe.Rest();
     affe.dateiFuerBild =
         QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.png").arg(app.applicationPid()));
+    affe.dateiFuerPdf =
+        QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.pdf").arg(app.applicationPid()));
+    Wachhund hund;
+    hund.Starten(wachhund,
+                 QStringLiteral("# varnopel-monkey --seed %1 --actions %2").arg(seed).arg(aktionen));
+    Speicherkurve kurve(gewollt);
     DriverOptionen o;
     o.weitereAktion = [&] {
         QString z = affe.Weitere();
+        if (!z.isEmpty()) hund.Aktion(z);
         if (zeigen && !z.isEmpty()) {
             std::fputs(z.toUtf8().constData(), stdout);
             std::fputc('\n', stdout);
@@ -588,7 +762,15 @@ int main(int argc, char** argv) {
         }
         return z;
     };
-    o.nachJederAktion = [&](int zeile) { return affe.Pruefen(zeile); };
+    o.nachJederAktion = [&](int zeile) {
+        hund.Lebt();
+        // --fault: a program that hangs in an action, one that keeps what it took
+        if (fehler == QLatin1String("hang") && affe.gegeben == 20)
+            for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (fehler == QLatin1String("leak")) Festhalten(8192);
+        if (speicher) kurve.Messen(affe.gegeben);
+        return affe.Pruefen(zeile);
+    };
     o.beiFehler = [&](int zeile, const QString& grund) { affe.Abgelehnt(zeile, grund); };
     // A pupil's "Beenden" or the start window's close box ends the program; a new run starts it again
     // and goes on with the actions left. A run that ends otherwise before its count is a failure.
@@ -596,11 +778,13 @@ int main(int argc, char** argv) {
     DriverErgebnis e;
     for (;;) {
         affe.NeuerLauf();
+        hund.NeuerLauf();
         e = SzenarioAusfuehren(QString(), o);
         if (!e.verletzung.isEmpty() || !e.programmBeendet || affe.Rest() <= 0 || mitSkript) break;
         ++neustarts;
     }
     QFile::remove(affe.dateiFuerBild);
+    QFile::remove(affe.dateiFuerPdf);
     int abgelehnt = 0;
     QString gruende;
     for (const auto& [grund, n] : affe.abgelehnt) {
@@ -616,6 +800,14 @@ int main(int argc, char** argv) {
                                 .arg(neustarts);
     if (e.verletzung.isEmpty() && affe.gegeben < gewollt)
         e.verletzung = QStringLiteral("the run ended after %1 of %2 actions").arg(affe.gegeben).arg(gewollt);
+    if (speicher) {
+        std::printf("%s\n", kurve.Bericht().toUtf8().constData());
+        if (e.verletzung.isEmpty()) {
+            e.verletzung = kurve.Verletzung();
+            // the whole run is the scenario of a growth
+            if (!e.verletzung.isEmpty()) e.verletzungZeile = int(affe.skript.size());
+        }
+    }
     if (e.verletzung.isEmpty()) {
         std::printf("%s, every check held\n", bericht.toUtf8().constData());
         return 0;
