@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <functional>
 
 #include "XTest.h"
@@ -410,7 +411,7 @@ private:
     void Pruefen() {
         if (!optionen_.nachJederAktion || beendet_ || geprueft_ >= naechste_) return;
         geprueft_ = naechste_;
-        const int zeile = aktionen_[naechste_ - 1].zeile;
+        const int zeile = aktionen_[naechste_ - 1 - weg_].zeile;
         const QString v = optionen_.nachJederAktion(zeile);
         if (v.isEmpty()) return;
         ergebnis_.verletzung = v;
@@ -449,16 +450,22 @@ private:
             Pruefen();
             if (beendet_) return;
         }
-        while (naechste_ >= int(aktionen_.size()) && optionen_.weitereAktion) {
+        while (naechste_ >= weg_ + int(aktionen_.size()) && optionen_.weitereAktion) {
             const QString z = optionen_.weitereAktion();
             if (z.trimmed().isEmpty()) break;
             Zeile(++letzteZeile_, z);
         }
-        if (naechste_ >= int(aktionen_.size())) {
+        if (naechste_ >= weg_ + int(aktionen_.size())) {
             Beenden();
             return;
         }
-        const Aktion a = aktionen_[naechste_++];
+        const Aktion a = aktionen_[naechste_++ - weg_];
+        // What ran before is needed no more (the check looks at the action that ran last): a long run
+        // keeps no record of its actions here.
+        while (weg_ < naechste_ - 1) {
+            aktionen_.pop_front();
+            ++weg_;
+        }
         pumpe_.start(0);
         Ereignisse();
         const bool liefSchon = aktionLaeuft_;
@@ -1055,11 +1062,16 @@ private:
             out << QStringLiteral("messagebox ") + Zitat(box->text());
         out << rec.Protokoll();
         out << QStringLiteral("end");
-        ergebnis_.ausgabe += out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const QString text = out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (optionen_.ausgabe)
+            optionen_.ausgabe(text);
+        else
+            ergebnis_.ausgabe += text;
     }
 
     DriverOptionen optionen_;
-    std::vector<Aktion> aktionen_;
+    std::deque<Aktion> aktionen_;
+    int weg_ = 0;  // actions dropped from the front of aktionen_
     int naechste_ = 0;
     int geprueft_ = 0;
     int letzteZeile_ = 0;

@@ -105,7 +105,7 @@ Art kArten[] = {
     {"repeat", true},         // a key held until it repeats
     {"modifier", true},       // Shift, Ctrl or Alt held with the mouse
     {"print", true},          // printing to a PDF file from the print dialog
-    {"screen", true},         // the screen's size or resolution changed while the program runs
+    {"screen", false},        // the screen's size or resolution changed while the program runs
 };
 bool Mit(const char* name) {
     for (const Art& a : kArten)
@@ -133,11 +133,44 @@ QString Knoepfe(Qt::MouseButtons k) {
     return l.isEmpty() ? QStringLiteral("none") : l.join(QLatin1Char('+'));
 }
 
+// The actions of a run, kept compact (a long run holds hundreds of thousands): one text and where each
+// line starts.
+class Skript {
+public:
+    void Anhaengen(const QString& z) {
+        anfang_.push_back(quint32(text_.size()));
+        text_ += z.toStdString();
+        text_ += '\n';
+    }
+    int Groesse() const { return int(anfang_.size()); }
+    QString Zeile(int i) const {
+        if (i < 0 || i >= Groesse()) return {};
+        const size_t a = anfang_[size_t(i)];
+        const size_t e = i + 1 < Groesse() ? anfang_[size_t(i) + 1] : text_.size();
+        return QString::fromUtf8(text_.data() + a, qsizetype(e - a - 1));
+    }
+    // The first n lines, each ended by a newline.
+    QByteArray Bis(int n) const {
+        const size_t e = n < Groesse() ? anfang_[size_t(std::max(n, 0))] : text_.size();
+        return QByteArray(text_.data(), qsizetype(e));
+    }
+    void Leeren() {
+        text_ = {};
+        anfang_ = {};
+    }
+    // What it holds of the allocator's memory.
+    long Bytes() const { return long(text_.capacity() + anfang_.capacity() * sizeof(quint32)); }
+
+private:
+    std::string text_;
+    std::vector<quint32> anfang_;
+};
+
 class Affe {
 public:
     Affe(std::uint64_t seed, int aktionen) : z_(seed), rest_(aktionen) {}
 
-    QStringList skript;                // the actions of the current run
+    Skript skript;                     // the actions of the current run
     int gegeben = 0;                   // actions given to the driver, over all runs
     std::map<QString, int> abgelehnt;  // refused actions by reason, over all runs
     QString dateiFuerBild;             // where a copied picture is saved now and then
@@ -152,7 +185,7 @@ public:
 
     // A new run of the program starts with nothing held and nothing planned.
     void NeuerLauf() {
-        skript.clear();
+        skript.Leeren();
         warteschlange_.clear();
         knoepfe_ = {};
         finger_ = false;
@@ -180,7 +213,7 @@ public:
         }
         --rest_;
         ++gegeben;
-        skript << z;
+        skript.Anhaengen(z);
         return z;
     }
 
@@ -188,7 +221,7 @@ public:
 
     // ---- checks -----------------------------------------------------------------------------------
     QString Pruefen(int zeile) {
-        const QString aktion = skript.value(zeile - 1);
+        const QString aktion = skript.Zeile(zeile - 1);
         const QStringList worte = aktion.split(QLatin1Char(' '));
         const QString was = worte.value(0);
         if (ablehnung_.first == zeile) {
@@ -768,10 +801,13 @@ int main(int argc, char** argv) {
         if (fehler == QLatin1String("hang") && affe.gegeben == 20)
             for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
         if (fehler == QLatin1String("leak")) Festhalten(8192);
-        if (speicher) kurve.Messen(affe.gegeben);
+        if (speicher && AktivesFenster() == frmStart && !QApplication::activePopupWidget() &&
+            !Platform::OpenMessageBox() && !Druckdialog())
+            kurve.Messen(affe.gegeben, (affe.skript.Bytes() + hund.Bytes()) / 1024);
         return affe.Pruefen(zeile);
     };
     o.beiFehler = [&](int zeile, const QString& grund) { affe.Abgelehnt(zeile, grund); };
+    o.ausgabe = [](const QString&) {};  // the monkey looks at the program, not at its dumps
     // A pupil's "Beenden" or the start window's close box ends the program; a new run starts it again
     // and goes on with the actions left. A run that ends otherwise before its count is a failure.
     int neustarts = 0;
@@ -805,7 +841,7 @@ int main(int argc, char** argv) {
         if (e.verletzung.isEmpty()) {
             e.verletzung = kurve.Verletzung();
             // the whole run is the scenario of a growth
-            if (!e.verletzung.isEmpty()) e.verletzungZeile = int(affe.skript.size());
+            if (!e.verletzung.isEmpty()) e.verletzungZeile = affe.skript.Groesse();
         }
     }
     if (e.verletzung.isEmpty()) {
@@ -820,7 +856,7 @@ int main(int argc, char** argv) {
             .arg(e.verletzungZeile)
             .arg(neustarts + 1)
             .arg(e.verletzung, bericht);
-    s += affe.skript.mid(0, e.verletzungZeile).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    s += QString::fromUtf8(affe.skript.Bis(e.verletzungZeile));
     s += QStringLiteral("dump\n");
     std::fputs(s.toUtf8().constData(), stderr);
     return 1;

@@ -2,6 +2,7 @@
 #include "Wachhund.h"
 
 #include <QFile>
+#include <QPixmapCache>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,11 @@ void Wachhund::Aktion(const QString& zeile) {
 }
 
 void Wachhund::Lebt() { zuletzt_ = Jetzt(); }
+
+long Wachhund::Bytes() {
+    const std::lock_guard<std::mutex> g(sperre_);
+    return long(skript_.capacity());
+}
 
 void Wachhund::Wachen() {
     while (!ende_) {
@@ -120,24 +126,28 @@ void SpeicherZurueckgeben() {
 Speicherkurve::Speicherkurve(int aktionen)
     : schritt_(std::max(200, aktionen / 100)), aufwaermen_(aktionen / 4) {}
 
-void Speicherkurve::Messen(int aktion) {
-    if (aktion % schritt_ != 0 || aktion < aufwaermen_) return;
-    punkte_.push_back({aktion, BelegtKB(), ResidentKB()});
+void Speicherkurve::Messen(int aktion, long eigenKB) {
+    if (aktion < aufwaermen_ || (!punkte_.empty() && aktion < punkte_.back().aktion + schritt_)) return;
+    // Qt's pixmap cache keeps the styles' drawings of controls up to its limit (10 MB): it fills over a
+    // long run, more quickly on a scaled screen, and then stays; emptied before each measurement it
+    // hides no growth of the program's own.
+    QPixmapCache::clear();
+    punkte_.push_back({aktion, BelegtKB() - eigenKB, ResidentKB()});
 }
 
+// The rise of the high-water mark: the largest value of the second half of the measurements against the
+// largest of the first, per 10,000 actions between the halves' middles. Each new run of the program
+// starts lower and climbs back within a few hundred actions while its windows and dialogs fill; only a
+// mark that goes on rising from run to run is growth.
 double Speicherkurve::Steigung(long Punkt::*wert) const {
-    if (punkte_.size() < 3) return 0;
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    const double n = double(punkte_.size());
-    for (const Punkt& p : punkte_) {
-        const double x = p.aktion / 10000.0, y = double(p.*wert);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-    }
-    const double nenner = n * sxx - sx * sx;
-    return nenner > 0 ? (n * sxy - sx * sy) / nenner : 0;
+    const size_t n = punkte_.size();
+    if (n < 4) return 0;
+    long vorn = 0, hinten = 0;
+    for (size_t i = 0; i < n; ++i)
+        (i < n / 2 ? vorn : hinten) = std::max(i < n / 2 ? vorn : hinten, punkte_[i].*wert);
+    const double abstand =
+        (punkte_[n - 1].aktion + punkte_[n / 2].aktion - punkte_[n / 2 - 1].aktion - punkte_[0].aktion) / 2.0;
+    return abstand > 0 ? (hinten - vorn) * 10000.0 / abstand : 0;
 }
 
 QString Speicherkurve::Bericht() {
@@ -163,7 +173,7 @@ QString Speicherkurve::Bericht() {
 QString Speicherkurve::Verletzung() const {
     // Without the allocator's figures (under AddressSanitizer, whose allocator glibc does not see)
     // nothing is judged.
-    if (punkte_.size() < 3 || punkte_.back().belegt == 0) return {};
+    if (punkte_.size() < 4 || punkte_.back().belegt == 0) return {};
     const double s = Steigung(&Punkt::belegt);
     if (s <= kGrenzeKB) return {};
     return QStringLiteral("the memory in use grew by %1 KB per 10,000 actions after the warm-up (at most %2)")

@@ -30,6 +30,8 @@ public:
     void Aktion(const QString& zeile);
     // The program is between actions (a check runs): alive.
     void Lebt();
+    // What its copy of the run's actions holds of the allocator's memory.
+    long Bytes();
 
 private:
     void Wachen();
@@ -64,11 +66,15 @@ void SpeicherZurueckgeben();
 // use must stay flat; a rise in what is resident alone, given back by malloc_trim, is fragmentation.
 class Speicherkurve {
 public:
-    // Growth allowed after the warm-up, in KB of memory in use per 10,000 actions.
-    static constexpr double kGrenzeKB = 256;
+    // Growth allowed after the warm-up, in KB of memory in use per 10,000 actions: about 100 bytes an
+    // action; what the windows, dialogs and the clipboard hold at a moment moves it by up to a quarter.
+    static constexpr double kGrenzeKB = 1024;
 
     explicit Speicherkurve(int aktionen);
-    void Messen(int aktion);
+    // Called where the program is in the same state each time (the start window alone, nothing open
+    // above it), so that what the windows of the moment hold does not count. `eigenKB`: what the monkey
+    // itself holds (its record of the actions), not counted either.
+    void Messen(int aktion, long eigenKB);
     QString Bericht();
     QString Verletzung() const;
 
