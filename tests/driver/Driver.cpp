@@ -435,8 +435,11 @@ private:
         }
         if (beendet_) return;
         Loslassen();
+        // The events of the last action are done before the next one, with a check or without.
+        Ereignisse(true);
         // A working window closed from inside one of its own events (a menu chosen with the keys) ends
-        // its modal loop only when that event is done; until the start window is back, the pupil sees no
+        // its modal loop only when that event is done, and one the window manager closes (Alt+F4 on a
+        // real display) a moment after the keys; until the start window is back, the pupil sees no
         // window to act on.
         if (frmStart && !frmStart->isVisible() && Aktiv() == frmStart && zwischen_ < 1000) {
             ++zwischen_;
@@ -444,8 +447,6 @@ private:
             return;
         }
         zwischen_ = 0;
-        // The events of the last action are done before the next one, with a check or without.
-        Ereignisse(true);
         if (optionen_.nachJederAktion) {
             Pruefen();
             if (beendet_) return;
@@ -661,13 +662,12 @@ private:
         const bool runter = a.worte.value(0) == QLatin1String("keydown");
         if (runter == bool(tasten_ & t->second))
             return Nicht(a, QStringLiteral("the key is %1").arg(runter ? "held" : "up"));
-        if (runter) tasten_ |= t->second;
+        const Qt::KeyboardModifiers vorher = tasten_;
+        tasten_ = runter ? tasten_ | t->second : tasten_ & ~t->second;
         if (EchteEingabe* x = EchteEingabe::Holen(); x && x->Halten(XTasten(QKeySequence(t->first)), runter))
             return true;
         // Qt's own key events for a modifier: its press does not carry it yet, its release still does.
-        QTest::simulateEvent(Tastenziel(), runter, t->first, runter ? tasten_ & ~t->second : tasten_, {},
-                             false);
-        if (!runter) tasten_ &= ~t->second;
+        QTest::simulateEvent(Tastenziel(), runter, t->first, vorher, {}, false);
         return true;
     }
 
