@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -606,8 +607,10 @@ private:
     // `printdialog pdf FILE`: the dialog's last printer, printing to a PDF file, with that file name,
     // and "Drucken". An old file of that name goes first, so that no question of overwriting it comes.
     bool InPdfDrucken(const Aktion& a, QDialog* d) {
-        const QString datei = a.worte.mid(2).join(QLatin1Char(' '));
-        if (datei.isEmpty()) return Nicht(a, QStringLiteral("file name expected"));
+        const QString angegeben = a.worte.mid(2).join(QLatin1Char(' '));
+        if (angegeben.isEmpty()) return Nicht(a, QStringLiteral("file name expected"));
+        // relative to the working folder, as `png` and `clipboard` are (the dialog would take the home)
+        const QString datei = QFileInfo(angegeben).absoluteFilePath();
         auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
         auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
         if (!drucker || !name || drucker->count() == 0) return Nicht(a, QStringLiteral("no PDF printer"));

@@ -262,6 +262,7 @@ public:
         // On a real display Qt may go on counting a button held that it never heard come up (released
         // while a message box it opened is open, or beside a menu that a click closed) until its next
         // event; only a button the monkey holds and Qt does not is wrong there.
+        if (QString v = Gedruckt(was, worte, zeile); !v.isEmpty()) return v;
         static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons erwartet = knoepfe_ | (finger_ ? Qt::LeftButton : Qt::NoButton);
         const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
@@ -272,6 +273,23 @@ public:
         return waechter_.Pruefen(
             AktivesFenster(), was == QLatin1String("touch") ? QStringLiteral("touch ") + worte.value(1) : was,
             erwartet != Qt::NoButton);
+    }
+
+    // A print to a PDF file leaves the whole file, or says in a message box why it could not.
+    QString Gedruckt(const QString& was, const QStringList& worte, int zeile) const {
+        if (was != QLatin1String("printdialog") || worte.value(1) != QLatin1String("pdf") ||
+            ablehnung_.first == zeile || Platform::OpenMessageBox())
+            return {};
+        const QString name = worte.mid(2).join(QLatin1Char(' '));
+        QFile datei(name);
+        if (!datei.open(QIODevice::ReadOnly))
+            return QStringLiteral("the print left no %1 and said nothing").arg(name);
+        const QByteArray ende =
+            datei.size() > 64 ? (datei.seek(datei.size() - 64), datei.read(64)) : datei.readAll();
+        if (!ende.trimmed().endsWith("%%EOF"))
+            return QStringLiteral("the printed %1 is cut off (no %%EOF at its end) and nothing was said")
+                .arg(name);
+        return {};
     }
 
 private:
@@ -758,7 +776,8 @@ int main(int argc, char** argv) {
         } else if (args[i] == QLatin1String("--memory-check")) {
             speicher = true;
         } else if (args[i] == QLatin1String("--fault") && i + 1 < args.size() &&
-                   (args[i + 1] == QLatin1String("hang") || args[i + 1] == QLatin1String("leak"))) {
+                   (args[i + 1] == QLatin1String("hang") || args[i + 1] == QLatin1String("leak") ||
+                    args[i + 1] == QLatin1String("pdf"))) {
             fehler = args[++i];
         } else {
             QString arten;
@@ -766,7 +785,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
                          "[--script FILE] [--watchdog SECONDS] [--hung-print-server] [--locale NAME] "
-                         "[--with KINDS] [--without KINDS] [--memory-check] [--fault hang|leak]\n"
+                         "[--with KINDS] [--without KINDS] [--memory-check] [--fault hang|leak|pdf]\n"
                          "kinds:%s\n",
                          arten.toUtf8().constData());
             return 64;
@@ -801,6 +820,12 @@ int main(int argc, char** argv) {
         if (fehler == QLatin1String("hang") && affe.gegeben == 20)
             for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
         if (fehler == QLatin1String("leak")) Festhalten(8192);
+        // a print that stops half way and says nothing
+        if (fehler == QLatin1String("pdf") &&
+            affe.skript.Zeile(zeile - 1).startsWith(QLatin1String("printdialog pdf "))) {
+            QFile datei(affe.skript.Zeile(zeile - 1).mid(16));
+            if (datei.open(QIODevice::ReadWrite)) datei.resize(datei.size() / 2);
+        }
         if (speicher && AktivesFenster() == frmStart && !QApplication::activePopupWidget() &&
             !Platform::OpenMessageBox() && !Druckdialog())
             kurve.Messen(affe.gegeben, (affe.skript.Bytes() + hund.Bytes()) / 1024);
