@@ -132,7 +132,9 @@ void Speicherkurve::Messen(int aktion, long eigenKB) {
     // long run, more quickly on a scaled screen, and then stays; emptied before each measurement it
     // hides no growth of the program's own.
     QPixmapCache::clear();
-    punkte_.push_back({aktion, BelegtKB() - eigenKB, ResidentKB()});
+    const long belegt = BelegtKB();
+    if (belegt == 0) ohneZahlen_ = true;
+    punkte_.push_back({aktion, belegt - eigenKB, ResidentKB()});
 }
 
 // The rise of the high-water mark: the largest value of the second half of the measurements against the
@@ -152,6 +154,9 @@ double Speicherkurve::Steigung(long Punkt::*wert) const {
 
 QString Speicherkurve::Bericht() {
     if (punkte_.empty()) return QStringLiteral("memory: too few actions to measure");
+    if (ohneZahlen_)
+        return QStringLiteral(
+            "memory: the allocator gives no figures here (AddressSanitizer's own), not judged");
     SpeicherZurueckgeben();
     residentGetrimmt_ = ResidentKB();
     const Punkt& a = punkte_.front();
@@ -173,7 +178,7 @@ QString Speicherkurve::Bericht() {
 QString Speicherkurve::Verletzung() const {
     // Without the allocator's figures (under AddressSanitizer, whose allocator glibc does not see)
     // nothing is judged.
-    if (punkte_.size() < 4 || punkte_.back().belegt == 0) return {};
+    if (punkte_.size() < 4 || ohneZahlen_) return {};
     const double s = Steigung(&Punkt::belegt);
     if (s <= kGrenzeKB) return {};
     return QStringLiteral("the memory in use grew by %1 KB per 10,000 actions after the warm-up (at most %2)")

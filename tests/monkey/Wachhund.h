@@ -87,6 +87,7 @@ private:
     int schritt_, aufwaermen_;
     std::vector<Punkt> punkte_;
     long residentGetrimmt_ = 0;
+    bool ohneZahlen_ = false;  // mallinfo2 says nothing (under AddressSanitizer)
 };
 
 // Keeps `bytes` for the rest of the process: the fault the memory check must find.
