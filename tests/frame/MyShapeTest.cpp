@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/MyShape.h"
+#include "platform/Services.h"
 
 namespace {
 // A window with one handle at (40, 40); the pointer is moved over the window with real mouse events.
@@ -43,6 +44,22 @@ TEST_F(Punktgriff, UeberquerenMeldetEintretenUndVerlassenEinmalMitSichAlsAbsende
     ASSERT_EQ(ereignisse_.size(), 2u);
     EXPECT_EQ(ereignisse_[0], std::make_pair('E', static_cast<Shape*>(griff_)));
     EXPECT_EQ(ereignisse_[1], std::make_pair('L', static_cast<Shape*>(griff_)));
+}
+
+// The program moves a handle away from the resting pointer and back under it (an up-down moves the
+// point): it hears the pointer leave and enter again, and the pointer moving on over it tells it
+// nothing new until it leaves.
+TEST_F(Punktgriff, GriffUnterDenRuhendenZeigerGeschobenMeldetEintretenUndVerlassen) {
+    Binden();
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(44, 44));
+    Platform::PointerMovedTo(fenster_.mapToGlobal(QPoint(44, 44)));
+    griff_->move(100, 100);
+    griff_->move(40, 40);
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(45, 45));
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(120, 44));
+    std::string folge;
+    for (const auto& e : ereignisse_) folge += e.first;
+    EXPECT_EQ(folge, "ELEL");
 }
 
 TEST_F(Punktgriff, VerborgenerGriffMeldetNichts) {
