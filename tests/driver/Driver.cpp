@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
@@ -237,6 +238,12 @@ protected:
                 if (zeigerIn_ && zeigerIn_ != w->windowHandle()) Verlassen();
             }
         }
+        // and when it closes, the window below the pointer hears the pointer enter (the next action
+        // does it, once the window that showed it has finished its handler)
+        if (e->type() == QEvent::Hide && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->isModal() && !EchteEingabe::Holen()) modalZu_ = true;
+        }
         return false;
     }
 
@@ -306,6 +313,24 @@ private:
         }
     }
 
+    // A closed modal window uncovers the window below, and a desktop tells that window the pointer is
+    // in it: the widget under the pointer (a handle) hears it enter, and Qt's account of the widget
+    // under the pointer starts there anew.
+    void ModalZu() {
+        modalZu_ = false;
+        TForm* f = Aktiv();
+        QWindow* w = f ? f->windowHandle() : nullptr;
+        if (!w || Platform::OpenMessageBox() || OffenerDruckdialog() || QApplication::activePopupWidget() ||
+            knoepfe_ || beruehrt_)
+            return;
+        const QPoint global = Platform::CursorPos();
+        const QPoint p = f->mapFromGlobal(global);
+        if (!QRect(QPoint(0, 0), w->size()).contains(p)) return;
+        zeigerIn_ = w;
+        QEnterEvent enter(p, p, global);
+        QCoreApplication::sendEvent(w, &enter);
+    }
+
     // Qt's account of the widget under the pointer went elsewhere (to a menu, or with a finger's
     // events): the widgets that last heard the pointer enter and no longer lie under it hear it leave,
     // as the desktop's crossing events would tell them.
@@ -372,6 +397,7 @@ private:
             return;
         }
         zwischen_ = 0;
+        if (modalZu_) ModalZu();
         // The events of the last action are done before the next one, with a check or without.
         Ereignisse(true);
         if (optionen_.nachJederAktion) {
@@ -907,6 +933,7 @@ private:
     QTimer pumpe_;
     Qt::MouseButtons knoepfe_;    // the buttons held now
     bool beruehrt_ = false;       // a finger on the screen
+    bool modalZu_ = false;        // a modal window closed since the last action
     QPointer<QWindow> zeigerIn_;  // the window the pointer is in, as far as Qt heard of it
     struct Loslassen_ {
         QPointer<QWindow> fenster;
