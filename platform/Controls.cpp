@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtMath>
 #include <utility>
 
@@ -188,23 +189,41 @@ void Shape::leaveEvent(QEvent*) {
 }
 
 // A shape that the program moves away from a resting pointer hears it leave at once, and one that it
-// moves under a resting pointer hears it enter, as a Windows control does (the framework looks for the
-// control under the pointer whenever it is idle); Qt would tell only at the next move of the pointer,
-// or, when the pointer has not moved since the shape left it, not at all. During a drag the pressed
-// shape keeps the mouse and hears nothing.
+// moves under a resting pointer hears it enter once the program is idle, as a Windows control does (the
+// framework looks for the control under the pointer whenever it is idle); Qt would tell only at the
+// next move of the pointer, or, when the pointer has not moved since the shape left it, not at all.
+// During a drag the pressed shape keeps the mouse and hears nothing.
 void Shape::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
-    const QPoint zeiger = Platform::CursorPos();
-    const bool drunter = QRect(mapToGlobal(QPoint(0, 0)), size()).contains(zeiger);
-    if (drunter == zeigerDrin_) return;
-    // a window or menu above it keeps the pointer from it
-    if (drunter && QApplication::widgetAt(zeiger) != this) return;
-    zeigerDrin_ = drunter;
-    if (drunter)
-        MausBetritt();
-    else
+    const bool drunter = QRect(mapToGlobal(QPoint(0, 0)), size()).contains(Platform::CursorPos());
+    if (zeigerDrin_ && !drunter) {
+        zeigerDrin_ = false;
         MausVerlaesst();
+    } else if (!zeigerDrin_ && drunter) {
+        QMetaObject::invokeMethod(
+            this, [this] { ZeigerSuchen(); }, Qt::QueuedConnection);
+    }
+}
+
+void Shape::ZeigerSuchen() {
+    const QPoint zeiger = Platform::CursorPos();
+    if (zeigerDrin_ || !isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton ||
+        !QRect(mapToGlobal(QPoint(0, 0)), size()).contains(zeiger))
+        return;
+    // a window or menu above it keeps the pointer from it
+    if (QApplication::widgetAt(zeiger) != this) return;
+    // Qt learns where the pointer is, so that it tells the shape the enter now and the leave later
+    if (QWindow* w = window()->windowHandle()) {
+        const QPoint lokal = w->mapFromGlobal(zeiger);
+        QMouseEvent zug(QEvent::MouseMove, QPointF(lokal), QPointF(zeiger), Qt::NoButton, Qt::NoButton,
+                        QGuiApplication::keyboardModifiers());
+        QCoreApplication::sendEvent(w, &zug);
+    }
+    // Qt believed the pointer over it all along (it moved away and back) and tells nothing
+    if (zeigerDrin_) return;
+    zeigerDrin_ = true;
+    MausBetritt();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -95,6 +95,8 @@ protected:
 
 private:
     void FangBeenden();
+    // The shape moved under the resting pointer: it hears the pointer enter, if it is still there.
+    void ZeigerSuchen();
 
     bool gedrueckt_ = false;
     bool zeigerDrin_ = false;  // the pointer entered and has not left yet

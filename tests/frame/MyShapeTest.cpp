@@ -46,20 +46,34 @@ TEST_F(Punktgriff, UeberquerenMeldetEintretenUndVerlassenEinmalMitSichAlsAbsende
     EXPECT_EQ(ereignisse_[1], std::make_pair('L', static_cast<Shape*>(griff_)));
 }
 
-// The program moves a handle away from the resting pointer and back under it (an up-down moves the
-// point): it hears the pointer leave and enter again, and the pointer moving on over it tells it
-// nothing new until it leaves.
+// The program moves a handle away from the resting pointer and back under it (an up-down or a key moves
+// the point), or under a pointer that rests beside it: the handle hears the pointer leave at once and
+// enter once the program is idle, and it hears the pointer leave when the pointer then moves off it.
 TEST_F(Punktgriff, GriffUnterDenRuhendenZeigerGeschobenMeldetEintretenUndVerlassen) {
     Binden();
-    QTest::mouseMove(fenster_.windowHandle(), QPoint(44, 44));
-    Platform::PointerMovedTo(fenster_.mapToGlobal(QPoint(44, 44)));
+    const auto folge = [this] {
+        std::string f;
+        for (const auto& e : ereignisse_) f += e.first;
+        ereignisse_.clear();
+        return f;
+    };
+    const auto ruhen = [this](QPoint p) {
+        QTest::mouseMove(fenster_.windowHandle(), p);
+        Platform::PointerMovedTo(fenster_.mapToGlobal(p));
+    };
+    ruhen(QPoint(44, 44));
     griff_->move(100, 100);
     griff_->move(40, 40);
+    QCoreApplication::processEvents();
     QTest::mouseMove(fenster_.windowHandle(), QPoint(45, 45));
     QTest::mouseMove(fenster_.windowHandle(), QPoint(120, 44));
-    std::string folge;
-    for (const auto& e : ereignisse_) folge += e.first;
-    EXPECT_EQ(folge, "ELEL");
+    EXPECT_EQ(folge(), "ELEL");
+
+    ruhen(QPoint(70, 70));
+    griff_->move(66, 66);
+    QCoreApplication::processEvents();
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(150, 150));
+    EXPECT_EQ(folge(), "EL");
 }
 
 TEST_F(Punktgriff, VerborgenerGriffMeldetNichts) {
