@@ -131,6 +131,9 @@ public:
     // handle alone, since a vertex dragged before the figure starts keeps its handle where it was set.
     void GriffeSetzen(int NurEcke = 0);
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
+    bool KlickErwartet() const override { return Thema == kEigenschaften && Punktzahl < 3; }
+    QString Ueberschrift() const override;
+    QWidget* Fokusziel() const override;
     void SchliessenClick() override;
     void FormClose() override;
     void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) override;
