@@ -102,9 +102,10 @@ void TfrmStart::Oeffnen(TForm* fenster) {
     if (!fenster || fenster->Modal()) return;
     hide();
     fenster->Zentrieren(this);
-    fenster->ShowModal();
-    show();
-    if (Maximiert()) Maximieren();
+    fenster->ShowModalDann([this](int) {
+        setVisible(true);
+        if (Maximiert()) Maximieren();
+    });
 }
 
 void TfrmStart::WinkelClick() { ArbeitsfensterOeffnen(frmWinkel); }
