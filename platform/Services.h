@@ -47,7 +47,8 @@ void SimulateFrame(QMargins frame);
 QMargins SimulatedFrame();
 
 // The information message box with one OK button; modal, returns when it is closed.
-void ShowMessage(QWidget* parent, const QString& text);
+void ShowMessage(QWidget* parent, const QString& text,
+                 const QString& caption = QStringLiteral("Information"));
 // The message box that is open right now (the scenario driver closes it), or nullptr.
 QMessageBox* OpenMessageBox();
 

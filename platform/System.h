@@ -17,6 +17,9 @@ void DesktopSchriften();
 
 // The folder of Qt's own translations (qtbase_LANG.qm).
 QString QtUebersetzungen();
+// The installed program's licence and the notices of what it uses (THIRD-PARTY.txt), as the system
+// names them: beside the program on Windows, in the package's documentation folder on Linux.
+std::vector<QString> LizenzDateien();
 
 // Before the QApplication is made: how the heap serves and returns large blocks.
 void SpeicherEinrichten();

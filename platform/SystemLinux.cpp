@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 #include "platform/System.h"
@@ -30,6 +32,13 @@ void DesktopSchriften() { FcInitReinitialize(); }
 
 // Debian's qt6-translations-l10n, beside Qt's libraries.
 QString QtUebersetzungen() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+std::vector<QString> LizenzDateien() {
+    // <prefix>/bin/varnopel: <prefix>/share/doc/varnopel, /usr/share/doc/varnopel for the package
+    const QString ordner =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/varnopel"));
+    return {ordner + QStringLiteral("/LICENSE"), ordner + QStringLiteral("/THIRD-PARTY.txt")};
+}
 
 void SpeicherEinrichten() {
     // Large pictures (the illustration, a window-sized figure buffer on a scaled screen) are mapped and
