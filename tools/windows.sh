@@ -206,12 +206,19 @@ packen() {
     (cd "$d" && zip -q -9 -r "$zip" Varnopel)
     makensis -V2 -DVERSION="$version" -DJAHR="$jahr" -DPROGRAMM="$d/Varnopel/varnopel.exe" -DICON="$ico" \
         -DLIZENZ="$d/Varnopel/LICENSE.txt" -DHINWEISE="$d/Varnopel/THIRD-PARTY.txt" -DAUSGABE="$setup" tools/windows/installer.nsi
-    local wixl_=(wixl -a x64 -D Programm="$d/Varnopel/varnopel.exe" -D Icon="$ico" -D Lizenz="$d/Varnopel/LICENSE.txt"
-                 -D Hinweise="$d/Varnopel/THIRD-PARTY.txt" tools/windows/varnopel.wxs)
-    "${wixl_[@]}" -D Version="$version" -o "$msi" 2> >(grep -v 'unimplemented' >&2)
+    # wixl takes the files by paths relative to where it runs; the second package, of a later version,
+    # is for the upgrade test alone
+    cp "$ico" "$d/varnopel.ico"
+    local v
+    for v in "$version" "$version.1"; do
+        (cd "$d" && wixl -a x64 -D Version="$v" -D Programm=Varnopel/varnopel.exe -D Icon=varnopel.ico \
+             -D Lizenz=Varnopel/LICENSE.txt -D Hinweise=Varnopel/THIRD-PARTY.txt \
+             -o "$([ "$v" = "$version" ] && echo "$msi" || echo "$d/neuer.msi")" "$SRC/tools/windows/varnopel.wxs") \
+            2> >(grep -v 'unimplemented' >&2)
+    done
     log "$(cd "$SRC" && du -k dist/*.zip dist/*setup.exe dist/*.msi | awk '{ printf "%s %d KiB  ", $2, $1 }')"
-    # Both installers silently in and out under Wine; the MSI also upgraded in place by a later version.
-    WIXL_NEU="${wixl_[*]} -D Version=$version.1 -o" bash tools/windows/installer-pruefen.sh "$setup" "$msi" "$d/Varnopel/varnopel.exe"
+    # Both installers silently in and out under Wine; the MSI also upgraded in place by the later version.
+    bash tools/windows/installer-pruefen.sh "$setup" "$msi" "$d/Varnopel/varnopel.exe" "$d/neuer.msi"
 }
 
 if [ "$STAGE" = vorhanden ]; then

@@ -77,6 +77,8 @@ median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]
 
 erst=$(einmal "$prog" Varnopel "$bild")
 echo "start window shown after $erst ms (first start): $bild"
+# the windows keep their fixed size under the window manager, as on Linux
+bash "$(dirname "$0")/../fest-pruefen.sh" /usr/lib/wine/wine64 "$prog"
 [ "$runs" -gt 0 ] || exit 0
 : >"$tmp/zeiten"
 n=0

@@ -2,18 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs and uninstalls both Windows installers silently under Wine and compares the prefix's files and
 # registry before and after: nothing may be left.
-#   installer-pruefen.sh SETUP.exe PAKET.msi VARNOPEL.exe
+#   installer-pruefen.sh SETUP.exe PAKET.msi VARNOPEL.exe [LATER.msi]
 # - setup.exe /S installs for this user alone (no /AllUsers): program, licence and notices, Start-menu
 #   entry, uninstall entry with EstimatedSize; uninstall.exe /S removes it all.
 # - msiexec /i PAKET.msi /qn installs for the machine into Program Files with a Start-menu entry for all
-#   users; a second package of a later version (the same upgrade code) replaces it in place;
+#   users; LATER.msi, a package of a later version with the same upgrade code, replaces it in place;
 #   msiexec /x /qn removes it all.
-# WINEPREFIX as for wine.sh; WIXL_NEU, when set, is the command that builds the later version's package
-# (given the output file as its last argument).
+# WINEPREFIX as for wine.sh.
 set -euo pipefail
 setup=$(realpath "$1")
 msi=$(realpath "$2")
 exe=$(realpath "$3")
+neu=${4:+$(realpath "$4")}
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 export WINEPREFIX=${WINEPREFIX:?WINEPREFIX is not set}
 export HOME=${VARNOPEL_WINE_HOME:-$(dirname "$WINEPREFIX")/wine-home}
@@ -41,7 +41,21 @@ stand() {
     done | sort
     (cd "$HOME" && find . | sort | sed 's/^/home /')
 }
+# What Windows itself keeps once any program was installed, empty again after the uninstall: the user's
+# folder for programs, the temporary folder the uninstaller ran from (its file is gone with the restart),
+# Windows Installer's lists and its cache folder. They may stay only when empty.
+SYSTEMEIGEN='^(drive_c/users/[^/]+/AppData/Local/Programs|drive_c/users/[^/]+/Temp/~nsu[0-9]+\.tmp|drive_c/windows/Installer|system\.reg \[Software\\\\Classes\\\\Installer\\\\(Features|Products|UpgradeCodes)\]|system\.reg \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Installer\\\\(UpgradeCodes|UserData\\\\S-1-5-18\\\\(Components|Products))\])$'
 vergleichen() {  # before, after, what
+    local zeile eintrag
+    while read -r zeile; do
+        eintrag=${zeile#> }
+        [[ $eintrag =~ $SYSTEMEIGEN ]] || continue
+        # empty: nothing lies in it or under it
+        if grep -qF -- "${eintrag%]}" "$2" && [[ $(grep -cF -- "${eintrag%]}" "$2") -gt 1 ]]; then
+            continue
+        fi
+        grep -vxF -- "$eintrag" "$2" >"$2.neu" && mv "$2.neu" "$2"
+    done < <(diff "$1" "$2" | grep '^> ')
     if ! diff "$1" "$2" >"$tmp/diff"; then
         falsch "$3 hinterlässt Spuren:"
         head -20 "$tmp/diff"
@@ -50,6 +64,13 @@ vergleichen() {  # before, after, what
 
 "$wine" cmd /c exit 0 >/dev/null 2>&1 || true   # the prefix, made once
 /usr/lib/wine/wineserver -w
+# Windows Installer runs the MSI in a service, whose environment has no WINEDLLOVERRIDES: the menu builder
+# is switched off in the prefix's registry as well.
+"$wine" reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+# Wine finishes setting up a new prefix in the sessions after the first: those changes are no installer's.
+laufen cmd /c exit 0
+laufen cmd /c exit 0
 user=$(id -un)
 lokal=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Varnopel
 startmenue="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Varnopel.lnk"
@@ -66,13 +87,17 @@ done
 [[ ! -e $maschine && ! -e "$WINEPREFIX/drive_c/Program Files/Varnopel" ]] || falsch "setup.exe /S: für alle installiert"
 cmp -s "$lokal/varnopel.exe" "$exe" || falsch "setup.exe installierte ein anderes Programm"
 grep -q '"EstimatedSize"=dword:' "$WINEPREFIX/user.reg" || falsch "setup.exe: kein EstimatedSize"
-grep -aq 'Geometrie zum Ziehen' <(iconv -f UTF-16LE -t UTF-8 "$startmenue" 2>/dev/null; cat "$startmenue") ||
+strings -el "$startmenue" | grep -q 'Geometrie zum Ziehen' ||
     falsch "setup.exe: Verknüpfung ohne Beschreibung"
 laufen "$lokal/uninstall.exe" /S
-# (the uninstaller runs on from a copy of itself, which the wait above waited for too)
+# The uninstaller runs on from a copy of itself in the temporary folder, which Windows deletes at its
+# next start: Wine's restart does the same.
+laufen wineboot -r
 stand >"$tmp/nachher"
 vergleichen "$tmp/vorher" "$tmp/nachher" "setup.exe /S und uninstall.exe /S"
-echo "setup.exe: für den Benutzer installiert und spurlos entfernt"
+[[ $fehler == 0 ]] && echo "setup.exe /S: für den Benutzer installiert, uninstall.exe /S: spurlos entfernt"
+fehler_nsis=$fehler
+fehler=0
 
 # ---- MSI: per machine, upgrade in place, silent removal
 stand >"$tmp/vorher"
@@ -80,20 +105,23 @@ laufen msiexec /i "$msi" /qn
 for f in varnopel.exe LICENSE.txt THIRD-PARTY.txt; do
     [[ -s $maschine/$f ]] || falsch "msiexec /i: $f nicht in Program Files\\Varnopel"
 done
-[[ -f $alle ]] || falsch "msiexec /i: kein Eintrag im Startmenü aller Benutzer"
+# Windows puts a per-machine package's Start-menu entry into the menu of all users; Wine puts it into the
+# installing user's.
+[[ -f $alle || -f $startmenue ]] || falsch "msiexec /i: kein Eintrag im Startmenü"
+msiinfo export "$msi" Property | tr -d '\r' | grep -qx $'ALLUSERS\t1' || falsch "das MSI installiert nicht für den Rechner (ALLUSERS)"
 cmp -s "$maschine/varnopel.exe" "$exe" || falsch "msiexec /i installierte ein anderes Programm"
 produkte() { grep -c '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{' "$WINEPREFIX/system.reg" || true; }
 [[ $(produkte) == 1 ]] || falsch "msiexec /i: $(produkte) Einträge in der Programmliste statt einem"
-if [[ -n ${WIXL_NEU:-} ]]; then
-    $WIXL_NEU "$tmp/neu.msi"
-    laufen msiexec /i "$tmp/neu.msi" /qn
+if [[ -n $neu ]]; then
+    laufen msiexec /i "$neu" /qn
     [[ $(produkte) == 1 ]] || falsch "die neuere Version steht nicht an Stelle der alten ($(produkte) Einträge)"
-    [[ -s $maschine/varnopel.exe && -f $alle ]] || falsch "nach der Aktualisierung fehlt das Programm"
-    laufen msiexec /x "$tmp/neu.msi" /qn
+    [[ -s $maschine/varnopel.exe && ( -f $alle || -f $startmenue ) ]] || falsch "nach der Aktualisierung fehlt das Programm"
+    laufen msiexec /x "$neu" /qn
 else
     laufen msiexec /x "$msi" /qn
 fi
 stand >"$tmp/nachher"
 vergleichen "$tmp/vorher" "$tmp/nachher" "msiexec /i und /x"
-echo "MSI: für den Rechner installiert$([[ -n ${WIXL_NEU:-} ]] && echo ", durch die neuere Version ersetzt") und spurlos entfernt"
-exit $fehler
+[[ $fehler == 0 ]] &&
+    echo "MSI: für den Rechner installiert$([[ -n $neu ]] && echo ", durch die neuere Version ersetzt") und spurlos entfernt"
+exit $((fehler | fehler_nsis))

@@ -98,4 +98,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINST_KEY}"
+  ; the list of this user's programs, when this was its only one
+  StrCmp $MultiUser.InstallMode "CurrentUser" 0 +2
+  DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SectionEnd

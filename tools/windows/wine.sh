@@ -21,6 +21,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     (flock 9
      if [ ! -f "$WINEPREFIX/system.reg" ]; then
          timeout -k 10 300 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+         # the menu builder off for the services too, whose environment has no WINEDLLOVERRIDES
+         timeout 60 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f \
+             >/dev/null 2>&1 || true
          /usr/lib/wine/wineserver -w
          # Wine keeps its fonts outside the prefix; Windows has them in its font folder, where the
          # offscreen platform looks for the desktop's fonts.
