@@ -29,7 +29,7 @@ log() { echo "== $(date +%T) windows: $*"; }
 pakete=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
         wine64 wine fonts-wine locales cmake ninja-build nasm perl python3 qt6-base-dev qt6-base-dev-tools
         fonts-liberation qt6-translations-l10n xvfb xauth openbox x11-utils xdotool imagemagick nsis zip unzip googletest libgtest-dev dpkg-dev time
-        msitools icoutils)
+        msitools wixl icoutils)
 pakete_installieren() {
     local fehlt=() p
     for p in "${pakete[@]}"; do

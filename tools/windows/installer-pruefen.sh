@@ -62,11 +62,9 @@ vergleichen() {  # before, after, what
     fi
 }
 
-"$wine" cmd /c exit 0 >/dev/null 2>&1 || true   # the prefix, made once
-/usr/lib/wine/wineserver -w
-# Windows Installer runs the MSI in a service, whose environment has no WINEDLLOVERRIDES: the menu builder
-# is switched off in the prefix's registry as well.
-"$wine" reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
+# the prefix, made once as for the tests (with the menu builder off in its registry too: Windows Installer
+# runs the MSI in a service, whose environment has no WINEDLLOVERRIDES)
+timeout 300 "$(dirname "$0")/wine.sh" cmd /c exit 0 >/dev/null 2>&1 || true
 /usr/lib/wine/wineserver -w
 # Wine finishes setting up a new prefix in the sessions after the first: those changes are no installer's.
 laufen cmd /c exit 0
