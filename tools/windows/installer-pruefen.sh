@@ -4,7 +4,8 @@
 # registry before and after: nothing may be left.
 #   installer-pruefen.sh SETUP.exe PAKET.msi VARNOPEL.exe [LATER.msi]
 # - setup.exe /S installs for this user alone (no /AllUsers): program, licence and notices, Start-menu
-#   entry, uninstall entry with EstimatedSize; uninstall.exe /S removes it all.
+#   entry, uninstall entry with EstimatedSize; uninstall.exe /S removes it all. With /AllUsers it
+#   installs for the machine, and uninstall.exe /S /AllUsers removes that.
 # - msiexec /i PAKET.msi /qn installs for the machine into Program Files with a Start-menu entry for all
 #   users; LATER.msi, a package of a later version with the same upgrade code, replaces it in place;
 #   msiexec /x /qn removes it all.
@@ -32,12 +33,14 @@ laufen() {  # a Windows program to its end, then the Wine session's end (which w
     /usr/lib/wine/wineserver -w
 }
 # Every file and folder of the prefix's drive and every registry key and value name (values' contents
-# change with Wine's own bookkeeping, their presence does not), and what lies in Wine's home.
+# change with Wine's own bookkeeping, their presence does not), and what lies in Wine's home. The values
+# of the device classes are left out: Wine sets and clears them as its sessions set up the display.
 stand() {
     (cd "$WINEPREFIX" && find drive_c | sort)
     for reg in system.reg user.reg; do
         awk -v r="$reg" '/^\[/ { k = $0; sub(/\] [0-9]+$/, "]", k); print r " " k; next }
-                         /^("|@)/ && k != "" { v = $0; sub(/=.*/, "", v); print r " " k " " v }' "$WINEPREFIX/$reg"
+                         /^("|@)/ && k != "" && k !~ /^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\/ {
+                             v = $0; sub(/=.*/, "", v); print r " " k " " v }' "$WINEPREFIX/$reg"
     done | sort
     (cd "$HOME" && find . | sort | sed 's/^/home /')
 }
@@ -68,7 +71,7 @@ timeout 300 "$(dirname "$0")/wine.sh" cmd /c exit 0 >/dev/null 2>&1 || true
 /usr/lib/wine/wineserver -w
 # Wine finishes setting up a new prefix in the sessions after the first: those changes are no installer's.
 laufen cmd /c exit 0
-laufen cmd /c exit 0
+laufen wineboot -r
 user=$(id -un)
 lokal=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Varnopel
 startmenue="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Varnopel.lnk"
@@ -94,6 +97,18 @@ laufen wineboot -r
 stand >"$tmp/nachher"
 vergleichen "$tmp/vorher" "$tmp/nachher" "setup.exe /S und uninstall.exe /S"
 [[ $fehler == 0 ]] && echo "setup.exe /S: für den Benutzer installiert, uninstall.exe /S: spurlos entfernt"
+
+# ---- NSIS with /AllUsers (Wine's user is an administrator): for the machine
+laufen "$setup" /S /AllUsers
+[[ -s $maschine/varnopel.exe && -s $maschine/THIRD-PARTY.txt && ! -e $lokal ]] ||
+    falsch "setup.exe /S /AllUsers: nicht in Program Files\\Varnopel"
+grep -q '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Varnopel\]' "$WINEPREFIX/system.reg" ||
+    falsch "setup.exe /S /AllUsers: kein Eintrag in der Programmliste des Rechners"
+laufen "$maschine/uninstall.exe" /S /AllUsers
+laufen wineboot -r
+stand >"$tmp/nachher"
+vergleichen "$tmp/vorher" "$tmp/nachher" "setup.exe /S /AllUsers und uninstall.exe /S /AllUsers"
+[[ $fehler == 0 ]] && echo "setup.exe /S /AllUsers: für den Rechner installiert und spurlos entfernt"
 fehler_nsis=$fehler
 fehler=0
 
