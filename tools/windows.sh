@@ -61,8 +61,8 @@ TC=$QTROOT/mingw64.cmake
 # The work folders of one configure line: a run for another line never touches them.
 WORK=$CACHE/work/qt-$QTVERSION-$(qt_schluessel)
 
-# Holds the lock of the keyed folder until the calling shell ends: a second run waits here until the first
-# has built and installed everything and written `fertig`, and then takes the cache as it is.
+# Takes the lock of the keyed folder: a second run waits here until the first has built and installed
+# everything and written `fertig`, and then takes the cache as it is.
 qt_sperren() {
     [ -n "${QT_GESPERRT:-}" ] && return 0
     mkdir -p "$CACHE"
@@ -72,6 +72,13 @@ qt_sperren() {
         flock "$QT_SPERRE"
     fi
     QT_GESPERRT=1
+}
+# Lets go of it once the cache is complete, so that no program started later (a Wine server stays a
+# while) holds it on.
+qt_entsperren() {
+    [ -n "${QT_GESPERRT:-}" ] || return 0
+    exec {QT_SPERRE}>&-
+    QT_GESPERRT=
 }
 
 apt_quelle() {  # name version: unpacks Debian's source package into $CACHE/src
@@ -135,14 +142,19 @@ qt_bauen() {
     # last, and in one step: a folder with `fertig` is complete
     echo "built in $((SECONDS - t0)) s on $(date -u +%F)" >"$QTROOT/fertig.neu"
     mv "$QTROOT/fertig.neu" "$QTROOT/fertig"
+    qt_entsperren
     log "Qt for Windows ready after $((SECONDS - t0)) s"
 }
 
 # GoogleTest from Debian's sources (/usr/src/googletest), for the tests.
 gtest_bauen() {
     [ -f "$QTROOT/deps/lib/libgtest.a" ] && return 0
+    local schon=${QT_GESPERRT:-}   # inside qt_bauen the lock is held already
     qt_sperren
-    [ -f "$QTROOT/deps/lib/libgtest.a" ] && return 0
+    if [ -f "$QTROOT/deps/lib/libgtest.a" ]; then
+        [ -n "$schon" ] || qt_entsperren
+        return 0
+    fi
     log "GoogleTest"
     local b=$WORK/gtest
     rm -rf "$b"
@@ -151,6 +163,7 @@ gtest_bauen() {
     cmake --build "$b" -j"$JOBS" >>"$QTROOT/logs/gtest.log" 2>&1
     cmake --install "$b" >>"$QTROOT/logs/gtest.log" 2>&1
     rm -rf "$b"
+    [ -n "$schon" ] || qt_entsperren
 }
 
 # ---------------------------------------------------------------- the program, its tests, driver, monkey
