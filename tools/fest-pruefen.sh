@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The start window and the three working windows keep their size on a real X display with a window
-# manager: each tells the window manager a minimum size equal to its maximum size, the window manager
+# The start window, the three working windows and the line-selection dialog keep their size on a real X
+# display with a window manager: each tells the window manager a minimum size equal to its maximum size, the window manager
 # offers no resizing or maximising, and a resize asked of the window manager leaves the window as it was.
 # Runs the program given (the Linux program, or wine with varnopel.exe) on the display in DISPLAY, on
 # which a window manager runs (tools/echt-x.sh and tools/windows/fenster.sh start Xvfb and openbox).
@@ -49,6 +49,24 @@ for thema in Winkel:w Symmetrie:s Dreieck:d; do
     xdotool key "alt+${thema#*:}"
     pruefen "${thema%:*}"
     w=$(fenster "${thema%:*}") && xdotool windowactivate --sync "$w" 2>/dev/null
+    if [ "${thema%:*}" = Dreieck ] && [ -n "$w" ]; then
+        # the line-selection dialog: three corners set ("&Besondere Eigenschaften" > "&Punkte setzen"),
+        # then "&Höhen" shows it; Enter takes its OK button
+        xdotool key alt+b && sleep 0.3 && xdotool key p && sleep 0.3
+        for punkt in "200 200" "550 220" "380 420"; do
+            xdotool mousemove --window "$w" $punkt click 1
+            sleep 0.2
+        done
+        xdotool key alt+b && sleep 0.3 && xdotool key h
+        pruefen Einstellungen
+        d=$(fenster Einstellungen) && xdotool windowactivate --sync "$d" 2>/dev/null && xdotool key Return
+        n=0
+        while xdotool search --onlyvisible --name '^Einstellungen$' >/dev/null 2>&1; do
+            n=$((n + 1)); [ "$n" -gt 100 ] && { echo "FEHLER: Einstellungen schließt nicht"; fehler=1; break; }
+            sleep 0.1
+        done
+        xdotool windowactivate --sync "$w" 2>/dev/null
+    fi
     xdotool key alt+f && sleep 0.3 && xdotool key s  # "&Formular" > "&Schliessen"
     n=0
     while xdotool search --onlyvisible --name "^${thema%:*}\$" >/dev/null 2>&1; do
