@@ -87,7 +87,15 @@ done
 [[ -f $startmenue ]] || falsch "setup.exe /S: kein Eintrag im Startmenü des Benutzers"
 [[ ! -e $maschine && ! -e "$WINEPREFIX/drive_c/Program Files/Varnopel" ]] || falsch "setup.exe /S: für alle installiert"
 cmp -s "$lokal/varnopel.exe" "$exe" || falsch "setup.exe installierte ein anderes Programm"
-grep -q '"EstimatedSize"=dword:' "$WINEPREFIX/user.reg" || falsch "setup.exe: kein EstimatedSize"
+# the size the list of programs shows, in KiB: what lies in the program's folder
+groesse=$(awk '/^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Varnopel\]/ { k = 1; next }
+               /^\[/ { k = 0 } k && /^"EstimatedSize"=dword:/ { sub(/.*dword:/, ""); print }' "$WINEPREFIX/user.reg")
+ordner_kib=$(du -sk --apparent-size "$lokal" | cut -f1)
+if [[ -z $groesse ]]; then
+    falsch "setup.exe: kein EstimatedSize"
+elif (( 16#$groesse < ordner_kib * 9 / 10 || 16#$groesse > ordner_kib * 11 / 10 )); then
+    falsch "setup.exe: EstimatedSize $((16#$groesse)) KiB, der Ordner hat $ordner_kib KiB"
+fi
 strings -el "$startmenue" | grep -q 'Geometrie zum Ziehen' ||
     falsch "setup.exe: Verknüpfung ohne Beschreibung"
 laufen "$lokal/uninstall.exe" /S
