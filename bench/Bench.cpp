@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLocale>
+#include <QMimeData>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,11 @@
 #include "Themen.h"
 #include "app/Programm.h"
 #include "app/StartU.h"
+#include "frame/Arbeitsfenster.h"
+#include "frame/Unterricht.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "platform/GeometryCanvas.h"
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 
@@ -163,9 +167,10 @@ void Abspielen(QPainter& p, const std::vector<Aufruf>& l) {
     }
 }
 
-void BM_Reference(benchmark::State& state) {
+// The heaviest figure of the program, by its number of primitives, through plain QPainter calls on
+// `bild`, antialiased where `glatt`.
+void ReferenzMessen(benchmark::State& state, QImage bild, bool glatt) {
     ProgrammSicherstellen();
-    // the heaviest figure of the program, by its number of primitives
     std::vector<Zeichenaufruf> schwerste;
     QString name;
     for (Thema& t : themen) {
@@ -178,16 +183,75 @@ void BM_Reference(benchmark::State& state) {
         }
     }
     const std::vector<Aufruf> l = Vorbereiten(schwerste);
-    QImage bild = NeuesBild();
     for (auto _ : state) {
         QPainter p(&bild);
-        p.fillRect(bild.rect(), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing, glatt);
+        p.fillRect(QRect(0, 0, kBreite, kHoehe), Qt::white);
         Abspielen(p, l);
         p.end();
         benchmark::DoNotOptimize(bild.constBits());
     }
     state.counters["primitives"] = double(l.size());
     state.SetLabel(name.toStdString());
+}
+
+void BM_Reference(benchmark::State& state) { ReferenzMessen(state, NeuesBild(), false); }
+
+// ---- at display scale 2: the geometry canvas against plain antialiased QPainter at the same size ----
+
+constexpr qreal kSkala = 2;
+
+QImage NeuesBild2x() {
+    QImage b(int(kBreite * kSkala), int(kHoehe * kSkala), QImage::Format_RGB32);
+    b.setDevicePixelRatio(kSkala);
+    b.fill(Qt::white);
+    return b;
+}
+
+void BM_Reference2x(benchmark::State& state) { ReferenzMessen(state, NeuesBild2x(), true); }
+
+// As the window surface paints at scale 2: the background, then the figure on the geometry canvas.
+void BM_Repaint2x(benchmark::State& state, std::size_t i) {
+    ProgrammSicherstellen();
+    Thema& t = themen[i];
+    t.Einrichten();
+    QImage bild = NeuesBild2x();
+    for (auto _ : state) {
+        bild.fill(GeometryCanvas::Farbe(t.Form->Color()));
+        QPainter p(&bild);
+        GeometryCanvas c(p);
+        t.Form->PaintTo(c);
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["primitives"] = double(Primitive(t.Form));
+}
+
+// One printed page: a PDF of A4 landscape, for each topic.
+void BM_Print(benchmark::State& state, std::size_t i) {
+    ProgrammSicherstellen();
+    Thema& t = themen[i];
+    t.Einrichten();
+    auto* f = static_cast<TArbeitsfenster*>(t.Form);
+    std::size_t groesse = 0;
+    for (auto _ : state) groesse = std::size_t(FigurAlsPdf(*f).size());
+    state.counters["bytes"] = double(groesse);
+}
+
+// What Ctrl+C builds: the SVG and the picture at twice the resolution (a program that pastes gets the
+// picture encoded by the clipboard, as PNG or what it asks for).
+void BM_Clipboard(benchmark::State& state, std::size_t i) {
+    ProgrammSicherstellen();
+    Thema& t = themen[i];
+    t.Einrichten();
+    auto* f = static_cast<TArbeitsfenster*>(t.Form);
+    std::size_t svg = 0;
+    for (auto _ : state) {
+        std::unique_ptr<QMimeData> daten(FigurDaten(*f));
+        svg = std::size_t(daten->data(QStringLiteral("image/svg+xml")).size());
+        benchmark::DoNotOptimize(daten->imageData());
+    }
+    state.counters["svg_bytes"] = double(svg);
 }
 
 void BM_Clear(benchmark::State& state) {
@@ -338,6 +402,10 @@ public:
                 pruefen(name, t, "BM_Reference", ref->second, 0.6);
             } else if (name.starts_with("BM_Record/")) {
                 pruefen(name, t, "BM_Reference", ref->second, 0.05);
+            } else if (name.starts_with("BM_Repaint2x/") && zeiten.contains("BM_Reference2x")) {
+                pruefen(name, t, "BM_Reference2x", zeiten.at("BM_Reference2x"), 0.5);
+            } else if (name.starts_with("BM_Print/") || name.starts_with("BM_Clipboard/")) {
+                pruefen(name, t, "50 ms", 0.050, 1);
             }
         }
         std::printf("%s\n", alle ? "All goals met." : "Some goals missed.");
@@ -371,6 +439,14 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_Repaint/" + n).c_str(), BM_Repaint, i);
         benchmark::RegisterBenchmark(("BM_Record/" + n).c_str(), BM_Record, i);
         if (themen[i].Griff) benchmark::RegisterBenchmark(("BM_Drag/" + n).c_str(), BM_Drag, i);
+    }
+    benchmark::RegisterBenchmark("BM_Reference2x", BM_Reference2x);
+    for (std::size_t i = 0; i < themen.size(); ++i) {
+        const std::string n = (themen[i].Fenster + QLatin1Char('/') + themen[i].Name).toStdString();
+        benchmark::RegisterBenchmark(("BM_Repaint2x/" + n).c_str(), BM_Repaint2x, i);
+        benchmark::RegisterBenchmark(("BM_Print/" + n).c_str(), BM_Print, i)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Clipboard/" + n).c_str(), BM_Clipboard, i)
+            ->Unit(benchmark::kMillisecond);
     }
     // last: it replaces the run's windows
     benchmark::RegisterBenchmark("BM_Startup", BM_Startup)->Unit(benchmark::kMillisecond);

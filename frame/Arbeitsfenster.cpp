@@ -22,6 +22,19 @@ TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, in
     SBar->OnDrawPanel = [this](StatusBar* sb, int i, const QRect& r, Canvas& c) {
         SBarDrawPanel(sb, i, r, c);
     };
+    // A teacher finds printing, copying and saving where a right click on the window's bar leads; the
+    // bar is the one part of every working window that gives the right button no other meaning, and
+    // the windows and menus stay as they are.
+    Ausgabe = new QMenu(this);
+    Ausgabe->setObjectName(QStringLiteral("Ausgabe"));
+    Ausgabe->addAction(QStringLiteral("Figur &drucken …\tStrg+P"), this,
+                       [this] { FigurDruckenMitDialog(*this); });
+    Ausgabe->addAction(QStringLiteral("Figur &kopieren\tStrg+C"), this, [this] { FigurKopieren(*this); });
+    Ausgabe->addAction(QStringLiteral("Figur &speichern unter …\tStrg+S"), this,
+                       [this] { FigurSpeichernMitDialog(*this); });
+    SBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { Ausgabe->popup(SBar->mapToGlobal(p)); });
     UpDownSchritt = new UpDown(Client(), QStringLiteral("UpDownSchritt"));
     UpDownSchritt->SetMin(0);
     UpDownSchritt->SetMax(6);
@@ -45,6 +58,10 @@ bool TArbeitsfenster::Taste(QKeyEvent* e, QWidget* empfaenger) {
     }
     if (e->matches(QKeySequence::Print)) {
         FigurDruckenMitDialog(*this);
+        return true;
+    }
+    if (e->matches(QKeySequence::Save)) {
+        FigurSpeichernMitDialog(*this);
         return true;
     }
     if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;

@@ -4,7 +4,7 @@
 // "&Formular" > "&Schliessen", the owner-drawn status bar `SBar` along the bottom, the step control
 // `UpDownSchritt`, the status-panel text rule and the heading line; and the classroom keys: the arrow
 // and page keys step the construction as the step control's arrows do, Ctrl+C copies the figure, Ctrl+P
-// prints it.
+// prints it, Ctrl+S saves it; a right click on the status bar offers the same three.
 #include <QMenu>
 #include <initializer_list>
 
@@ -32,6 +32,8 @@ public:
     UpDown* UpDownSchritt;
     QMenu* Formular;
     QAction* Schliessen;
+    // The status bar's context menu: print, copy, save the figure.
+    QMenu* Ausgabe;
 
     // "&Schliessen": closes the window; a window may reset its figure first.
     virtual void SchliessenClick() { Close(); }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/Fonts.h"
+#include "platform/GeometryCanvas.h"
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
 
@@ -96,6 +97,19 @@ void Shape::paintEvent(QPaintEvent*) {
     // circle covers what lies below the handle.
     constexpr QRgb kSchluessel = 0xFF010203u;
     const qreal dpr = devicePixelRatioF();
+    if (dpr != 1.0) {
+        // On a scaled screen the handle is drawn as geometry, antialiased, on a transparent picture.
+        QImage bild(QSize(qCeil(width() * dpr), qCeil(height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+        bild.setDevicePixelRatio(dpr);
+        bild.fill(Qt::transparent);
+        {
+            QPainter maler(&bild);
+            GeometryCanvas c(maler, rect());
+            Zeichnen(c, 0, 0);
+        }
+        QPainter(this).drawImage(0, 0, bild);
+        return;
+    }
     QImage bild(QSize(qCeil(width() * dpr), qCeil(height() * dpr)), QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
     bild.fill(kSchluessel);

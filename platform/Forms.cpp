@@ -19,6 +19,7 @@
 
 #include "platform/Bildlesen.h"
 #include "platform/Controls.h"
+#include "platform/GeometryCanvas.h"
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
 #include "platform/System.h"
@@ -52,9 +53,15 @@ void ClientSurface::paintEvent(QPaintEvent* e) {
     const QSize groesse(qCeil(width() * dpr), qCeil(height() * dpr));
     if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
     puffer_.setDevicePixelRatio(dpr);
-    {
+    if (dpr == 1.0) {
         QtCanvas c(puffer_);
         c.Loeschen(form_->Color());
+        form_->PaintTo(c);
+    } else {
+        // On a scaled screen the figure is its geometry drawn at device resolution, not blown-up pixels.
+        puffer_.fill(GeometryCanvas::Farbe(form_->Color()));
+        QPainter maler(&puffer_);
+        GeometryCanvas c(maler, rect());
         form_->PaintTo(c);
     }
     QPainter p(this);

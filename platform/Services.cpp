@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/Controls.h"
@@ -122,6 +123,21 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
     g_box = &box;
     box.exec();
     g_box = vorher;
+}
+
+bool AskMessage(QWidget* parent, const QString& text, const QString& ja) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent ? parent->window() : nullptr);
+    box.setObjectName(QStringLiteral("Frage"));
+    box.button(QMessageBox::Ok)->setText(ja);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPointer<QMessageBox> vorher = g_box;
+    g_box = &box;
+    const int ergebnis = box.exec();
+    g_box = vorher;
+    return ergebnis == QMessageBox::Ok;
 }
 
 QMessageBox* OpenMessageBox() { return g_box.data(); }

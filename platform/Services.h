@@ -49,6 +49,9 @@ QMargins SimulatedFrame();
 // The information message box with one OK button; modal, returns when it is closed.
 void ShowMessage(QWidget* parent, const QString& text,
                  const QString& caption = QStringLiteral("Information"));
+// A question with two buttons, the first (`ja`) in the OK place, the second "Abbrechen"; modal. True
+// when the first was chosen.
+bool AskMessage(QWidget* parent, const QString& text, const QString& ja);
 // The message box that is open right now (the scenario driver closes it), or nullptr.
 QMessageBox* OpenMessageBox();
 

@@ -30,4 +30,13 @@ void SpeicherZurueckgeben();
 // bottom exclusive); std::nullopt releases it. Returns false where the system has none, and the
 // confinement is then emulated alone.
 bool ZeigerEinsperren(const std::optional<QRect>& bereich);
+
+// Whether the print service answers within `fristMs` milliseconds, or is plainly not there (nothing
+// listens): then asking it for its printers returns at once. A server that takes the connection but
+// does not answer (a hung school print server) would block every printer lookup for many minutes; the
+// question is asked in a thread of its own and left to run out there. While an earlier question to
+// the same server still waits, the answer is no at once.
+bool DruckdienstAntwortet(int fristMs);
+// Whether the system's print dialog can also print to a PDF file when no printer is set up.
+bool DruckdialogOhneDrucker();
 }  // namespace System

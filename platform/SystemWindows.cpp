@@ -63,4 +63,9 @@ bool ZeigerEinsperren(const std::optional<QRect>& bereich) {
                  nativ(bereich->top() + bereich->height(), o.y())};
     return ::ClipCursor(&r) != 0;
 }
+
+// The spooler runs on the machine itself and answers at once.
+bool DruckdienstAntwortet(int) { return true; }
+// Its print dialog serves only the printers of the spooler: without one it opens nothing.
+bool DruckdialogOhneDrucker() { return false; }
 }  // namespace System

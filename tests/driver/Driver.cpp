@@ -8,10 +8,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPointingDevice>
 #include <QPrintDialog>
@@ -28,6 +30,8 @@
 #include "XTest.h"
 #include "app/Programm.h"
 #include "app/StartU.h"
+#include "frame/Arbeitsfenster.h"
+#include "frame/Unterricht.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/RecordingCanvas.h"
@@ -172,10 +176,13 @@ QStringList XTasten(const QKeySequence& folge) {
     return namen;
 }
 
-// The print dialog that Ctrl+P opened, if it is open.
+// The print dialog that Ctrl+P opened, or the file dialog that Ctrl+S opened, if one is open; the
+// actions treat both alike.
 QDialog* OffenerDruckdialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) return d;
+        if (auto* d = qobject_cast<QDialog*>(w);
+            d && d->isVisible() && (qobject_cast<QPrintDialog*>(d) || qobject_cast<QFileDialog*>(d)))
+            return d;
     return nullptr;
 }
 
@@ -794,12 +801,34 @@ private:
                 QTest::keySequence(ziel, folge);
             return true;
         }
+        if (was == QLatin1String("print") || was == QLatin1String("save")) {
+            if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
+            auto* arbeit = qobject_cast<TArbeitsfenster*>(f);
+            if (!arbeit) return Nicht(a, QStringLiteral("no working window is active"));
+            const QString datei = a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed();
+            if (was == QLatin1String("print") && !datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                return Nicht(a, QStringLiteral("a .pdf file expected"));
+            const QString fehler = was == QLatin1String("print") ? FigurDruckenAlsPdf(*arbeit, datei)
+                                                                 : FigurSpeichern(*arbeit, datei);
+            if (!fehler.isEmpty()) return Nicht(a, fehler);
+            return true;
+        }
         if (was == QLatin1String("clipboard")) {
             if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
+            const QString datei = a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed();
+            if (datei.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+                const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+                if (!m || !m->hasFormat(QStringLiteral("image/svg+xml")))
+                    return Nicht(a, QStringLiteral("the clipboard holds no SVG"));
+                QFile svg(datei);
+                if (!svg.open(QIODevice::WriteOnly) ||
+                    svg.write(m->data(QStringLiteral("image/svg+xml"))) < 0)
+                    return Nicht(a, QStringLiteral("cannot write the file"));
+                return true;
+            }
             const QImage bild = QGuiApplication::clipboard()->image();
             if (bild.isNull()) return Nicht(a, QStringLiteral("the clipboard holds no image"));
-            if (!bild.save(a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed(), "PNG"))
-                return Nicht(a, QStringLiteral("cannot write the file"));
+            if (!bild.save(datei, "PNG")) return Nicht(a, QStringLiteral("cannot write the file"));
             return true;
         }
         if (was == QLatin1String("dump")) {
@@ -886,6 +915,9 @@ private:
                                                                               : QStringLiteral("crDefault"));
         if (QMessageBox* box = Platform::OpenMessageBox())
             out << QStringLiteral("messagebox ") + Zitat(box->text());
+        const QMimeData* ablage = QGuiApplication::clipboard()->mimeData();
+        out << (QStringList(QStringLiteral("clipboard")) + (ablage ? ablage->formats() : QStringList()))
+                   .join(QLatin1Char(' '));
         out << rec.Protokoll();
         out << QStringLiteral("end");
         ergebnis_.ausgabe += out.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -7,10 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointingDevice>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -18,6 +23,7 @@
 #include <set>
 
 #include "Anzeigewerte.h"
+#include "Geometrievergleich.h"
 #include "angles/WinkelU.h"
 #include "frame/Unterricht.h"
 #include "kit/GlobalU.h"
@@ -54,46 +60,10 @@ std::unique_ptr<T> Gezeigt() {
 // The first device pixel of logical pixel x at device pixel ratio k, as the canvas lays its blocks.
 int Geraet(int x, qreal k) { return int(std::floor(x * k)); }
 
-// Compares the device image with the logical one inside `bereich` (logical): every logical pixel must
-// be one solid block of device pixels of its own colour. Returns the first difference, or an empty text.
-QString Blockfehler(const QImage& geraet, const QImage& logisch, qreal k, const QRect& bereich) {
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
-        for (int x = bereich.left(); x <= bereich.right(); ++x) {
-            const QRgb soll = logisch.pixel(x, y);
-            for (int Y = Geraet(y, k); Y < Geraet(y + 1, k); ++Y)
-                for (int X = Geraet(x, k); X < Geraet(x + 1, k); ++X)
-                    if (geraet.pixel(X, Y) != soll)
-                        return QStringLiteral("logical (%1, %2) device (%3, %4): %5 instead of %6")
-                            .arg(x)
-                            .arg(y)
-                            .arg(X)
-                            .arg(Y)
-                            .arg(geraet.pixel(X, Y), 0, 16)
-                            .arg(soll, 0, 16);
-        }
-    return {};
-}
-
-bool EinfarbigeBloecke(const QImage& geraet, int k, const QRect& bereich) {
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
-        for (int x = bereich.left(); x <= bereich.right(); ++x)
-            for (int d = 1; d < k * k; ++d)
-                if (geraet.pixel(x * k + d % k, y * k + d / k) != geraet.pixel(x * k, y * k)) return false;
-    return true;
-}
-
 int Anzahl(const QImage& bild, QRgb farbe) {
     int n = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x) n += bild.pixel(x, y) == farbe;
-    return n;
-}
-
-// How many pixels of each colour an image has.
-std::map<QRgb, int> Farben(const QImage& bild) {
-    std::map<QRgb, int> n;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) ++n[bild.pixel(x, y) | 0xFF000000u];
     return n;
 }
 
@@ -113,20 +83,22 @@ protected:
     std::unique_ptr<TfrmDreieck> w;
 };
 
-TEST_F(Thales, FigurBildHatDieGeraeteaufloesungUndDieBloeckeDerLinien) {
+TEST_F(Thales, FigurBildIstBeiJederAufloesungDieselbeGeometrie) {
     const QImage eins = FigurBild(*w, 1);
     ASSERT_EQ(eins.size(), QSize(792, 530));
     ASSERT_GT(Anzahl(eins.copy(ohneText), QtCanvas::QtFarbe(clGray)), 300);
-    for (const qreal k : {1.5, 2.0, 3.0}) {
+    for (const qreal k : {1.25, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE(k);
         const QImage bild = FigurBild(*w, k);
         EXPECT_EQ(bild.size(), QSize(std::ceil(792 * k), std::ceil(530 * k)));
         EXPECT_EQ(bild.devicePixelRatio(), k);
-        EXPECT_EQ(Blockfehler(bild, eins, k, ohneText), QString());
+        EXPECT_EQ(Geometriefehler(bild, eins, k, ohneText, qRgb(255, 255, 255)), QString());
     }
-    // Texts are drawn at device resolution, not as blocks: the labels have finer steps than a logical
-    // pixel.
-    EXPECT_FALSE(EinfarbigeBloecke(FigurBild(*w, 2), 2, QRect(0, 250, 640, 50)));
+    // The grey half circle at twice the resolution: antialiased, not blocks of pixels.
+    const QImage zwei = FigurBild(*w, 2);
+    const QRect bogen(2 * ohneText.left(), 2 * ohneText.top(), 2 * ohneText.width(), 2 * ohneText.height());
+    EXPECT_GT(Graustufen(zwei, bogen), 2);
+    EXPECT_LT(EinfarbigerAnteil(zwei, 2, bogen, qRgb(255, 255, 255)), 0.10);
 }
 
 // A copy of the figure leaves the settings the window's next paint starts from as they were.
@@ -148,9 +120,10 @@ TEST_F(Thales, FigurBildLaesstDieEinstellungenDesFensterbildes) {
     EXPECT_EQ(fc.PenPosition().y, 9);
 }
 
-// The real window's own paint at the display scale in force (the suite runs this at 1, 1.5 and 2): a
-// one-pixel line covers whole blocks of device pixels, the layout stays in logical pixels.
-TEST_F(Thales, DasFensterMaltBeiSeinerSkalierungScharf) {
+// The real window's own paint at the display scale in force (the suite runs this at 1, 1.5 and 2): at 1
+// the screen's exact pixels, at any other scale the same geometry drawn at device resolution, exactly
+// as the figure's picture at that ratio; the layout stays in logical pixels.
+TEST_F(Thales, DasFensterMaltBeiSeinerSkalierungGlatt) {
     const qreal k = w->devicePixelRatioF();
     const QByteArray erwartet = qgetenv("VARNOPEL_ERWARTETE_SKALIERUNG");
     if (!erwartet.isEmpty()) {
@@ -160,16 +133,18 @@ TEST_F(Thales, DasFensterMaltBeiSeinerSkalierungScharf) {
     EXPECT_EQ(w->SBar->geometry(), QRect(0, 530, 792, 24));
     const QImage bild = w->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(bild.size(), QSize(std::ceil(792 * k), std::ceil(554 * k)));
-    EXPECT_EQ(Blockfehler(bild, FigurBild(*w, 1), k, ohneText), QString());
-    // The handle C is drawn at device resolution as well, without blur: no colour but those of the
-    // figure and the handle. Where its logical place falls between device pixels, the desktop may lay
-    // it a device pixel off the figure's grid, so the pixels themselves are not compared.
-    const QRect griff(Geraet(w->shpPkt3->x() - 2, k), Geraet(w->shpPkt3->y() - 2, k), Geraet(13, k),
-                      Geraet(13, k));
-    std::set<QRgb> soll, ist;
-    for (const auto& [farbe, n] : Farben(FigurBild(*w, k).copy(griff))) soll.insert(farbe);
-    for (const auto& [farbe, n] : Farben(bild.copy(griff))) ist.insert(farbe);
-    EXPECT_EQ(ist, soll);
+    const QImage figur = FigurBild(*w, k).convertToFormat(QImage::Format_RGB32);
+    const QRect geraet(Geraet(ohneText.left(), k), Geraet(ohneText.top(), k), Geraet(ohneText.width(), k),
+                       Geraet(ohneText.height(), k));
+    EXPECT_TRUE(bild.copy(geraet) == figur.copy(geraet));
+    if (k != 1.0) {
+        EXPECT_GT(Graustufen(bild, geraet), 2);
+        EXPECT_LT(EinfarbigerAnteil(bild, 2, geraet, qRgb(255, 255, 255)), 0.10);
+    }
+    // The handle C keeps its place and size, and its colour fills its middle.
+    EXPECT_EQ(w->shpPkt3->size(), QSize(9, 9));
+    const QPoint m = w->shpPkt3->geometry().center();
+    EXPECT_EQ(bild.pixel(Geraet(m.x(), k), Geraet(m.y(), k)), QtCanvas::QtFarbe(w->shpPkt3->BrushColor()));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -364,12 +339,14 @@ TEST_F(WinkelTasten, StrgCLegtDieFigurInDieZwischenablage) {
     QTest::keyClick(w->scrWinkel1, Qt::Key_C, Qt::ControlModifier);
     const QImage bild = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     const qreal k = w->devicePixelRatioF();
-    ASSERT_EQ(bild.size(), QSize(std::ceil(792 * k), std::ceil(530 * k)));
-    // The blue arm of the first angle, a horizontal line of width 2 at y = 277, at device resolution;
-    // above it the white drawing surface.
-    for (int x : {Geraet(250, k), Geraet(300, k), Geraet(379, k)}) {
-        EXPECT_EQ(bild.pixel(x, Geraet(277, k)), qRgb(0, 0, 255)) << x;
-        EXPECT_EQ(bild.pixel(x, Geraet(270, k)), qRgb(255, 255, 255)) << x;
+    // At twice the window's device resolution.
+    const qreal d = 2 * k;
+    ASSERT_EQ(bild.size(), QSize(std::ceil(792 * d), std::ceil(530 * d)));
+    // The blue arm of the first angle, a horizontal line of width 2 along y = 277.5, at device
+    // resolution; above it the white drawing surface.
+    for (int x : {Geraet(250, d), Geraet(300, d), Geraet(379, d)}) {
+        EXPECT_EQ(bild.pixel(x, Geraet(277, d)), qRgb(0, 0, 255)) << x;
+        EXPECT_EQ(bild.pixel(x, Geraet(270, d)), qRgb(255, 255, 255)) << x;
     }
     // The status bar is not part of the figure; nothing was drawn for the copy.
     EXPECT_EQ(bild.pixel(bild.width() - 1, bild.height() - 1), qRgb(255, 255, 255));
@@ -384,7 +361,7 @@ TEST_F(WinkelTasten, DieKopieZeigtDieGriffe) {
     EXPECT_EQ(bild.pixel(2 * m.x(), 2 * m.y()), QtCanvas::QtFarbe(w->shpPkt1->BrushColor()));
 }
 
-TEST_F(WinkelTasten, DruckenGibtEineSeiteMitDerFigurInHoherAufloesung) {
+TEST_F(WinkelTasten, DruckenGibtEineSeiteMitDerFigurAlsGeometrie) {
     Waehlen(w->Uebertragen, w->Addieren);
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
@@ -392,16 +369,52 @@ TEST_F(WinkelTasten, DruckenGibtEineSeiteMitDerFigurInHoherAufloesung) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(datei);
-    ASSERT_TRUE(FigurDrucken(*w, drucker));
+    ASSERT_EQ(FigurDrucken(*w, drucker), QString());
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
-    // The one image on the page is the figure at four device pixels per logical pixel.
-    EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
-    EXPECT_TRUE(pdf.contains("/Width 3168")) << "3168 = 792 * 4";
-    EXPECT_TRUE(pdf.contains("/Height 2120")) << "2120 = 530 * 4";
+    // Lines as paths and texts in embedded fonts; no picture of pixels.
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 0);
+    EXPECT_GT(pdf.count("/FontFile2"), 0);
+    // Nothing but the file asked for lies in the folder: the temporary file became it.
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(),
+              "figur.pdf");
+}
+
+// Ctrl+P always answers: with the print dialog, or, where the system's dialog cannot serve a machine
+// without a printer (Windows) or the print service does not answer, with a question that offers a PDF
+// file instead. Never nothing.
+TEST_F(WinkelTasten, StrgPZeigtDenDruckdialogOderBietetEinePdfDateiAn) {
+#ifdef Q_OS_WIN
+    // The system's own dialog cannot be closed from here.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up";
+#endif
+    QString frage;
+    bool dialog = false;
+    QTimer uhr;
+    uhr.setInterval(20);
+    QObject::connect(&uhr, &QTimer::timeout, &uhr, [&] {
+        if (QMessageBox* box = Platform::OpenMessageBox()) {
+            frage = box->text();
+            box->button(QMessageBox::Cancel)->click();
+        }
+        for (QWidget* o : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(o); d && d->isVisible()) {
+                dialog = true;
+                d->reject();
+            }
+    });
+    uhr.start();
+    QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+    uhr.stop();
+    EXPECT_TRUE(dialog || !frage.isEmpty());
+#ifdef Q_OS_WIN
+    EXPECT_TRUE(frage.startsWith(QStringLiteral("Es ist kein Drucker eingerichtet."))) << frage.toStdString();
+    EXPECT_TRUE(frage.contains(QStringLiteral("als PDF-Datei gespeichert")));
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,9 +68,12 @@ QList<T*> Sichtbare(TForm* f) {
 // The centre of a control in the window's client coordinates.
 QPoint Mitte(TForm* f, QWidget* w) { return w->mapTo(f->Client(), w->rect().center()); }
 
+// The print dialog, or the file dialog of saving the figure, which the driver treats alike.
 QDialog* Druckdialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) return d;
+        if (auto* d = qobject_cast<QDialog*>(w);
+            d && d->isVisible() && (qobject_cast<QPrintDialog*>(d) || qobject_cast<QFileDialog*>(d)))
+            return d;
     return nullptr;
 }
 
