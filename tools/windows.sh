@@ -188,11 +188,11 @@ bauen() {
 
 # ---------------------------------------------------------------- the tests under Wine
 testen() {
-    # the Linux driver that the Windows one is compared with
-    if [ ! -x build-test/tests/driver/varnopel-drive ]; then
+    # the Linux driver that the Windows one is compared with, from the same sources (built again when they
+    # changed, else the comparison would hold the new Windows driver against an old Linux one)
+    [ -f build-test/CMakeCache.txt ] ||
         cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_TESTS=ON >/dev/null
-        cmake --build build-test -j"$JOBS" --target varnopel-drive
-    fi
+    cmake --build build-test -j"$JOBS" --target varnopel-drive >/dev/null
     log "tests under Wine (prefix $WINEPREFIX)"
     local t0=$SECONDS
     # a test that Wine itself lets down once (a process that does not start) gets a second run
