@@ -60,7 +60,17 @@ TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringL
     btnVariante->SetFont(ArialFett(12, clBlack));
     btnVariante->OnClick = [this](Button*) { btnVarianteClick(); };
 
+    scrWinkel1->setAccessibleName(QStringLiteral("Winkel 1"));
+    scrWinkel2->setAccessibleName(QStringLiteral("Winkel 2"));
+    GriffeAnmelden({shpPkt1, shpPkt2});
+
     WinkelCanvas = &FormCanvas();
+}
+
+// In whole degrees the first scroll bar is what the pupil moves.
+QWidget* TfrmWinkel::Fokusziel() const {
+    if (Thema == kGradGanzzahlig && scrWinkel1->isVisible()) return scrWinkel1;
+    return TArbeitsfenster::Fokusziel();
 }
 
 void TfrmWinkel::FormActivate() {

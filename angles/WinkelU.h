@@ -80,6 +80,8 @@ public:
     void FigurAuffrischen() override;
     void FigurZeichnen(Canvas& C) const override;
     void FormClose() override;
+    QString Ueberschrift() const override { return Titel; }
+    QWidget* Fokusziel() const override;
     void SchliessenClick() override;
     void UpDownSchrittClick() override;
 

@@ -57,11 +57,13 @@ TfrmStart::TfrmStart()
 
     imgBild = new Image(Client(), QStringLiteral("imgBild"));
     imgBild->setGeometry(239, 122, 322, 331);
+    imgBild->setAccessibleName(QStringLiteral("Bild: ein Dreieck mit besonderen Linien"));
     imgBild->SetPicture(Ressource(QStringLiteral(":/bilder/bild.jpg"), true));
     imgBild->SetFinePicture(FeineRessource(QStringLiteral("bild"), true, devicePixelRatioF()));
 
     imgText = new Image(Client(), QStringLiteral("imgText"));
     imgText->setGeometry(156, 40, 483, 40);
+    imgText->setAccessibleName(QStringLiteral("Varnopel"));
     imgText->Transparent = true;
     imgText->SetPicture(Ressource(QStringLiteral(":/bilder/titel.bmp"), false));
     imgText->SetFinePicture(FeineRessource(QStringLiteral("titel"), false, devicePixelRatioF()));

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
 
+#include "frame/MyShape.h"
+#include "frame/Tastatur.h"
 #include "frame/Unterricht.h"
 #include "kit/FontU.h"
 #include "kit/GlobalU.h"
 #include "kit/Runden.h"
 #include "platform/Services.h"
+#include "platform/Zugang.h"
 
 TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, int panels)
     : TForm(name, caption, kClientBreite, kClientHoehe, clWhite) {
@@ -39,19 +44,62 @@ TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, in
     UpDownSchritt->SetMin(0);
     UpDownSchritt->SetMax(6);
     UpDownSchritt->OnClick = [this](UpDown*, UpDown::TUDBtnType) { UpDownSchrittClick(); };
+    UpDownSchritt->setAccessibleName(QStringLiteral("Konstruktionsschritt"));
+    SBar->setAccessibleName(QStringLiteral("Statusleiste"));
+    ring_ = new Fokusring(Client());
+    kreuzMarke_ = new Tastenkreuz(Client());
+    kreuz_ = QPoint(kClientBreite / 2, kStatusleisteOben / 2);
+    // A key held down repeats without coming up on some desktops; the run ends when it pauses.
+    zugPause_ = new QTimer(this);
+    zugPause_->setSingleShot(true);
+    zugPause_->setInterval(500);
+    connect(zugPause_, &QTimer::timeout, this, [this] { TastenzugBeenden(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { FokusGewechselt(); });
     // A key goes to the focused control first; a push button or radio button would take the arrow keys
     // for moving the focus, so the window looks at its keys on the application's way to them.
     qApp->installEventFilter(this);
 }
 
+// A window taken down hears no more of the application's focus: its frame is gone before the focus
+// leaves its controls.
+TArbeitsfenster::~TArbeitsfenster() { disconnect(qApp, nullptr, this, nullptr); }
+
 bool TArbeitsfenster::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    const QEvent::Type art = e->type();
+    if ((art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::MouseButtonPress &&
+         art != QEvent::Move) ||
+        !o->isWidgetType())
+        return false;
     auto* w = static_cast<QWidget*>(o);
     if (w->window() != this) return false;
-    return Taste(static_cast<QKeyEvent*>(e), w);
+    if (art == QEvent::Move) {
+        if (auto* g = qobject_cast<TMyShape*>(w)) GriffBenennen(g);
+        return false;
+    }
+    // The mouse takes over from the keys; a key that comes up ends their run.
+    if (art == QEvent::MouseButtonPress) {
+        TastenzugBeenden();
+        return false;
+    }
+    auto* k = static_cast<QKeyEvent*>(e);
+    // A key may move the focus (Tab), which a window that is not the active one hears of from no one.
+    QMetaObject::invokeMethod(
+        this, [this] { FokusGewechselt(); }, Qt::QueuedConnection);
+    if (art == QEvent::KeyRelease) {
+        if (zugGriff_ && !k->isAutoRepeat() &&
+            (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up ||
+             k->key() == Qt::Key_Down))
+            TastenzugBeenden();
+        return false;
+    }
+    return Taste(k, w);
 }
 
 bool TArbeitsfenster::Taste(QKeyEvent* e, QWidget* empfaenger) {
+    if (auto* g = qobject_cast<TMyShape*>(empfaenger);
+        g && std::find(griffe_.begin(), griffe_.end(), g) != griffe_.end() && GriffTaste(e, g))
+        return true;
+    if (empfaenger == Client() && KlickErwartet() && KreuzTaste(e)) return true;
     if (e->matches(QKeySequence::Copy)) {
         FigurKopieren(*this);
         return true;
@@ -134,4 +182,153 @@ void TArbeitsfenster::ZeigerAufGriff(const QWidget* Griff) {
     const QPoint mitte =
         ClientToScreen(QPoint(Griff->x() + Griff->width() / 2, Griff->y() + Griff->height() / 2));
     Platform::SetCursorPos(mitte.x(), mitte.y());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The keyboard.
+
+namespace {
+// The arrow's step, 1 pixel or with Shift 10; false for any other key.
+bool Pfeilschritt(QKeyEvent* e, int& dx, int& dy) {
+    dx = dy = 0;
+    switch (e->key()) {
+        case Qt::Key_Left:
+            dx = -1;
+            break;
+        case Qt::Key_Right:
+            dx = 1;
+            break;
+        case Qt::Key_Up:
+            dy = -1;
+            break;
+        case Qt::Key_Down:
+            dy = 1;
+            break;
+        default:
+            return false;
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ShiftModifier) {
+        dx *= 10;
+        dy *= 10;
+    } else if (mods != Qt::NoModifier) {
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void TArbeitsfenster::GriffeAnmelden(std::initializer_list<TMyShape*> griffe) {
+    griffe_.assign(griffe.begin(), griffe.end());
+    // Tab reaches the handles after every other control, and the surface last.
+    QWidget* vorher = previousInFocusChain();
+    for (TMyShape* g : griffe_) {
+        g->setFocusPolicy(Qt::TabFocus);
+        g->setAccessibleDescription(
+            QStringLiteral("Mit den Pfeiltasten verschieben, mit der Umschalttaste um 10 Pixel"));
+        if (vorher != g) setTabOrder(vorher, g);
+        vorher = g;
+        GriffBenennen(g);
+    }
+    setTabOrder(vorher, Client());
+}
+
+void TArbeitsfenster::GriffBenennen(TMyShape* griff) {
+    const auto it = std::find(griffe_.begin(), griffe_.end(), griff);
+    if (it == griffe_.end()) return;
+    const QChar buchstabe(u'A' + int(it - griffe_.begin()));
+    const QPoint mitte = griff->geometry().center();
+    griff->setAccessibleName(
+        QStringLiteral("Punkt %1, x %2, y %3").arg(buchstabe).arg(mitte.x()).arg(mitte.y()));
+}
+
+bool TArbeitsfenster::GriffTaste(QKeyEvent* e, TMyShape* griff) {
+    int dx = 0, dy = 0;
+    if (!Pfeilschritt(e, dx, dy)) return false;
+    // A handle the mouse holds is dragged by the mouse alone.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || !griff->OnMouseMove) return true;
+    const Platform::ZeigerRuhe ruhe;
+    const int m = griff->width() / 2;
+    if (zugGriff_ != griff) {
+        TastenzugBeenden();
+        zugGriff_ = griff;
+        if (griff->OnMouseDown) griff->OnMouseDown(griff, mbLeft, m, m);
+    }
+    griff->OnMouseMove(griff, m + dx, m + dy);
+    // The handle stands on its point at once, so that the next key moves on from there.
+    FigurAuffrischen();
+    zugPause_->start();
+    return true;
+}
+
+void TArbeitsfenster::TastenzugBeenden() {
+    zugPause_->stop();
+    TMyShape* g = zugGriff_;
+    zugGriff_ = nullptr;
+    if (!g || !g->OnMouseUp) return;
+    const Platform::ZeigerRuhe ruhe;
+    const int m = g->width() / 2;
+    g->OnMouseUp(g, mbLeft, m, m);
+}
+
+bool TArbeitsfenster::KreuzTaste(QKeyEvent* e) {
+    int dx = 0, dy = 0;
+    if (Pfeilschritt(e, dx, dy)) {
+        kreuz_.setX(std::clamp(kreuz_.x() + dx, 0, ClientWidth() - 1));
+        kreuz_.setY(std::clamp(kreuz_.y() + dy, 0, SBar->y() - 1));
+        TastaturAuffrischen();
+        return true;
+    }
+    const bool setzen =
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space);
+    if (!setzen) return false;
+    const QPoint p = kreuz_;
+    FormMouseDown(mbLeft, p.x(), p.y());
+    FormMouseUp(mbLeft, p.x(), p.y());
+    // The last point set, the focus goes on to what the window now steps or moves.
+    if (isVisible() && !KlickErwartet()) {
+        FigurAuffrischen();
+        if (QWidget* z = Fokusziel()) z->setFocus(Qt::OtherFocusReason);
+    }
+    TastaturAuffrischen();
+    return true;
+}
+
+QWidget* TArbeitsfenster::Fokusziel() const {
+    if (UpDownSchritt->isVisible() && UpDownSchritt->isEnabled()) return UpDownSchritt;
+    for (TMyShape* g : griffe_)
+        if (g->isVisible()) return g;
+    if (KlickErwartet()) return Client();
+    return nullptr;
+}
+
+void TArbeitsfenster::NachBefehl() {
+    if (!Platform::TastaturZuletzt() || !isVisible()) return;
+    FigurAuffrischen();
+    TastaturAuffrischen();
+    if (QWidget* z = Fokusziel()) z->setFocus(Qt::OtherFocusReason);
+}
+
+void TArbeitsfenster::FokusGewechselt() {
+    if (zugGriff_ && focusWidget() != zugGriff_) TastenzugBeenden();
+    TastaturAuffrischen();
+}
+
+void TArbeitsfenster::TastaturAuffrischen() {
+    Platform::AnweisungSetzen(Client(), Klartext(Ueberschrift()));
+    const bool klick = KlickErwartet();
+    Client()->setFocusPolicy(klick ? Qt::TabFocus : Qt::NoFocus);
+    // The window's focus is where the keys go when it is the active one: the marks show it either way.
+    if (klick && focusWidget() == Client()) {
+        kreuzMarke_->Zeigen(kreuz_);
+        Client()->setAccessibleDescription(
+            QStringLiteral("Kreuz bei x %1, y %2; Eingabetaste oder Leertaste setzt einen Punkt")
+                .arg(kreuz_.x())
+                .arg(kreuz_.y()));
+    } else {
+        kreuzMarke_->hide();
+    }
+    auto* g = qobject_cast<TMyShape*>(focusWidget());
+    ring_->Folgen(g && std::find(griffe_.begin(), griffe_.end(), g) != griffe_.end() ? g : nullptr);
 }

@@ -6,7 +6,9 @@
 // and page keys step the construction as the step control's arrows do, Ctrl+C copies the figure, Ctrl+P
 // prints it, Ctrl+S saves it; a right click on the status bar offers the same three.
 #include <QMenu>
+#include <QPointer>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -23,10 +25,16 @@ inline constexpr int kSteuerzeileOben = 504;
 // beyond its right edge.
 inline constexpr int kGanzeLeiste = 800;
 
+class Fokusring;
+class QTimer;
+class TMyShape;
+class Tastenkreuz;
+
 class TArbeitsfenster : public TForm {
     Q_OBJECT
 public:
     TArbeitsfenster(const QString& name, const QString& caption, int panels);
+    ~TArbeitsfenster() override;
 
     StatusBar* SBar;
     UpDown* UpDownSchritt;
@@ -46,6 +54,7 @@ public:
     // paint on a recording canvas only observes.
     void FormPaint(Canvas& C) override {
         FigurAuffrischen();
+        TastaturAuffrischen();
         FigurZeichnen(C);
     }
     // The handles on their points, panel texts, widths and fonts, the colours of the moment, the
@@ -53,7 +62,33 @@ public:
     virtual void FigurAuffrischen() {}
     virtual void FigurZeichnen(Canvas&) const {}
 
+    // The keyboard. A focused handle moves by the arrows, 1 pixel or with Shift 10, as a drag of the
+    // mouse by as much: its window's own drag handlers move it, and a run of keys ends as a drag ends,
+    // with the button's release, once: when the key comes up, after a pause, or when the focus leaves.
+    // Where a click on the surface sets a point, the surface takes the focus after the handles and shows
+    // a cross the arrows move; Return or Space clicks there.
+    //
+    // Whether a click on the surface sets a point now.
+    virtual bool KlickErwartet() const { return false; }
+    // The heading the window shows now, in its markup; a screen reader hears it as plain text.
+    virtual QString Ueberschrift() const { return {}; }
+    // What the focus goes to when a topic was chosen with the keys: the step control the pupil can use,
+    // else the first handle shown, else the surface where it takes clicks.
+    virtual QWidget* Fokusziel() const;
+    void NachBefehl() override;
+    QPoint Kreuz() const { return kreuz_; }
+    const std::vector<TMyShape*>& Griffe() const { return griffe_; }
+    // The handle a run of keys drags, or nullptr.
+    TMyShape* Tastenzug() const { return zugGriff_; }
+    // Ends a run of keys at once, as its pause would.
+    void TastenzugBeenden();
+
 protected:
+    // The handles a pupil drags, named "Punkt A", "Punkt B", … in this order, which is also their order
+    // for Tab, after every other control of the window.
+    void GriffeAnmelden(std::initializer_list<TMyShape*> griffe);
+    // The ring, the cross and what a screen reader hears brought up to date with the figure.
+    void TastaturAuffrischen();
     // Puts the pointer back onto the centre of a handle.
     void ZeigerAufGriff(const QWidget* Griff);
     // The status-bar panels' widths, from the first panel on.
@@ -66,6 +101,17 @@ protected:
 private:
     // A key pressed in this window and delivered to `empfaenger`; true if it was the window's.
     bool Taste(QKeyEvent* e, QWidget* empfaenger);
+    bool GriffTaste(QKeyEvent* e, TMyShape* griff);
+    bool KreuzTaste(QKeyEvent* e);
+    void GriffBenennen(TMyShape* griff);
+    void FokusGewechselt();
+
+    std::vector<TMyShape*> griffe_;
+    TMyShape* zugGriff_ = nullptr;
+    QTimer* zugPause_ = nullptr;
+    Fokusring* ring_ = nullptr;
+    Tastenkreuz* kreuzMarke_ = nullptr;
+    QPoint kreuz_;
 };
 
 // Lays a control exactly over status-bar panel Index; the control stays a child of the status bar.

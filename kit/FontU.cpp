@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "kit/Runden.h"
+#include "platform/Fonts.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");
@@ -79,6 +80,24 @@ void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, 
                 break;
         }
     }
+}
+
+QString Klartext(const QString& Text) {
+    QString aus;
+    aus.reserve(Text.size());
+    bool symbol = false;
+    for (const QChar c : Text) {
+        if (c == u'!') continue;
+        if (c == u'#') {
+            symbol = true;
+            continue;
+        }
+        // a symbol that is not one of the four shows only its space
+        if (symbol && IstFormelzeichen(c)) aus += Fonts::Sichtbar(kSymbol, QString(c));
+        if (!symbol) aus += c;
+        symbol = false;
+    }
+    return aus;
 }
 
 int FormelBreite(Canvas& C, const QString& Text, int Groesse) {

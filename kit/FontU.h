@@ -15,5 +15,9 @@ void SchreibeFormel(Canvas& C, int X, int Y, TColor Farbe, const QString& Text, 
 // letter in Arial, not the width of the Greek glyph.
 int FormelBreite(Canvas& C, const QString& Text, int Groesse);
 
+// What a formula shows, as one plain text for a screen reader: the symbols as their Greek letters and
+// the not-equal sign, an index as the plain character after its letter.
+QString Klartext(const QString& Text);
+
 // Arial bold at `Groesse` points: the labels, panels and buttons of the windows.
 TFont ArialFett(int Groesse, TColor Farbe = clBlack);

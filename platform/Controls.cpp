@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Controls.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "platform/GeometryCanvas.h"
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
+#include "platform/Zugang.h"
 
 TSize StateCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
 
@@ -232,6 +234,8 @@ UpDown::UpDown(QWidget* parent, const QString& name, Qt::Orientation o) : QWidge
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
+    next_->setAccessibleName(QStringLiteral("Weiter"));
+    prev_->setAccessibleName(QStringLiteral("Zurück"));
     connect(next_, &QToolButton::clicked, this, [this] { Klick(btNext); });
     connect(prev_, &QToolButton::clicked, this, [this] { Klick(btPrev); });
     setGeometry(0, 0, 32, 16);
@@ -261,6 +265,10 @@ void UpDown::Klick(TUDBtnType b) {
     if (p > max_) p = Wrap ? min_ : max_;
     if (p < min_) p = Wrap ? max_ : min_;
     pos_ = vorgabe_ = p;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent e(this, pos_);
+        QAccessible::updateAccessibility(&e);
+    }
     if (OnClick) OnClick(this, b);
 }
 
@@ -328,6 +336,7 @@ void StatusBar::SetPanelText(int i, const QString& t) {
     if (i < 0 || i >= PanelCount() || panels_[i].Text == t) return;
     panels_[i].Text = t;
     update();
+    Platform::PanelGeaendert(this, i);
 }
 
 QRect StatusBar::PanelRect(int i) const {

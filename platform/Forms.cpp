@@ -6,15 +6,18 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
 
 #include "platform/Bildlesen.h"
@@ -23,6 +26,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
 #include "platform/System.h"
+#include "platform/Zugang.h"
 
 namespace {
 constexpr int kRand = 4;         // classic fixed single border
@@ -31,6 +35,7 @@ constexpr int kTitelzeile = 19;  // classic caption height
 
 ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
     setObjectName(QStringLiteral("client"));
+    setAccessibleName(QStringLiteral("Zeichenfläche"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -139,6 +144,8 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
       color_(color),
       designBreite_(clientWidth),
       designHoehe_(clientHeight) {
+    // before the first control: Qt keeps the description it first finds for a widget
+    Platform::ZugangEinrichten();
     setObjectName(name);
     setWindowTitle(caption);
     client_ = new ClientSurface(this);
@@ -151,9 +158,22 @@ TForm::TForm(const QString& name, const QString& caption, int clientWidth, int c
     setPalette(p);
     setAutoFillBackground(true);
     GroesseSetzen(clientWidth, clientHeight);
+    Platform::EingabeBeobachten();
 }
 
 TForm::~TForm() = default;
+
+void TForm::MenueleisteMarkieren() {
+    if (!menue_ || !menue_->isVisible()) return;
+    // The first menu opens, as Alt and Down do; a bar of commands alone has its first one marked.
+    const QList<QAction*> eintraege = menue_->actions();
+    const auto menue = std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) { return a->menu(); });
+    if (menue != eintraege.end()) {
+        menue_->setActiveAction(*menue);
+    } else if (!eintraege.isEmpty()) {
+        menue_->setActiveAction(eintraege.first());
+    }
+}
 
 void TForm::GroesseSetzen(int cw, int ch) {
     client_->setFixedSize(cw, ch);
@@ -179,6 +199,29 @@ public:
             (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::LeftToRight)
             return pfeil_;
         return QProxyStyle::standardIcon(sp, option, widget);
+    }
+
+    // Alt pressed and let go alone marks the menu bar's first menu, as on the Windows desktop, where the
+    // arrows then walk the menus and Return or Down opens one; on every desktop style alike.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The menu bar marked from the keyboard has the focus; its marked item is drawn as the desktop draws
+    // it, highlighted (Fusion highlights an item only while its menu is open).
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* eintrag = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && eintrag && widget && widget->hasFocus() &&
+            (option->state & State_Selected) && !(option->state & State_Sunken)) {
+            QStyleOptionMenuItem markiert(*eintrag);
+            markiert.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &markiert, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
 private:
@@ -221,7 +264,11 @@ QAction* TForm::Eintrag(QMenu* menu, const QString& name, const QString& caption
                         std::function<void()> klick) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
-    if (klick) connect(a, &QAction::triggered, this, klick);
+    if (klick)
+        connect(a, &QAction::triggered, this, [this, klick] {
+            klick();
+            NachBefehl();
+        });
     return a;
 }
 
@@ -229,7 +276,11 @@ QAction* TForm::Befehl(const QString& name, const QString& caption, std::functio
     MenueleisteAnlegen();
     QAction* a = menue_->addAction(caption);
     a->setObjectName(name);
-    if (klick) connect(a, &QAction::triggered, this, klick);
+    if (klick)
+        connect(a, &QAction::triggered, this, [this, klick] {
+            klick();
+            NachBefehl();
+        });
     GroesseSetzen(client_->width(), client_->height());
     return a;
 }

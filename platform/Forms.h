@@ -113,6 +113,11 @@ public:
     virtual void FormMouseUp(TMouseButton, int, int) {}
     // The window was closed, by a command or by the close box.
     virtual void FormClose() {}
+    // Runs after the handler of a menu command, once the command is done.
+    virtual void NachBefehl() {}
+    // F10, as on the desktop: opens the menu bar's first menu (the working windows' "&Formular", whose
+    // opening changes nothing), where the arrows walk on to the others.
+    void MenueleisteMarkieren();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

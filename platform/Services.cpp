@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
 #include "platform/Controls.h"
+#include "platform/Forms.h"
 #include "platform/System.h"
 
 namespace Platform {
@@ -22,7 +24,53 @@ int g_simBreite = 0, g_simHoehe = 0, g_simPpi = 0;
 int g_ppi = 0;
 QMargins g_simRahmen;  // the screen's, read once: every font lookup asks for it
 QPointer<QMessageBox> g_box;
+int g_zeigerRuhe = 0;
+bool g_tastaturZuletzt = false;
+
+class Eingabewaechter : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+                g_tastaturZuletzt = true;
+                return F10(o, static_cast<QKeyEvent*>(e));
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::TouchBegin:
+                g_tastaturZuletzt = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    // F10 marks the menu bar of the window it was pressed in, as Alt alone does; an open menu keeps it.
+    static bool F10(QObject* o, QKeyEvent* e) {
+        if (e->key() != Qt::Key_F10 || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+            !o->isWidgetType() || QApplication::activePopupWidget())
+            return false;
+        auto* f = qobject_cast<TForm*>(static_cast<QWidget*>(o)->window());
+        if (!f) return false;
+        f->MenueleisteMarkieren();
+        return true;
+    }
+};
 }  // namespace
+
+ZeigerRuhe::ZeigerRuhe() { ++g_zeigerRuhe; }
+ZeigerRuhe::~ZeigerRuhe() { --g_zeigerRuhe; }
+
+bool TastaturZuletzt() { return g_tastaturZuletzt; }
+
+void EingabeBeobachten() {
+    static Eingabewaechter* waechter = nullptr;
+    if (waechter || !qApp) return;
+    waechter = new Eingabewaechter;
+    waechter->setParent(qApp);
+    qApp->installEventFilter(waechter);
+}
 
 bool Headless() {
     static const bool h = QGuiApplication::platformName() == QLatin1String("offscreen") ||
@@ -47,6 +95,7 @@ void SetCursor(TCursor c) {
 TCursor Cursor() { return g_cursor; }
 
 void ClipCursor(std::optional<QRect> screenRect) {
+    if (g_zeigerRuhe) return;
     if (screenRect && screenRect->isEmpty()) screenRect = QRect(screenRect->topLeft(), QSize(1, 1));
     g_clip = screenRect;
     // Where the window system confines the pointer itself, it never leaves the rectangle; the clamping
@@ -66,6 +115,7 @@ QPoint Confine(QPoint global) {
 }
 
 void SetCursorPos(int x, int y) {
+    if (g_zeigerRuhe) return;
     const QPoint p = Confine(QPoint(x, y));
     g_pos = p;
     if (!Headless() && QCursor::pos() != p) QCursor::setPos(p);

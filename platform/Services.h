@@ -56,4 +56,21 @@ bool AskMessage(QWidget* parent, const QString& text, const QString& ja);
 QMessageBox* OpenMessageBox();
 
 bool Headless();
+
+// While a handle is moved with the keys, the pointer stays where the pupil left it: the drag's handlers
+// may confine and move it as for a mouse drag, and neither reaches the pointer. The cursor's shape
+// still follows the handles, which may leave the resting pointer or come under it.
+class ZeigerRuhe {
+public:
+    ZeigerRuhe();
+    ~ZeigerRuhe();
+    ZeigerRuhe(const ZeigerRuhe&) = delete;
+    ZeigerRuhe& operator=(const ZeigerRuhe&) = delete;
+};
+
+// Whether the pupil's last input was a key rather than a mouse button or a finger: a choice made with
+// the keys moves the keyboard focus on, one made with the mouse leaves every control as it looks.
+bool TastaturZuletzt();
+// Starts watching the input for it; the forms call it once.
+void EingabeBeobachten();
 }  // namespace Platform

@@ -16,6 +16,8 @@ TfrmSymmetrie::TfrmSymmetrie()
         shpPktS[i] = new Shape(Client(), QStringLiteral("shpPktS%1").arg(i + 1), GriffFarben[i]);
     }
 
+    GriffeAnmelden({});
+
     Spiegeln = Untermenue(QStringLiteral("Spiegeln"), QStringLiteral("S&piegeln"), [this] { Loeschen(); });
     Punkte2 =
         Eintrag(Spiegeln, QStringLiteral("Punkte2"), QStringLiteral("&2 Punkte"), [this] { PunkteClick(2); });
@@ -64,6 +66,12 @@ void TfrmSymmetrie::Loeschen() {
         shpPktS[i]->hide();
     }
     Repaint();
+}
+
+// Each topic takes its points by clicks until it has them all.
+bool TfrmSymmetrie::KlickErwartet() const {
+    return (Thema == kSpiegeln || Thema == kStreckensymmetrale || Thema == kWinkelsymmetrale) &&
+           !EingabeFertig;
 }
 
 void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {

@@ -80,6 +80,8 @@ public:
     void FigurAuffrischen() override;
     void FigurZeichnen(Canvas& C) const override;
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
+    bool KlickErwartet() const override;
+    QString Ueberschrift() const override { return Titel; }
     void UpDownSchrittClick() override;
 
     void Loeschen();

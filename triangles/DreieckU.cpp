@@ -52,6 +52,8 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     UpDownHorizontal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownHorizontalClick(s, b); };
     UpDownVertikal->OnClick = [this](UpDown* s, UpDown::TUDBtnType b) { UpDownVertikalClick(s, b); };
     UpDownSchritt->setGeometry(16, kSteuerzeileOben, 121, 24);
+    UpDownHorizontal->setAccessibleName(QStringLiteral("Punkt C waagrecht"));
+    UpDownVertikal->setAccessibleName(QStringLiteral("Punkt C senkrecht"));
 
     btnLoesung = new Button(k, QStringLiteral("btnLoesung"), QStringLiteral("1 Lösung"));
     btnLoesung->setGeometry(368, kSteuerzeileOben, 97, 25);
@@ -97,6 +99,7 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     LinienItemsFreigeben(false);
 
     Thales = Befehl(QStringLiteral("Thales"), QStringLiteral("&Thaleskreis"), [this] { ThalesClick(); });
+    GriffeAnmelden({shpPkt1, shpPkt2, shpPkt3});
 }
 
 void TfrmDreieck::LinienItemsFreigeben(bool an) {
@@ -179,6 +182,17 @@ void TfrmDreieck::PunkteSetzenClick() {
                        QStringLiteral("Klicke mit der linken Maustaste drei Punkte im Zeichenbereich an!"));
     Thema = kEigenschaften;
     Repaint();
+}
+
+QString TfrmDreieck::Ueberschrift() const {
+    if (Thema == kEinteilung && !Meldung2.isEmpty()) return Meldung + QLatin1Char(' ') + Meldung2;
+    return Meldung;
+}
+
+// The classification moves its apex with the two up-down controls.
+QWidget* TfrmDreieck::Fokusziel() const {
+    if (Thema == kEinteilung && UpDownHorizontal->isVisible()) return UpDownHorizontal;
+    return TArbeitsfenster::Fokusziel();
 }
 
 void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {

@@ -130,6 +130,9 @@ public:
     // set so far in topic 3.
     void GriffeSetzen();
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
+    bool KlickErwartet() const override { return Thema == kEigenschaften && Punktzahl < 3; }
+    QString Ueberschrift() const override;
+    QWidget* Fokusziel() const override;
     void SchliessenClick() override;
     void FormClose() override;
     void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) override;

@@ -31,6 +31,7 @@
 #include "app/Programm.h"
 #include "app/StartU.h"
 #include "frame/Arbeitsfenster.h"
+#include "frame/Tastatur.h"
 #include "frame/Unterricht.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -796,6 +797,10 @@ private:
             if (folge.isEmpty()) return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
             // An open context menu takes the keys, as it grabs the keyboard.
             QWidget* ziel = QApplication::activePopupWidget();
+            // A desktop gives the keys back to the window below a dialog or message box that closed;
+            // headless, the window must be made the active one again, or its menu's letters go nowhere.
+            if (!ziel && QApplication::activeWindow() != f && !EchteEingabe::Holen())
+                QApplication::setActiveWindow(f);
             if (!ziel) ziel = Fokus(f);
             if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
                 QTest::keySequence(ziel, folge);
@@ -866,7 +871,8 @@ private:
                 qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
                 qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
                 qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) || qobject_cast<RadioGroup*>(k) ||
-                qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k);
+                qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k) || qobject_cast<Fokusring*>(k) ||
+                qobject_cast<Tastenkreuz*>(k);
             if (unser && !name.isEmpty()) {
                 const QPoint p = k->mapTo(client, QPoint(0, 0));
                 QString z = QStringLiteral("control %1 x=%2 y=%3 w=%4 h=%5")
@@ -913,6 +919,8 @@ private:
         Steuerelemente(f->Client(), f->Client(), out);
         out << QStringLiteral("cursor ") + (Platform::Cursor() == crHandPoint ? QStringLiteral("crHandPoint")
                                                                               : QStringLiteral("crDefault"));
+        if (QWidget* fokus = f->focusWidget(); fokus && !fokus->objectName().isEmpty())
+            out << QStringLiteral("focus ") + fokus->objectName();
         if (QMessageBox* box = Platform::OpenMessageBox())
             out << QStringLiteral("messagebox ") + Zitat(box->text());
         const QMimeData* ablage = QGuiApplication::clipboard()->mimeData();

@@ -376,14 +376,16 @@ private:
         Neu(QStringLiteral("menu %1 > %2").arg(name, OhneAmpersand(e->text())));
     }
 
-    // The keys a pupil presses: the step keys, Tab and Escape, copying and printing, and the menus by
-    // their Alt letters.
+    // The keys a pupil presses: the step keys, Tab and Escape, copying and printing, the menus by their
+    // Alt letters and F10, and the arrows with Shift that move a focused handle or the cross by 10.
     void Taste(TForm* f) {
-        static const char* const kTasten[] = {"Right", "Left",      "PgUp",   "PgDown", "Up",    "Down",
-                                              "Tab",   "Shift+Tab", "Escape", "Return", "Space", "Home",
-                                              "End",   "Ctrl+C",    "Ctrl+P", "Alt+F4"};
-        const int i = z_.Zahl(0, 21);
-        if (i < 16) {
+        static const char* const kTasten[] = {
+            "Right",     "Left",   "PgUp",   "PgDown",      "Up",         "Down",     "Tab",
+            "Shift+Tab", "Escape", "Return", "Space",       "Home",       "End",      "Ctrl+C",
+            "Ctrl+P",    "Alt+F4", "F10",    "Shift+Right", "Shift+Left", "Shift+Up", "Shift+Down"};
+        constexpr int kAnzahl = int(std::size(kTasten));
+        const int i = z_.Zahl(0, kAnzahl + 5);
+        if (i < kAnzahl) {
             const QString t = QLatin1String(kTasten[i]);
             if (t == QLatin1String("Alt+F4") && z_.Prozent(70)) return Neu(QStringLiteral("key Right"));
             Neu(QStringLiteral("key %1").arg(t));

@@ -68,6 +68,14 @@ QString Waechter::Pruefen(TForm* f, const QString& aktion, bool knopfUnten) {
     if (QString v = Ziehen(was); !v.isEmpty()) return v;
     if (QString v = Panels(); !v.isEmpty()) return v;
     if (was == QLatin1String("press")) zugLief_ = true;
+    // A key moves a handle as a drag does: the handles stay where the pupil can see and grab them, and
+    // a run of keys ends with its key.
+    if (was == QLatin1String("key") && !knopfUnten) {
+        auto* a = qobject_cast<TArbeitsfenster*>(f);
+        if (a && a->Tastenzug())
+            return QStringLiteral("%1: a run of keys outlived its key").arg(f->Caption());
+        if (QString v = Griffe(f); !v.isEmpty()) return v;
+    }
     static const QStringList kZeiger = {QStringLiteral("hover"),    QStringLiteral("move"),
                                         QStringLiteral("click"),    QStringLiteral("rclick"),
                                         QStringLiteral("dblclick"), QStringLiteral("press"),

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/Tastatur.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+constexpr int kRingRand = 6;  // from the handle's edge to the ring widget's edge
+
+// Shown above every handle; raised only when something lies above it, since raising repaints.
+void ObenZeigen(QWidget* w) {
+    w->show();
+    const QObjectList& geschwister = w->parentWidget()->children();
+    if (!geschwister.isEmpty() && geschwister.last() != w) w->raise();
+}
+}  // namespace
+
+Fokusring::Fokusring(QWidget* flaeche) : QWidget(flaeche) {
+    setObjectName(QStringLiteral("Fokusring"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Fokusring::Folgen(QWidget* griff) {
+    if (griff_ == griff) {
+        Nachziehen();
+        return;
+    }
+    if (griff_) griff_->removeEventFilter(this);
+    griff_ = griff;
+    if (griff_) griff_->installEventFilter(this);
+    Nachziehen();
+}
+
+void Fokusring::Nachziehen() {
+    if (!griff_ || !griff_->isVisible() || griff_->window()->focusWidget() != griff_) {
+        hide();
+        return;
+    }
+    setGeometry(griff_->geometry().adjusted(-kRingRand, -kRingRand, kRingRand, kRingRand));
+    ObenZeigen(this);
+}
+
+bool Fokusring::eventFilter(QObject* o, QEvent* e) {
+    if (o == griff_) {
+        switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+                Nachziehen();
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+void Fokusring::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF kreis = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 4));
+    p.drawEllipse(kreis);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawEllipse(kreis);
+}
+
+Tastenkreuz::Tastenkreuz(QWidget* flaeche) : QWidget(flaeche) {
+    setObjectName(QStringLiteral("Tastenkreuz"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Tastenkreuz::Zeigen(QPoint mitte) {
+    setGeometry(mitte.x() - 7, mitte.y() - 7, 15, 15);
+    ObenZeigen(this);
+}
+
+void Tastenkreuz::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(6, 0, 3, 15, Qt::white);
+    p.fillRect(0, 6, 15, 3, Qt::white);
+    p.fillRect(7, 1, 1, 13, Qt::black);
+    p.fillRect(1, 7, 13, 1, Qt::black);
+}
