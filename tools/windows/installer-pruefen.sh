@@ -47,7 +47,7 @@ stand() {
 # What Windows itself keeps once any program was installed, empty again after the uninstall: the user's
 # folder for programs, the temporary folder the uninstaller ran from (its file is gone with the restart),
 # Windows Installer's lists and its cache folder. They may stay only when empty.
-SYSTEMEIGEN='^(drive_c/users/[^/]+/AppData/Local/Programs|drive_c/users/[^/]+/Temp/~nsu[0-9]+\.tmp|drive_c/windows/Installer|system\.reg \[Software\\\\Classes\\\\Installer\\\\(Features|Products|UpgradeCodes)\]|system\.reg \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Installer\\\\(UpgradeCodes|UserData\\\\S-1-5-18\\\\(Components|Products))\])$'
+SYSTEMEIGEN='^(drive_c/users/[^/]+/AppData/Local/Programs|drive_c/users/[^/]+/Temp/~nsu[0-9A-Za-z]+\.tmp|drive_c/windows/Installer|system\.reg \[Software\\\\Classes\\\\Installer\\\\(Features|Products|UpgradeCodes)\]|system\.reg \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Installer\\\\(UpgradeCodes|UserData\\\\S-1-5-18\\\\(Components|Products))\])$'
 vergleichen() {  # before, after, what
     local zeile eintrag
     while read -r zeile; do
