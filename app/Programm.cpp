@@ -51,6 +51,6 @@ Programm::~Programm() {
 }
 
 void Programm::Starten() {
-    frmStart->show();
+    frmStart->setVisible(true);  // not show(), which the browser's platform makes full-screen
     frmStart->FormActivate();
 }

@@ -100,13 +100,18 @@ void TfrmStart::resizeEvent(QResizeEvent* e) {
 
 QString TfrmStart::UeberText() {
     const std::vector<QString> dateien = System::LizenzDateien();
-    return QStringLiteral(
-               "Varnopel, Version 1.0\n\n"
-               "Varnopel ist freie Software unter der GNU General Public License, Version 3 oder später, "
-               "und wird ohne jede Gewährleistung weitergegeben.\n\n"
-               "Die Lizenz und die Hinweise zu den enthaltenen Bibliotheken, Schriften und Übersetzungen "
-               "stehen in\n%1\n%2")
-        .arg(dateien.at(0), dateien.at(1));
+    QString text = QStringLiteral(
+        "Varnopel, Version 1.0\n\n"
+        "Varnopel ist freie Software unter der GNU General Public License, Version 3 oder später, "
+        "und wird ohne jede Gewährleistung weitergegeben.");
+    if (dateien.size() >= 2)
+        text += QStringLiteral(
+            "\n\nDie Lizenz und die Hinweise zu den enthaltenen Bibliotheken, Schriften und "
+            "Übersetzungen stehen in");
+    else if (!dateien.empty())
+        text += QStringLiteral("\n\nDie Lizenz steht in");
+    for (const QString& datei : dateien) text += u'\n' + datei;
+    return text;
 }
 
 void TfrmStart::lblVersionClick() {
@@ -119,9 +124,10 @@ void TfrmStart::Oeffnen(TForm* fenster) {
     if (!fenster || fenster->Modal()) return;
     hide();
     fenster->Zentrieren(this);
-    fenster->ShowModal();
-    show();
-    if (Maximiert()) Maximieren();
+    fenster->ShowModalDann([this](int) {
+        setVisible(true);
+        if (Maximiert()) Maximieren();
+    });
 }
 
 void TfrmStart::WinkelClick() { ArbeitsfensterOeffnen(frmWinkel); }

@@ -18,6 +18,7 @@ static QIcon ProgrammIcon() {
 
 int main(int argc, char** argv) {
     System::SpeicherEinrichten();
+    System::SpracheEinrichten();
     Fonts::NurEigeneSchriften();
     std::optional<QApplication> anwendung;
     {
@@ -35,7 +36,10 @@ int main(int argc, char** argv) {
     // The icon follows the start window's first picture, with the working windows; every window, the
     // start window too, takes it from the application then.
     Programm programm(true, [] { QApplication::setWindowIcon(ProgrammIcon()); });
-    frmStart->BeimBeenden = [] { QApplication::quit(); };
+    frmStart->BeimBeenden = [] {
+        System::ProgrammBeendet();
+        QApplication::quit();
+    };
     programm.Starten();
     return app.exec();
 }

@@ -171,7 +171,26 @@ QMimeData* FigurDaten(TArbeitsfenster& f) {
     return daten;
 }
 
-void FigurKopieren(TArbeitsfenster& f) { QGuiApplication::clipboard()->setMimeData(FigurDaten(f)); }
+void FigurKopieren(TArbeitsfenster& f) {
+    QMimeData* daten = FigurDaten(f);
+    // The browser's clipboard is not Qt's: the same picture and SVG go to it directly.
+    if (System::BildKopieren(qvariant_cast<QImage>(daten->imageData()),
+                             daten->data(QStringLiteral("image/svg+xml")))) {
+        delete daten;
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(daten);
+}
+
+namespace {
+// The figure as the contents of a file with the ending of `datei`: PDF, SVG, or else PNG.
+QByteArray FigurAlsDatei(TArbeitsfenster& f, const QString& datei) {
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (endung == QLatin1String("pdf")) return FigurAlsPdf(f);
+    if (endung == QLatin1String("svg")) return FigurAlsSvg(f);
+    return FigurAlsPng(f, 2 * f.devicePixelRatioF());
+}
+}  // namespace
 
 QString FigurSpeichern(TArbeitsfenster& f, const QString& datei) {
     const QString endung = QFileInfo(datei).suffix().toLower();
@@ -209,6 +228,8 @@ void DialogeOhneGedaechtnis() {
 }
 
 void FigurDruckenMitDialog(TArbeitsfenster& f) {
+    // Without printers of the system's own (the browser) the pupil gets the page as a PDF file.
+    if (System::DateiAnbieten([&f] { return FigurAlsPdf(f); }, f.Caption() + QStringLiteral(".pdf"))) return;
     DialogeOhneGedaechtnis();
     // Looking up the printers of a print server that takes the connection but never answers would hold
     // the program for many minutes; it is asked first, with a deadline.
@@ -236,6 +257,9 @@ void FigurDruckenMitDialog(TArbeitsfenster& f) {
 }
 
 void FigurSpeichernMitDialog(TArbeitsfenster& f, const QString& vorschlag) {
+    // Without files of the pupil's own (the browser), the file is handed to the browser to save.
+    const QString datei = vorschlag.isEmpty() ? QStringLiteral("Figur.pdf") : vorschlag;
+    if (System::DateiAnbieten([&f, &datei] { return FigurAlsDatei(f, datei); }, datei)) return;
     DialogeOhneGedaechtnis();
     static const QStringList filter = {QStringLiteral("PDF-Dokument (*.pdf)"),
                                        QStringLiteral("SVG-Grafik (*.svg)"),

@@ -19,6 +19,7 @@
 #include "platform/GeometryCanvas.h"
 #include "platform/QtCanvas.h"
 #include "platform/Services.h"
+#include "platform/System.h"
 #include "platform/Zugang.h"
 
 TSize StateCanvas::TextExtent(const QString& text) { return Fonts::Ausdehnung(Font, text); }
@@ -147,6 +148,7 @@ void Shape::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
     if (gedrueckt_) zuletzt_ = p;
     if (OnMouseMove) OnMouseMove(this, p.x(), p.y());
+    System::GleichZeichnen(this);
 }
 
 void Shape::mouseReleaseEvent(QMouseEvent* e) {
@@ -316,6 +318,9 @@ StatusBar::StatusBar(QWidget* parent, const QString& name, int panels) : QWidget
     setObjectName(name);
     panels_.resize(std::max(0, panels));
     setAutoFillBackground(false);
+    // The bar paints every pixel of itself: a new panel text repaints the bar alone, not the figure
+    // beneath it, whose paint may set the panels' texts again.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void StatusBar::SetPanelCount(int n) {

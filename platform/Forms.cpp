@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTimer>
@@ -31,6 +32,21 @@
 namespace {
 constexpr int kRand = 4;         // classic fixed single border
 constexpr int kTitelzeile = 19;  // classic caption height
+// A finger is broader than a pointer: a touch within a square this wide around a point handle takes the
+// handle, which is drawn at its own size all the same. 48 pixels are 9 mm and more on the tablets and
+// Chromebooks of a class.
+constexpr int kFingerZiel = 48;
+
+bool VomFinger(const QMouseEvent* e) {
+    return e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+// The mouse event Qt made from a finger, for the handle that the finger took.
+void Weiterreichen(QWidget* von, Shape* an, QMouseEvent* e) {
+    QMouseEvent kopie(e->type(), an->mapFrom(von, e->position()), e->scenePosition(), e->globalPosition(),
+                      e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    QCoreApplication::sendEvent(an, &kopie);
+}
 }  // namespace
 
 ClientSurface::ClientSurface(TForm* form) : QWidget(form), form_(form) {
@@ -114,22 +130,57 @@ void ClientSurface::hideEvent(QHideEvent* e) {
     puffer_ = QImage();
 }
 
+Shape* ClientSurface::GriffFuerFinger(QPoint p) const {
+    Shape* griff = nullptr;
+    int abstand = 0;
+    for (QObject* o : children()) {
+        auto* s = qobject_cast<Shape*>(o);
+        if (!s || s->isHidden() || !s->isEnabled() || !s->OnMouseDown) continue;
+        const QRect r = s->geometry();
+        const int rx = std::max(0, (kFingerZiel - r.width() + 1) / 2);
+        const int ry = std::max(0, (kFingerZiel - r.height() + 1) / 2);
+        if (!r.adjusted(-rx, -ry, rx, ry).contains(p)) continue;
+        const int d = (r.center() - p).manhattanLength();
+        if (!griff || d < abstand) {
+            griff = s;
+            abstand = d;
+        }
+    }
+    return griff;
+}
+
 void ClientSurface::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     // While one button holds the mouse, a second one pressed with the pointer beside the window still
     // reaches it; that is no click on the window, and it must not set a point out there.
     if (!rect().contains(p)) return;
+    if (VomFinger(e) && !finger_) {
+        if (Shape* griff = GriffFuerFinger(p)) {
+            finger_ = griff;
+            Weiterreichen(this, griff, e);
+            return;
+        }
+    }
     form_->FormMouseDown(Knopf(e->button()), p.x(), p.y());
 }
 
 void ClientSurface::mouseMoveEvent(QMouseEvent* e) {
+    if (finger_) {
+        Weiterreichen(this, finger_, e);
+        return;
+    }
     const QPoint g = Platform::Confine(e->globalPosition().toPoint());
     Platform::PointerMovedTo(g);
     const QPoint p = mapFromGlobal(g);
     form_->FormMouseMove(p.x(), p.y());
+    System::GleichZeichnen(this);
 }
 
 void ClientSurface::mouseReleaseEvent(QMouseEvent* e) {
+    if (finger_) {
+        Weiterreichen(this, std::exchange(finger_, nullptr), e);
+        return;
+    }
     const QPoint p = e->position().toPoint();
     form_->FormMouseUp(Knopf(e->button()), p.x(), p.y());
 }
@@ -381,13 +432,8 @@ void TForm::Maximieren() {
 }
 
 int TForm::ShowModal() {
-    if (loop_) return mrNone;  // already shown
-    ModalResult = mrNone;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    FormActivate();
+    if (Modal()) return mrNone;  // already shown
+    ModalZeigen();
     QEventLoop loop;
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
@@ -397,12 +443,40 @@ int TForm::ShowModal() {
     return ModalResult;
 }
 
+void TForm::ModalZeigen() {
+    ModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    // Not show(): a platform that shows plain windows full-screen (the browser's) keeps their size so.
+    setVisible(true);
+    raise();
+    activateWindow();
+    FormActivate();
+}
+
+void TForm::ShowModalDann(std::function<void(int)> danach) {
+    if (Modal()) return;  // already shown
+    if (System::VerschachtelteSchleifen()) {
+        const int ergebnis = ShowModal();
+        if (danach) danach(ergebnis);
+        return;
+    }
+    danach_ = danach ? std::move(danach) : [](int) {};
+    ModalZeigen();
+}
+
 void TForm::Close() { close(); }
 
 void TForm::closeEvent(QCloseEvent* e) {
     e->accept();
     FormClose();
     if (loop_) loop_->quit();
+    if (danach_) {
+        // as after ShowModal's loop
+        const auto danach = std::exchange(danach_, nullptr);
+        hide();
+        setWindowModality(Qt::NonModal);
+        danach(ModalResult);
+    }
 }
 
 // A hidden window keeps no window-sized memory: the window system's buffer shrinks to a pixel and

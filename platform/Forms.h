@@ -36,9 +36,12 @@ protected:
 
 private:
     bool InsFensterbild(const QRegion& region);
+    // The point handle that a finger at `p` takes: the nearest whose touch target holds `p`, or none.
+    Shape* GriffFuerFinger(QPoint p) const;
 
     TForm* form_;
-    QImage puffer_;  // the figure's back buffer, made on the first paint and given up while hidden
+    QPointer<Shape> finger_;  // the handle a finger took beside it, until the finger is lifted
+    QImage puffer_;           // the figure's back buffer, made on the first paint and given up while hidden
 };
 
 class TForm : public QWidget {
@@ -85,7 +88,12 @@ public:
 
     // Shows the window modally: runs FormActivate once, then waits until the window closes.
     int ShowModal();
-    bool Modal() const { return loop_ != nullptr; }
+    // Shows the window modally as ShowModal does and runs `danach` with its result once it has closed.
+    // Where the system holds one waiting event loop only (the browser), the window is modal without a
+    // loop of its own and this returns at once, so that a message box or the dialog can still wait in
+    // one above it; elsewhere this waits as ShowModal does.
+    void ShowModalDann(std::function<void(int)> danach);
+    bool Modal() const { return loop_ != nullptr || danach_ != nullptr; }
     void Close();
     int ModalResult = mrNone;
     // A press on the caption moves only windows that allow it; the main and working windows do not.
@@ -136,12 +144,15 @@ private:
     void ZurueckAnSeinenPlatz();
     void GroesseSetzen(int cw, int ch);
     void MenueleisteAnlegen();
+    // The start of a modal showing: modal, on the screen, activated.
+    void ModalZeigen();
 
     ClientSurface* client_;
     QMenuBar* menue_ = nullptr;
     TColor color_;
     StateCanvas zustand_;
     QEventLoop* loop_ = nullptr;
+    std::function<void(int)> danach_;  // shown modally without a loop: what follows its closing
     QPoint platz_;                     // the frame's top-left corner
     QMargins rahmen_;                  // the frame the window was placed with
     std::optional<QPoint> abgelehnt_;  // where the desktop moved the window when it was last sent back

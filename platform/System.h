@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the desktops the program runs on do differently. Each system has its own source file
-// (SystemLinux.cpp, SystemWindows.cpp); the build takes the one of the system it builds for.
+// What the systems the program runs on do differently. Each system has its own source file
+// (SystemLinux.cpp, SystemWindows.cpp, SystemWeb.cpp for the browser); the build takes the one of the
+// system it builds for.
+#include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QImage;
+class QWidget;
 
 namespace System {
 // Before the QApplication is made: the font library is set up to know no font but the program's own.
@@ -18,8 +24,12 @@ void DesktopSchriften();
 // The folder of Qt's own translations (qtbase_LANG.qm).
 QString QtUebersetzungen();
 // The installed program's licence and the notices of what it uses (THIRD-PARTY.txt), as the system
-// names them: beside the program on Windows, in the package's documentation folder on Linux.
+// names them: beside the program on Windows, in the package's documentation folder on Linux; in the
+// browser the licence beside the page.
 std::vector<QString> LizenzDateien();
+// Before the QApplication is made: where the system's language is not the pupil's desktop's but a
+// visitor's (the browser's), Qt's own texts are German, as the program is.
+void SpracheEinrichten();
 
 // Before the QApplication is made: how the heap serves and returns large blocks.
 void SpeicherEinrichten();
@@ -39,4 +49,26 @@ bool ZeigerEinsperren(const std::optional<QRect>& bereich);
 bool DruckdienstAntwortet(int fristMs);
 // Whether the system's print dialog can also print to a PDF file when no printer is set up.
 bool DruckdialogOhneDrucker();
+// Whether a modal window may wait in an event loop of its own while another one waits below it. A
+// browser tab holds one waiting loop at a time: there a working window is shown modally without one.
+bool VerschachtelteSchleifen();
+
+// Where the system has neither printers nor files of the pupil's own (the browser), a printed or saved
+// figure is handed to the pupil as a file named `dateiname` (.pdf, .svg or .png), which the browser saves
+// or, for a PDF, prints: `inhalt` makes it. Returns false where the system's print and file dialogs serve.
+bool DateiAnbieten(const std::function<QByteArray()>& inhalt, const QString& dateiname);
+
+// Puts a figure on the system's own clipboard where Qt's clipboard is not it (the browser's): as PNG,
+// and as SVG beside it where `svg` is not empty and the system takes it. Returns false where Qt's
+// clipboard is the system's.
+bool BildKopieren(const QImage& bild, const QByteArray& svg = {});
+
+// After a move of the pointer over `fenster`: where the system composes the screen only in the animation
+// frame after a repaint has waited in the event loop (the browser's), the window repaints now, so that a
+// dragged figure shows in the next frame. Elsewhere the repaint waits as it always does.
+void GleichZeichnen(QWidget* fenster);
+
+// The program has ended. A browser page stays when the program in it ends: it says so, with a way to
+// start again.
+void ProgrammBeendet();
 }  // namespace System

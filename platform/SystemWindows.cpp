@@ -68,4 +68,12 @@ bool ZeigerEinsperren(const std::optional<QRect>& bereich) {
 bool DruckdienstAntwortet(int) { return true; }
 // Its print dialog serves only the printers of the spooler: without one it opens nothing.
 bool DruckdialogOhneDrucker() { return false; }
+// The desktop's language is the pupil's.
+void SpracheEinrichten() {}
+
+bool VerschachtelteSchleifen() { return true; }
+bool DateiAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
+bool BildKopieren(const QImage&, const QByteArray&) { return false; }
+void GleichZeichnen(QWidget*) {}
+void ProgrammBeendet() {}
 }  // namespace System

@@ -78,16 +78,11 @@ void TfrmSymmetrie::Zirkelmarke(Canvas& C, int i) const {
 // Once the points are in: the step control, the images and the step's panel text and heading.
 void TfrmSymmetrie::SpiegelnAuffrischen() {
     if (!EingabeFertig) return;
-    KonstruktionsleisteZeigen(300);
+    KonstruktionsleisteZeigen(300, std::clamp(Schritt, 0, 4));
     SpiegelGeometrie();
     if (Schritt == 0) Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
-    if (Schritt >= 1) Schrittanzeige(1);
-    if (Schritt == 2 || Schritt == 3) Schrittanzeige(2);
-    if (Schritt >= 3) {
-        Schrittanzeige(3);
+    if (Schritt >= 3)
         for (int i = 0; i < Punktzahl; ++i) GriffSetzen(shpPktS[i], Bild[i]);
-    }
-    if (Schritt >= 4) Schrittanzeige(4);
     TitelBreite = Titelbreite(Titel);
 }
 

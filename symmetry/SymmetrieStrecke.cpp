@@ -70,7 +70,7 @@ void TfrmSymmetrie::StreckeAuffrischen() {
     GezeichnetB = StreckeB;
     shpPkt[0]->hide();
     shpPkt[1]->hide();
-    KonstruktionsleisteZeigen(260);
+    KonstruktionsleisteZeigen(260, std::clamp(Schritt, 0, 3));
 
     if (StreckeA.x > StreckeB.x) std::swap(StreckeA, StreckeB);
     StreckenMitte = Mittelpunkt(StreckeA, StreckeB);
@@ -86,15 +86,12 @@ void TfrmSymmetrie::StreckeAuffrischen() {
     }
     if (Schritt >= 1) {
         TitelFarbe = clBlue;
-        Schrittanzeige(1);
     }
     if (Schritt >= 2) {
         TitelFarbe = FarbeRGB(51, 204, 153);
-        Schrittanzeige(2);
     }
     if (Schritt >= 3) {
         TitelFarbe = clRed;
-        Schrittanzeige(3);
     }
     TitelBreite = Titelbreite(Titel);
 }

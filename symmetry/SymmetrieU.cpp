@@ -154,9 +154,11 @@ void TfrmSymmetrie::GriffSetzen(Shape* Griff, TVektor P) {
     Griff->show();
 }
 
-void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0) {
+// The step's panel text is set once, to the step shown: a paint that changed it back and forth would
+// ask for the next paint, and so on without end.
+void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0, int Nummer) {
     PanelBreiten({Breite0, 140, FormBreite});
-    Schrittanzeige(0);
+    Schrittanzeige(Nummer);
     SetzeInPanel(UpDownSchritt, SBar, 1);
     UpDownSchritt->show();
 }

@@ -102,7 +102,7 @@ private:
     // rectangle to click in, the step control up to `Schritte` and the prompt in panel 0.
     void SymmetraleBeginnen(int NeuesThema, std::initializer_list<TColor> Farben, int Schritte,
                             const QString& Aufforderung);
-    void KonstruktionsleisteZeigen(int Breite0);
+    void KonstruktionsleisteZeigen(int Breite0, int Nummer);
     void Schrittanzeige(int Nummer);
     void RechteckZeichnen(Canvas& C) const;
     bool ImRechteck(TVektor P) const;

@@ -96,7 +96,7 @@ void TfrmSymmetrie::WinkelAuffrischen() {
     GezeichnetB = SchenkelC;
     if (!EingabeFertig) return;
     for (int i = 0; i < 3; ++i) shpPkt[i]->hide();
-    KonstruktionsleisteZeigen(260);
+    KonstruktionsleisteZeigen(260, std::clamp(Schritt, 0, 4));
 
     SchenkelOrdnen(SchenkelA, Scheitel, SchenkelC);
     const TVektor V1 = VektorAB(Scheitel, SchenkelA);
@@ -114,19 +114,15 @@ void TfrmSymmetrie::WinkelAuffrischen() {
     }
     if (Schritt >= 1) {
         TitelFarbe = clBlue;
-        Schrittanzeige(1);
     }
     if (Schritt >= 2) {
         TitelFarbe = FarbeRGB(204, 153, 51);
-        Schrittanzeige(2);
     }
     if (Schritt >= 3) {
         TitelFarbe = FarbeRGB(51, 204, 153);
-        Schrittanzeige(3);
     }
     if (Schritt >= 4) {
         TitelFarbe = clRed;
-        Schrittanzeige(4);
     }
     TitelBreite = Titelbreite(Titel);
 }

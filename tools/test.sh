@@ -20,3 +20,10 @@ if grund=$(bash tools/windows.sh vorhanden); then
 else
     echo "windows: skipped, $grund (bash tools/windows.sh builds it)"
 fi
+# The browser build and its walk in headless Chromium, where Qt for the browser is already built (bash
+# tools/web.sh builds it once, about 25 CPU-minutes).
+if grund=$(bash tools/web.sh vorhanden); then
+    JOBS=$(( $(nproc) < 6 ? $(nproc) : 6 )) bash tools/web.sh all
+else
+    echo "web: skipped, $grund (bash tools/web.sh builds it)"
+fi

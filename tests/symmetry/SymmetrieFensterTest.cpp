@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "Anzeigewerte.h"
 #include "kit/GlobalU.h"
@@ -207,5 +209,49 @@ TEST_F(SymmetrieFenster, FastGestreckterWinkelGibtFastSenkrechteSymmetrale) {
     const QStringList k = l[0].split(' ');
     EXPECT_NEAR(k[1].toInt(), 400, 2);
     EXPECT_NEAR(k[3].toInt(), 400, 2);
+}
+}  // namespace
+
+namespace {
+// Counts the paints a widget receives.
+class Malzaehler : public QObject {
+public:
+    int Anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Anzahl;
+        return false;
+    }
+};
+
+// A construction at any step leaves the window at rest once it has painted: the paint must not change a
+// panel text back and forth, which would ask for the next paint, and so on without end.
+TEST_F(SymmetrieFenster, KonstruktionKommtNachDemMalenZurRuhe) {
+    struct Fall {
+        const char* name;
+        std::function<void(TfrmSymmetrie*)> Thema;
+        std::vector<QPoint> punkte;
+        int schritte;
+    };
+    const Fall faelle[] = {
+        {"Spiegeln", [](TfrmSymmetrie* f) { f->PunkteClick(2); }, {{200, 200}, {300, 400}}, 4},
+        {"Strecke", [](TfrmSymmetrie* f) { f->StreckenClick(); }, {{300, 300}, {500, 350}}, 3},
+        {"Winkel", [](TfrmSymmetrie* f) { f->WinkelnClick(); }, {{200, 200}, {400, 300}, {600, 250}}, 4},
+    };
+    Malzaehler z;
+    w->Client()->installEventFilter(&z);
+    for (const Fall& f : faelle) {
+        w->Loeschen();
+        f.Thema(w);
+        for (QPoint p : f.punkte) w->FormMouseDown(mbLeft, p.x(), p.y());
+        ASSERT_TRUE(w->EingabeFertig) << f.name;
+        for (int s = 0; s <= f.schritte; ++s) {
+            Schritt(s);
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            z.Anzahl = 0;
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            EXPECT_EQ(z.Anzahl, 0) << f.name << " step " << s;
+        }
+    }
+    w->Client()->removeEventFilter(&z);
 }
 }  // namespace

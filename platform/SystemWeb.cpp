@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser (WebAssembly): Qt's FreeType engine over the program's own fonts and Qt's German texts,
+// both from the program's resources; one waiting event loop at a time; the browser's clipboard and
+// downloads; a page that says the program has ended. The program asks no server but the one it came
+// from, and keeps nothing in the browser.
+#include <emscripten.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLocale>
+#include <QWidget>
+
+#include "platform/System.h"
+
+namespace {
+// clang-format off
+// A download: the browser saves the file, or shows a PDF with its own print command. The link's address
+// lives in the page alone and is given up a minute later, when the browser has long taken the file.
+EM_JS(void, varnopel_herunterladen, (const char* daten, int laenge, const char* name, const char* art), {
+    const teil = new Blob([HEAPU8.slice(daten, daten + laenge)], {type: UTF8ToString(art)});
+    const url = URL.createObjectURL(teil);
+    const a = document.createElement("a");
+    a.href = url;
+    a.download = UTF8ToString(name);
+    a.rel = "noopener";
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+});
+
+// The browser's asynchronous clipboard, which takes PNG everywhere and SVG where it says so. Refused
+// without a click or key of the pupil's or without the page's focus; nothing is copied then.
+EM_JS(void, varnopel_kopieren, (const char* png, int pngLaenge, const char* svg, int svgLaenge), {
+    if (!navigator.clipboard || typeof ClipboardItem == "undefined") return;
+    const inhalt = {"image/png": new Blob([HEAPU8.slice(png, png + pngLaenge)], {type: "image/png"})};
+    if (svgLaenge > 0 && ClipboardItem.supports && ClipboardItem.supports("image/svg+xml"))
+        inhalt["image/svg+xml"] = new Blob([HEAPU8.slice(svg, svg + svgLaenge)], {type: "image/svg+xml"});
+    navigator.clipboard.write([new ClipboardItem(inhalt)]).catch(function() {});
+});
+
+// The page shows that the program has ended, with a link that starts it again.
+EM_JS(void, varnopel_beendet, (), {
+    if (typeof varnopelBeendet == "function") varnopelBeendet();
+});
+// clang-format on
+}  // namespace
+
+namespace System {
+// The browser's platform knows no fonts of the system; the program's own come from its resources.
+void NurEigeneSchriften() {}
+
+std::vector<QString> SchriftDateien() {
+    return {
+        QStringLiteral(":/schriften/LiberationSans-Regular.ttf"),
+        QStringLiteral(":/schriften/LiberationSans-Bold.ttf"),
+        QStringLiteral(":/schriften/LiberationSerif-Regular.ttf"),
+        QStringLiteral(":/schriften/LiberationSerif-Bold.ttf"),
+    };
+}
+
+void DesktopSchriften() {}
+
+QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
+
+std::vector<QString> LizenzDateien() { return {QStringLiteral("LICENSE.txt")}; }
+
+// The browser names the visitor's language, which need not be German.
+void SpracheEinrichten() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+// The browser's memory grows and is never given back.
+void SpeicherEinrichten() {}
+void SpeicherZurueckgeben() {}
+
+// A page cannot confine the pointer.
+bool ZeigerEinsperren(const std::optional<QRect>&) { return false; }
+
+bool VerschachtelteSchleifen() { return false; }
+
+bool DateiAnbieten(const std::function<QByteArray()>& inhalt, const QString& dateiname) {
+    const QByteArray daten = inhalt();
+    const QString endung = dateiname.section(QLatin1Char('.'), -1).toLower();
+    const char* art = endung == QLatin1String("svg")   ? "image/svg+xml"
+                      : endung == QLatin1String("png") ? "image/png"
+                                                       : "application/pdf";
+    if (!daten.isEmpty())
+        varnopel_herunterladen(daten.constData(), int(daten.size()), dateiname.toUtf8().constData(), art);
+    return true;
+}
+
+// The page hands every printed figure to the browser as a PDF file: no print service is asked.
+bool DruckdienstAntwortet(int) { return false; }
+bool DruckdialogOhneDrucker() { return false; }
+
+bool BildKopieren(const QImage& bild, const QByteArray& svg) {
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (bild.save(&puffer, "PNG"))
+        varnopel_kopieren(png.constData(), int(png.size()), svg.constData(), int(svg.size()));
+    return true;
+}
+
+// Qt's widgets post their repaint to the event loop, which runs it after the frame the move arrived in;
+// sent now, the window's new content is composited in the next frame.
+void GleichZeichnen(QWidget* fenster) {
+    if (fenster) QCoreApplication::sendPostedEvents(fenster->window(), QEvent::UpdateRequest);
+}
+
+void ProgrammBeendet() { varnopel_beendet(); }
+}  // namespace System
