@@ -8,7 +8,7 @@
 #include "kit/FontU.h"
 #include "kit/GlobalU.h"
 #include "kit/Runden.h"
-#include "platform/Bildlesen.h"
+#include "platform/BmpBild.h"
 #include "platform/JpegBild.h"
 #include "platform/Services.h"
 #include "platform/System.h"
@@ -28,10 +28,10 @@ TFont Entwurfsschrift() {
 }
 
 QImage Ressource(const QString& pfad, bool jpeg) {
-    if (!jpeg) return BildLesen(pfad, "bmp");
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return JpegDekodieren(f.readAll());
+    const QByteArray daten = f.readAll();
+    return jpeg ? JpegDekodieren(daten) : BmpDekodieren(daten);
 }
 
 // The picture drawn for a screen scaled by `dpr` (":/bilder/bild@2x.jpg" for "bild" and 2): the finer

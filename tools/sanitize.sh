@@ -33,6 +33,9 @@ if [[ -z "${MONKEY_NUR:-}" ]]; then
   (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900)
 fi
 
+# The monkey takes the system's language, as the program does; the seeds run in German unless
+# MONKEY_LANG names another.
+export LANG="${MONKEY_LANG:-de_DE.UTF-8}" LC_ALL=
 # The seeds run side by side, JOBS at a time; each one's reproducing script, if any, is printed.
 start=$(date +%s)
 printf '%s\n' $SEEDS | xargs -P "$JOBS" -I{} sh -c \

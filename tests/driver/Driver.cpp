@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Driver.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +22,7 @@
 #include <QPointingDevice>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -25,6 +30,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <functional>
 
 #include "XTest.h"
@@ -86,7 +93,7 @@ TForm* Aktiv() {
 // and the keys go through the X server's test extension, so that the server warps the pointer, sends
 // the crossing events and lets the window manager take part as with a pupil's mouse. Loaded at run
 // time, so that the driver needs no X headers and runs without X as before.
-class EchteEingabe {
+class EchteEingabe : public QAbstractNativeEventFilter {
 public:
     static EchteEingabe* Holen() {
         static EchteEingabe e;
@@ -123,6 +130,28 @@ public:
         return true;
     }
 
+    // A key pressed (runter) or let go, as a modifier held with the mouse is.
+    bool Halten(const QStringList& namen, bool runter) {
+        if (namen.size() != 1) return false;
+        const unsigned long sym = x_.zeichen(namen[0].toLatin1().constData());
+        const unsigned code = sym ? x_.code(anzeige_, sym) : 0;
+        if (!code) return false;
+        x_.taste(anzeige_, code, runter ? 1 : 0, 0);
+        Senden();
+        return true;
+    }
+    // A key held until it repeats n times: the server sends a press for each repeat.
+    bool Wiederholen(const QStringList& namen, int n) {
+        if (namen.size() != 1) return false;
+        const unsigned long sym = x_.zeichen(namen[0].toLatin1().constData());
+        const unsigned code = sym ? x_.code(anzeige_, sym) : 0;
+        if (!code) return false;
+        for (int i = 0; i <= n; ++i) x_.taste(anzeige_, code, 1, 0);
+        x_.taste(anzeige_, code, 0, 0);
+        Senden();
+        return true;
+    }
+
     // Lets Qt take what the server still sends back.
     void Abwarten() { Senden(); }
 
@@ -133,13 +162,48 @@ private:
         if (!XTestLaden(x_)) return;
         anzeige_ = x_.oeffnen(nullptr);
         bereit_ = anzeige_ != nullptr;
+        if (!bereit_) return;
+        wurzel_ = x_.wurzel(anzeige_);
+        marke_ = x_.atom(anzeige_, "_VARNOPEL_DRIVER_MARK", 0);
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    // Hands the events to the server and lets Qt take what the server sends back: the events of one
-    // action arrive within a few milliseconds, also on a loaded machine.
+    ~EchteEingabe() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+    }
+    EchteEingabe(const EchteEingabe&) = delete;
+    EchteEingabe& operator=(const EchteEingabe&) = delete;
+
+    // Qt hears of every change of a property of the root window; the marker's change comes to Qt after
+    // every event the server made of the input sent before it.
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
+        if (art != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const unsigned char*>(nachricht);
+        constexpr unsigned char kEigenschaftGeaendert = 28;  // PropertyNotify
+        quint32 fenster = 0, atom = 0;
+        std::memcpy(&fenster, e + 4, 4);
+        std::memcpy(&atom, e + 8, 4);
+        if ((e[0] & 0x7F) == kEigenschaftGeaendert && fenster == wurzel_ && atom == marke_) ++gesehen_;
+        return false;
+    }
+
+    // Hands the events to the server and waits until Qt has taken every event the server made of
+    // them: a marker sent behind them has come back (a busy machine delays the events, never reorders
+    // them). Then a few milliseconds more for what Qt's own answers to them bring (a menu mapped, a
+    // pointer grab).
     void Senden() {
+        constexpr int kFormat32 = 32, kErsetzen = 0, kGanzzahl = 19;  // XA_INTEGER
+        const unsigned char wert[4] = {};
+        x_.fehlerbehandlung([](void*, void*) { return 0; });
+        x_.eigenschaft(anzeige_, wurzel_, marke_, kGanzzahl, kFormat32, kErsetzen, wert, 1);
+        const int erwartet = ++gesendet_;
         x_.sync(anzeige_, 0);
         QElapsedTimer t;
         t.start();
+        while (gesehen_ < erwartet && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (gesehen_ < erwartet) QThread::usleep(200);
+        }
+        t.restart();
         while (t.elapsed() < 15) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::usleep(500);
@@ -147,6 +211,10 @@ private:
     }
     bool bereit_ = false;
     void* anzeige_ = nullptr;
+    unsigned long wurzel_ = 0;
+    unsigned long marke_ = 0;
+    int gesendet_ = 0;
+    int gesehen_ = 0;
     XTestFunktionen x_;
 };
 
@@ -165,7 +233,9 @@ QStringList XTasten(const QKeySequence& folge) {
         {Qt::Key_Home, QStringLiteral("Home")},     {Qt::Key_End, QStringLiteral("End")},
         {Qt::Key_Tab, QStringLiteral("Tab")},       {Qt::Key_Backtab, QStringLiteral("Tab")},
         {Qt::Key_Escape, QStringLiteral("Escape")}, {Qt::Key_Return, QStringLiteral("Return")},
-        {Qt::Key_Space, QStringLiteral("space")},   {Qt::Key_F4, QStringLiteral("F4")}};
+        {Qt::Key_Space, QStringLiteral("space")},   {Qt::Key_F4, QStringLiteral("F4")},
+        {Qt::Key_Shift, QStringLiteral("Shift_L")}, {Qt::Key_Control, QStringLiteral("Control_L")},
+        {Qt::Key_Alt, QStringLiteral("Alt_L")}};
     const int taste = k.key();
     if (kNamen.contains(taste)) {
         namen << kNamen.value(taste);
@@ -224,6 +294,9 @@ public:
             if (knoepfe_ & k)
                 if (QWindow* w = frmStart ? frmStart->windowHandle() : nullptr) QTest::mouseRelease(w, k);
         knoepfe_ = {};
+        // and a key held, likewise
+        if (tasten_ && frmStart) QTest::keyRelease(frmStart, Qt::Key_Shift, tasten_);
+        tasten_ = {};
         Platform::ClipCursor(std::nullopt);
         Platform::SetCursor(crDefault);
         ergebnis_.aktionen = naechste_;
@@ -254,14 +327,14 @@ private:
     // opens, not only after it has closed again.
     void Klicken(QWindow* fenster, Qt::MouseButton knopf, QPoint p) {
         loslassen_ = {fenster, knopf, p};
-        QTest::mousePress(fenster, knopf, {}, p);
+        QTest::mousePress(fenster, knopf, tasten_, p);
         Loslassen();
     }
     void Loslassen() {
         if (!loslassen_.fenster) return;
         const Loslassen_ l = loslassen_;
         loslassen_ = {};
-        QTest::mouseRelease(l.fenster, l.knopf, {}, l.punkt);
+        QTest::mouseRelease(l.fenster, l.knopf, tasten_, l.punkt);
     }
 
     // The control that takes the keys. A desktop moves the focus on when the focused control is hidden
@@ -347,7 +420,7 @@ private:
     void Pruefen() {
         if (!optionen_.nachJederAktion || beendet_ || geprueft_ >= naechste_) return;
         geprueft_ = naechste_;
-        const int zeile = aktionen_[naechste_ - 1].zeile;
+        const int zeile = aktionen_[naechste_ - 1 - weg_].zeile;
         const QString v = optionen_.nachJederAktion(zeile);
         if (v.isEmpty()) return;
         ergebnis_.verletzung = v;
@@ -371,8 +444,11 @@ private:
         }
         if (beendet_) return;
         Loslassen();
+        // The events of the last action are done before the next one, with a check or without.
+        Ereignisse(true);
         // A working window closed from inside one of its own events (a menu chosen with the keys) ends
-        // its modal loop only when that event is done; until the start window is back, the pupil sees no
+        // its modal loop only when that event is done, and one the window manager closes (Alt+F4 on a
+        // real display) a moment after the keys; until the start window is back, the pupil sees no
         // window to act on.
         if (frmStart && !frmStart->isVisible() && Aktiv() == frmStart && zwischen_ < 1000) {
             ++zwischen_;
@@ -380,22 +456,26 @@ private:
             return;
         }
         zwischen_ = 0;
-        // The events of the last action are done before the next one, with a check or without.
-        Ereignisse(true);
         if (optionen_.nachJederAktion) {
             Pruefen();
             if (beendet_) return;
         }
-        while (naechste_ >= int(aktionen_.size()) && optionen_.weitereAktion) {
+        while (naechste_ >= weg_ + int(aktionen_.size()) && optionen_.weitereAktion) {
             const QString z = optionen_.weitereAktion();
             if (z.trimmed().isEmpty()) break;
             Zeile(++letzteZeile_, z);
         }
-        if (naechste_ >= int(aktionen_.size())) {
+        if (naechste_ >= weg_ + int(aktionen_.size())) {
             Beenden();
             return;
         }
-        const Aktion a = aktionen_[naechste_++];
+        const Aktion a = aktionen_[naechste_++ - weg_];
+        // What ran before is needed no more (the check looks at the action that ran last): a long run
+        // keeps no record of its actions here.
+        while (weg_ < naechste_ - 1) {
+            aktionen_.pop_front();
+            ++weg_;
+        }
         pumpe_.start(0);
         Ereignisse();
         const bool liefSchon = aktionLaeuft_;
@@ -532,6 +612,96 @@ private:
         return true;
     }
 
+    // `printdialog pdf FILE`: the dialog's last printer, printing to a PDF file, with that file name,
+    // and "Drucken". An old file of that name goes first, so that no question of overwriting it comes.
+    bool InPdfDrucken(const Aktion& a, QDialog* d) {
+        const QString angegeben = a.worte.mid(2).join(QLatin1Char(' '));
+        if (angegeben.isEmpty()) return Nicht(a, QStringLiteral("file name expected"));
+        // relative to the working folder, as `png` and `clipboard` are (the dialog would take the home)
+        const QString datei = QFileInfo(angegeben).absoluteFilePath();
+        auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!drucker || !name || drucker->count() == 0) return Nicht(a, QStringLiteral("no PDF printer"));
+        QFile::remove(datei);
+        drucker->setCurrentIndex(drucker->count() - 1);
+        name->setText(datei);
+        d->accept();
+        return true;
+    }
+
+    // `screen WxH [DPI]`: the screen changes while the program runs (a beamer plugged in, the display
+    // settings changed); the program sees the new size and resolution and Qt's screen reports it.
+    bool Bildschirm(const Aktion& a) {
+        const QStringList wh = a.worte.value(1).split(QLatin1Char('x'));
+        bool ok1 = false, ok2 = false;
+        const int w = wh.value(0).toInt(&ok1), h = wh.value(1).toInt(&ok2);
+        int dpi = 0;
+        if (!ok1 || !ok2 || w < 320 || h < 240) return Nicht(a, QStringLiteral("WxH expected"));
+        if (a.worte.size() > 2 && !Zahl(a, 2, dpi)) return false;
+        Platform::SimulateScreen(w, h, dpi);
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            emit s->geometryChanged(QRect(0, 0, w, h));
+            emit s->availableGeometryChanged(QRect(0, 0, w, h));
+            if (dpi > 0) emit s->logicalDotsPerInchChanged(dpi);
+        }
+        return true;
+    }
+
+    static bool Tastenaktion(const QString& was) {
+        return was == QLatin1String("key") || was == QLatin1String("keydown") ||
+               was == QLatin1String("keyup") || was == QLatin1String("keyrepeat");
+    }
+
+    // Where a key goes now: an open menu, the print dialog, a message box, else the focused control of
+    // the active window.
+    QWidget* Tastenziel() {
+        if (QWidget* p = QApplication::activePopupWidget()) return p;
+        if (QDialog* d = OffenerDruckdialog()) return d->focusWidget() ? d->focusWidget() : d;
+        if (QMessageBox* box = Platform::OpenMessageBox()) return box;
+        return Fokus(Aktiv());
+    }
+
+    // `keydown Shift|Ctrl|Alt` holds a modifier key, `keyup` lets it go; the mouse's events carry it
+    // meanwhile, as a pupil's Shift+click does.
+    bool Umschalttaste(const Aktion& a) {
+        static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifier>> kTasten = {
+            {QStringLiteral("Shift"), {Qt::Key_Shift, Qt::ShiftModifier}},
+            {QStringLiteral("Ctrl"), {Qt::Key_Control, Qt::ControlModifier}},
+            {QStringLiteral("Alt"), {Qt::Key_Alt, Qt::AltModifier}}};
+        const auto t = kTasten.constFind(a.worte.value(1));
+        if (t == kTasten.constEnd()) return Nicht(a, QStringLiteral("Shift, Ctrl or Alt expected"));
+        const bool runter = a.worte.value(0) == QLatin1String("keydown");
+        if (runter == bool(tasten_ & t->second))
+            return Nicht(a, QStringLiteral("the key is %1").arg(runter ? "held" : "up"));
+        const Qt::KeyboardModifiers vorher = tasten_;
+        tasten_ = runter ? tasten_ | t->second : tasten_ & ~t->second;
+        if (EchteEingabe* x = EchteEingabe::Holen(); x && x->Halten(XTasten(QKeySequence(t->first)), runter))
+            return true;
+        // Qt's own key events for a modifier: its press does not carry it yet, its release still does.
+        QTest::simulateEvent(Tastenziel(), runter, t->first, vorher, {}, false);
+        return true;
+    }
+
+    // `keyrepeat KEY N`: the key held down until the keyboard repeats it N times, then let go.
+    bool Dauertaste(const Aktion& a) {
+        const QKeySequence folge(a.worte.value(1), QKeySequence::PortableText);
+        int n = 0;
+        if (folge.count() != 1 || folge[0].key() == Qt::Key_unknown || folge[0].keyboardModifiers())
+            return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
+        if (!Zahl(a, 2, n)) return false;
+        n = std::clamp(n, 1, 500);
+        if (EchteEingabe* x = EchteEingabe::Holen(); x && x->Wiederholen(XTasten(folge), n)) return true;
+        const int taste = folge[0].key();
+        for (int i = 0; i <= n; ++i) {
+            QWidget* ziel = Tastenziel();
+            if (!ziel) break;
+            QTest::simulateEvent(ziel, true, taste, tasten_, {}, i > 0);
+            Ereignisse();
+        }
+        if (QWidget* ziel = Tastenziel()) QTest::simulateEvent(ziel, false, taste, tasten_, {}, false);
+        return true;
+    }
+
     static bool Mausaktion(const QString& was) {
         static const QStringList kMaus = {
             QStringLiteral("click"), QStringLiteral("rclick"), QStringLiteral("dblclick"),
@@ -623,12 +793,13 @@ private:
             }
         } else if (was == QLatin1String("press")) {
             knoepfe_ |= knopf;
-            QTest::mousePress(fenster, knopf, {}, p);
+            QTest::mousePress(fenster, knopf, tasten_, p);
         } else if (was == QLatin1String("release")) {
             knoepfe_ &= ~knopf;
-            QTest::mouseRelease(fenster, knopf, {}, p);
+            QTest::mouseRelease(fenster, knopf, tasten_, p);
         } else if (was == QLatin1String("wheel")) {
-            QWheelEvent rad(p, global, QPoint(), QPoint(0, delta), knoepfe_, {}, Qt::NoScrollPhase, false);
+            QWheelEvent rad(p, global, QPoint(), QPoint(0, delta), knoepfe_, tasten_, Qt::NoScrollPhase,
+                            false);
             QCoreApplication::sendEvent(fenster, &rad);
         } else if (was.startsWith(QLatin1String("touch"))) {
             static QPointingDevice* finger = QTest::createTouchDevice();
@@ -647,7 +818,7 @@ private:
                     QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);
             }
         } else {  // move, hover
-            QTest::mouseMove(fenster, p);
+            QTest::mouseEvent(QTest::MouseMove, fenster, Qt::NoButton, tasten_, p);
         }
         // A pointer beside the window with no button held has left it, as a desktop reports; and what
         // it left on the way heard of it.
@@ -662,9 +833,13 @@ private:
         const QString was = a.worte.value(0);
         // Anything but the mouse and the keys (a menu, a control, the close box) is a click beside an
         // open context menu, which closes it first; keys go to the context menu itself.
-        if (!Mausaktion(was) && was != QLatin1String("key") && was != QLatin1String("dump") &&
+        if (!Mausaktion(was) && !Tastenaktion(was) && was != QLatin1String("dump") &&
             was != QLatin1String("png"))
             MenueSchliessen();
+        // A modifier key held and let go, and a key held down until it repeats, go where the keys go
+        // whatever is open: a hand on the keyboard is never refused.
+        if (was == QLatin1String("keydown") || was == QLatin1String("keyup")) return Umschalttaste(a);
+        if (was == QLatin1String("keyrepeat")) return Dauertaste(a);
         if (was == QLatin1String("open")) {
             const QString name = a.worte.value(1);
             QAction* befehl = MenueAktion(frmStart->Menue(), name);
@@ -683,8 +858,9 @@ private:
         if (Mausaktion(was)) return Maus(f, a);
         if (QDialog* d = OffenerDruckdialog()) {
             if (was == QLatin1String("printdialog")) {
+                if (a.worte.value(1) == QLatin1String("pdf")) return InPdfDrucken(a, d);
                 if (a.worte.value(1) != QLatin1String("cancel"))
-                    return Nicht(a, QStringLiteral("cancel expected"));
+                    return Nicht(a, QStringLiteral("cancel or pdf expected"));
                 d->reject();
                 return true;
             }
@@ -707,6 +883,7 @@ private:
             return false;
         }
         if (was == QLatin1String("menu")) return Menue(f, a);
+        if (was == QLatin1String("screen")) return Bildschirm(a);
         if (was == QLatin1String("updown")) {
             auto* u = Finden<UpDown>(f, a.worte.value(1));
             if (!u) return Unbekannt(a);
@@ -928,11 +1105,16 @@ private:
                    .join(QLatin1Char(' '));
         out << rec.Protokoll();
         out << QStringLiteral("end");
-        ergebnis_.ausgabe += out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const QString text = out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (optionen_.ausgabe)
+            optionen_.ausgabe(text);
+        else
+            ergebnis_.ausgabe += text;
     }
 
     DriverOptionen optionen_;
-    std::vector<Aktion> aktionen_;
+    std::deque<Aktion> aktionen_;
+    int weg_ = 0;  // actions dropped from the front of aktionen_
     int naechste_ = 0;
     int geprueft_ = 0;
     int letzteZeile_ = 0;
@@ -945,9 +1127,10 @@ private:
     bool aufgeschoben_ = false;
     int zwischen_ = 0;  // tries while no window is shown
     QTimer pumpe_;
-    Qt::MouseButtons knoepfe_;    // the buttons held now
-    bool beruehrt_ = false;       // a finger on the screen
-    QPointer<QWindow> zeigerIn_;  // the window the pointer is in, as far as Qt heard of it
+    Qt::MouseButtons knoepfe_;      // the buttons held now
+    Qt::KeyboardModifiers tasten_;  // the modifier keys held now (keydown)
+    bool beruehrt_ = false;         // a finger on the screen
+    QPointer<QWindow> zeigerIn_;    // the window the pointer is in, as far as Qt heard of it
     struct Loslassen_ {
         QPointer<QWindow> fenster;
         Qt::MouseButton knopf = Qt::NoButton;

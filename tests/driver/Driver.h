@@ -29,6 +29,8 @@ struct DriverOptionen {
     std::function<QString(int zeile)> nachJederAktion;
     // Told of every refused action with its line and reason, before the check of that action runs.
     std::function<void(int zeile, const QString& grund)> beiFehler;
+    // Takes what `dump` prints, instead of DriverErgebnis::ausgabe (a long run need not keep it all).
+    std::function<void(const QString& text)> ausgabe;
 };
 
 // Creates the five windows, runs the scenario's actions one after another (modal windows and message

@@ -12,6 +12,12 @@ struct XTestFunktionen {
     int (*bewegen)(void*, int, int, int, unsigned long) = nullptr;
     int (*knopf)(void*, unsigned, int, unsigned long) = nullptr;
     int (*taste)(void*, unsigned, int, unsigned long) = nullptr;
+    // For the marker that tells when Qt has taken everything sent before it.
+    unsigned long (*wurzel)(void*) = nullptr;
+    unsigned long (*atom)(void*, const char*, int) = nullptr;
+    int (*eigenschaft)(void*, unsigned long, unsigned long, unsigned long, int, int, const unsigned char*,
+                       int) = nullptr;
+    void* (*fehlerbehandlung)(int (*)(void*, void*)) = nullptr;
 };
 
 // True when every function was found.

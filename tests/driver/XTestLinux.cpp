@@ -21,5 +21,10 @@ bool XTestLaden(XTestFunktionen& f) {
     Holen(xtst, "XTestFakeMotionEvent", f.bewegen);
     Holen(xtst, "XTestFakeButtonEvent", f.knopf);
     Holen(xtst, "XTestFakeKeyEvent", f.taste);
-    return f.oeffnen && f.sync && f.code && f.zeichen && f.bewegen && f.knopf && f.taste;
+    Holen(x11, "XDefaultRootWindow", f.wurzel);
+    Holen(x11, "XInternAtom", f.atom);
+    Holen(x11, "XChangeProperty", f.eigenschaft);
+    Holen(x11, "XSetErrorHandler", f.fehlerbehandlung);
+    return f.oeffnen && f.sync && f.code && f.zeichen && f.bewegen && f.knopf && f.taste && f.wurzel &&
+           f.atom && f.eigenschaft && f.fehlerbehandlung;
 }

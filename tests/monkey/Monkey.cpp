@@ -16,18 +16,27 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "Driver.h"
+#include "Wachhund.h"
 #include "Waechter.h"
 #include "app/StartU.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "platform/Sitzung.h"
 #include "triangles/EinstellungenU.h"
 
 namespace {
@@ -88,6 +97,38 @@ bool ErwarteteAblehnung(const QString& grund) {
            (qgetenv("VARNOPEL_ECHT") == "1" && grund == QLatin1String("the clipboard holds no image"));
 }
 
+// Kinds of actions that can be left out of the repertoire (--with, --without), each with whether it is
+// in by default.
+struct Art {
+    const char* name;
+    bool an;
+};
+Art kArten[] = {
+    {"menu-in-drag", false},  // a menu opened by its Alt key while a button is held
+    {"thumb", true},          // a scroll bar's thumb dragged
+    {"repeat", true},         // a key held until it repeats
+    {"modifier", true},       // Shift, Ctrl or Alt held with the mouse
+    {"print", true},          // printing to a PDF file from the print dialog
+    {"screen", false},        // the screen's size or resolution changed while the program runs
+};
+bool Mit(const char* name) {
+    for (const Art& a : kArten)
+        if (qstrcmp(a.name, name) == 0) return a.an;
+    return false;
+}
+bool ArtSetzen(const QString& liste, bool an) {
+    for (const QString& n : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool bekannt = false;
+        for (Art& a : kArten)
+            if (n == QLatin1String(a.name)) {
+                a.an = an;
+                bekannt = true;
+            }
+        if (!bekannt) return false;
+    }
+    return true;
+}
+
 QString Knoepfe(Qt::MouseButtons k) {
     QStringList l;
     if (k & Qt::LeftButton) l << QStringLiteral("left");
@@ -96,14 +137,48 @@ QString Knoepfe(Qt::MouseButtons k) {
     return l.isEmpty() ? QStringLiteral("none") : l.join(QLatin1Char('+'));
 }
 
+// The actions of a run, kept compact (a long run holds hundreds of thousands): one text and where each
+// line starts.
+class Skript {
+public:
+    void Anhaengen(const QString& z) {
+        anfang_.push_back(quint32(text_.size()));
+        text_ += z.toStdString();
+        text_ += '\n';
+    }
+    int Groesse() const { return int(anfang_.size()); }
+    QString Zeile(int i) const {
+        if (i < 0 || i >= Groesse()) return {};
+        const size_t a = anfang_[size_t(i)];
+        const size_t e = i + 1 < Groesse() ? anfang_[size_t(i) + 1] : text_.size();
+        return QString::fromUtf8(text_.data() + a, qsizetype(e - a - 1));
+    }
+    // The first n lines, each ended by a newline.
+    QByteArray Bis(int n) const {
+        const size_t e = n < Groesse() ? anfang_[size_t(std::max(n, 0))] : text_.size();
+        return QByteArray(text_.data(), qsizetype(e));
+    }
+    void Leeren() {
+        text_ = {};
+        anfang_ = {};
+    }
+    // What it holds of the allocator's memory.
+    long Bytes() const { return long(text_.capacity() + anfang_.capacity() * sizeof(quint32)); }
+
+private:
+    std::string text_;
+    std::vector<quint32> anfang_;
+};
+
 class Affe {
 public:
     Affe(std::uint64_t seed, int aktionen) : z_(seed), rest_(aktionen) {}
 
-    QStringList skript;                // the actions of the current run
+    Skript skript;                     // the actions of the current run
     int gegeben = 0;                   // actions given to the driver, over all runs
     std::map<QString, int> abgelehnt;  // refused actions by reason, over all runs
     QString dateiFuerBild;             // where a copied picture is saved now and then
+    QString dateiFuerPdf;              // where the figure is printed to now and then
 
     // A line of a given script; blank and comment lines are left out, as the driver leaves them out.
     void Vorgeben(const QString& z) {
@@ -114,10 +189,12 @@ public:
 
     // A new run of the program starts with nothing held and nothing planned.
     void NeuerLauf() {
-        skript.clear();
+        skript.Leeren();
         warteschlange_.clear();
         knoepfe_ = {};
         finger_ = false;
+        tasten_.clear();
+        nachDoppelklick_ = {};
         ablehnung_ = {};
     }
 
@@ -140,7 +217,7 @@ public:
         }
         --rest_;
         ++gegeben;
-        skript << z;
+        skript.Anhaengen(z);
         return z;
     }
 
@@ -148,7 +225,7 @@ public:
 
     // ---- checks -----------------------------------------------------------------------------------
     QString Pruefen(int zeile) {
-        const QString aktion = skript.value(zeile - 1);
+        const QString aktion = skript.Zeile(zeile - 1);
         const QStringList worte = aktion.split(QLatin1Char(' '));
         const QString was = worte.value(0);
         if (ablehnung_.first == zeile) {
@@ -169,20 +246,54 @@ public:
             if (aktion == QLatin1String("touch press") || aktion.startsWith(QLatin1String("touch press ")))
                 finger_ = true;
             if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
+            if (was == QLatin1String("keydown")) tasten_ << worte.value(1);
+            if (was == QLatin1String("keyup")) tasten_.removeAll(worte.value(1));
         }
+        // A double click whose press opened a menu or a box: its release came inside that window's
+        // loop, but when the loop ends Qt still sends the double click with the buttons of the press,
+        // and counts that button held until the next press or release tells it otherwise (on a real
+        // display too; a move to where the pointer is already is no event).
+        static const QStringList kKnopfereignis = {QStringLiteral("click"), QStringLiteral("rclick"),
+                                                   QStringLiteral("dblclick"), QStringLiteral("press"),
+                                                   QStringLiteral("release")};
+        if (kKnopfereignis.contains(was)) nachDoppelklick_ = {};
+        if (was == QLatin1String("dblclick") && ablehnung_.first != zeile &&
+            (QApplication::activePopupWidget() || Platform::OpenMessageBox() || Druckdialog()))
+            nachDoppelklick_ = worte.contains(QLatin1String("right"))    ? Qt::RightButton
+                               : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
+                                                                         : Qt::LeftButton;
         // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
         // On a real display Qt may go on counting a button held that it never heard come up (released
         // while a message box it opened is open, or beside a menu that a click closed) until its next
         // event; only a button the monkey holds and Qt does not is wrong there.
+        if (QString v = Gedruckt(was, worte, zeile); !v.isEmpty()) return v;
         static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons erwartet = knoepfe_ | (finger_ ? Qt::LeftButton : Qt::NoButton);
         const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
-        if (echt ? (erwartet & ~qt) != Qt::NoButton : qt != erwartet)
+        const Qt::MouseButtons qtOhneNachlauf = qt & ~(nachDoppelklick_ & ~erwartet);
+        if (echt ? (erwartet & ~qt) != Qt::NoButton : qtOhneNachlauf != erwartet)
             return QStringLiteral("the monkey holds %1, Qt believes %2 held")
                 .arg(Knoepfe(erwartet), Knoepfe(QGuiApplication::mouseButtons()));
         return waechter_.Pruefen(
             AktivesFenster(), was == QLatin1String("touch") ? QStringLiteral("touch ") + worte.value(1) : was,
             erwartet != Qt::NoButton);
+    }
+
+    // A print to a PDF file leaves the whole file, or says in a message box why it could not.
+    QString Gedruckt(const QString& was, const QStringList& worte, int zeile) const {
+        if (was != QLatin1String("printdialog") || worte.value(1) != QLatin1String("pdf") ||
+            ablehnung_.first == zeile || Platform::OpenMessageBox())
+            return {};
+        const QString name = worte.mid(2).join(QLatin1Char(' '));
+        QFile datei(name);
+        if (!datei.open(QIODevice::ReadOnly))
+            return QStringLiteral("the print left no %1 and said nothing").arg(name);
+        const QByteArray ende =
+            datei.size() > 64 ? (datei.seek(datei.size() - 64), datei.read(64)) : datei.readAll();
+        if (!ende.trimmed().endsWith("%%EOF"))
+            return QStringLiteral("the printed %1 is cut off (no %%EOF at its end) and nothing was said")
+                .arg(name);
+        return {};
     }
 
 private:
@@ -209,12 +320,17 @@ private:
                 const QPoint p = Punkt(AktivesFenster(), false);
                 return Neu(QStringLiteral("release %1 %2%3").arg(p.x()).arg(p.y()).arg(QLatin1String(name)));
             }
+        // and a modifier key too
+        if (!tasten_.isEmpty()) return Neu(QStringLiteral("keyup %1").arg(tasten_.first()));
         if (Platform::OpenMessageBox()) {
             if (z_.Prozent(85)) return Neu(QStringLiteral("msgbox ok"));
             if (z_.Prozent(50)) return Neu(QStringLiteral("dump"));
             return Neu(Klick());  // a click beside the box, which the window below never gets
         }
         if (Druckdialog()) {
+            if (Mit("print") && !dateiFuerPdf.isEmpty() && qobject_cast<QPrintDialog*>(Druckdialog()) &&
+                z_.Prozent(30))
+                return Neu(QStringLiteral("printdialog pdf %1").arg(dateiFuerPdf));
             if (z_.Prozent(50)) return Neu(QStringLiteral("printdialog cancel"));
             if (z_.Prozent(80)) return Neu(QStringLiteral("key Escape"));
             return Neu(QStringLiteral("dump"));
@@ -234,7 +350,8 @@ private:
 
     void Start() {
         static const char* const kFenster[] = {"Winkel", "Symmetrie", "Dreieck"};
-        const int w = z_.Zahl(0, 199);
+        const int w = z_.Zahl(0, 203);
+        if (w >= 200) return Mit("screen") ? Bildschirm() : Neu(Klick());
         if (w < 180) return Neu(QStringLiteral("open %1").arg(QLatin1String(kFenster[z_.Zahl(0, 2)])));
         // "Beenden" and the close box end the program; the monkey starts it again.
         if (w < 182) return Neu(QStringLiteral("menu Beenden"));
@@ -340,12 +457,13 @@ private:
 
     // The pupil stays a while in a window: closing it is rare, so that the topics get deep.
     void Arbeitsfenster(TForm* f) {
-        const int w = z_.Zahl(0, 239);
+        const int w = z_.Zahl(0, 279);
+        if (w >= 240) return Neues(f, w - 240);
         if (w < 46 || (w >= 194 && w < 198)) ZumMenue(f);
         if (w < 10) return Menue(f, false);
         if (w < 46) return Menue(f, true);
         if (w < 80) return Neu(Klick());
-        if (w < 120) return Zug(f);
+        if (w < 120) return Zug(f, false);
         if (w < 132) return Neu(Hin(Punkt(f, true)));
         if (w < 160) return Pfeile(f);
         if (w < 178) return Rollen(f);
@@ -357,6 +475,96 @@ private:
         if (w < 228) return Rad(f);
         if (w < 234) return Beruehren(f);
         Neu(QStringLiteral("dump"));
+    }
+
+    // What a pupil does between a press and its release and beside the figure: a scroll bar's thumb
+    // dragged, a key held until it repeats, a modifier held with the mouse, printing, the screen
+    // changed, a menu opened by its key during a drag.
+    void Neues(TForm* f, int w) {
+        if (w < 8 && Mit("thumb")) return Daumen(f);
+        if (w >= 8 && w < 15 && Mit("repeat")) return Dauertaste();
+        if (w >= 15 && w < 25 && Mit("modifier")) return MitUmschalttaste(f);
+        if (w >= 25 && w < 29 && Mit("print")) return Neu(QStringLiteral("key Ctrl+P"));
+        if (w >= 29 && w < 31 && Mit("screen")) return Bildschirm();
+        if (w >= 31 && Mit("menu-in-drag")) return Zug(f, true);
+        Neu(Klick());
+    }
+
+    // A press on the thumb, moves along the bar (now and then far beside it), the release.
+    void Daumen(TForm* f) {
+        const auto alle = Sichtbare<ScrollBar>(f);
+        if (alle.isEmpty()) return Neu(Klick());
+        ScrollBar* s = alle[z_.Zahl(0, int(alle.size()) - 1)];
+        QStyleOptionSlider o;
+        o.initFrom(s);
+        o.subControls = QStyle::SC_All;
+        o.orientation = s->orientation();
+        if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+        o.minimum = s->minimum();
+        o.maximum = s->maximum();
+        o.sliderPosition = s->sliderPosition();
+        o.sliderValue = s->value();
+        o.singleStep = s->singleStep();
+        o.pageStep = s->pageStep();
+        o.upsideDown = s->invertedAppearance();
+        const QRect daumen =
+            s->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, s);
+        const QPoint a = s->mapTo(f->Client(), daumen.center());
+        const bool waagrecht = o.orientation == Qt::Horizontal;
+        Neu(Hin(a));
+        Neu(QStringLiteral("press %1 %2").arg(a.x()).arg(a.y()));
+        QPoint p = a;
+        for (int i = z_.Zahl(1, 6); i > 0; --i) {
+            const int d = z_.Prozent(80) ? z_.Zahl(-150, 150) : z_.Zahl(-2000, 2000);
+            const int quer = z_.Prozent(80) ? z_.Zahl(-3, 3) : z_.Zahl(-200, 200);
+            p = waagrecht ? QPoint(p.x() + d, a.y() + quer) : QPoint(a.x() + quer, p.y() + d);
+            Neu(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
+        }
+        Neu(QStringLiteral("release %1 %2").arg(p.x()).arg(p.y()));
+    }
+
+    void Dauertaste() {
+        static const char* const kTasten[] = {"Right", "Left", "Up", "Down", "PgUp", "PgDown", "Tab"};
+        Neu(QStringLiteral("keyrepeat %1 %2")
+                .arg(QLatin1String(kTasten[z_.Zahl(0, 6)]))
+                .arg(z_.Prozent(80) ? z_.Zahl(2, 30) : z_.Zahl(100, 400)));
+    }
+
+    // Shift, Ctrl or Alt held while the pupil clicks or drags, let go before or after the button.
+    void MitUmschalttaste(TForm* f) {
+        static const char* const kTasten[] = {"Shift", "Ctrl", "Alt"};
+        const QString t = QLatin1String(kTasten[z_.Zahl(0, 2)]);
+        Neu(QStringLiteral("keydown %1").arg(t));
+        if (z_.Prozent(50)) {
+            Neu(Klick());
+        } else {
+            Zug(f, false);
+            // now and then let go while the button is still held
+            if (z_.Prozent(30) && warteschlange_.size() > 1)
+                warteschlange_.insert(warteschlange_.end() - 1, {QStringLiteral("keyup %1").arg(t), Lage()});
+        }
+        // The plan lets go of a key still held (its account says which).
+    }
+
+    // A beamer plugged in, a smaller or larger screen, another resolution.
+    void Bildschirm() {
+        static const char* const kGroessen[] = {"1280x1024", "1024x768", "800x600",
+                                                "640x480",   "960x540",  "1920x1080"};
+        static const int kDpi[] = {96, 96, 120, 144};
+        Neu(QStringLiteral("screen %1 %2")
+                .arg(QLatin1String(kGroessen[z_.Zahl(0, 5)]))
+                .arg(kDpi[z_.Zahl(0, 3)]));
+    }
+
+    // The underlined letter of one of the window's top-level menus, with Alt.
+    QString AltTaste(TForm* f) {
+        QList<QAction*> oben;
+        for (QAction* a : f->Menue()->actions())
+            if (a->isVisible() && a->text().contains(QLatin1Char('&'))) oben << a;
+        if (oben.isEmpty()) return QStringLiteral("key Escape");
+        const QString text = oben[z_.Zahl(0, int(oben.size()) - 1)]->text();
+        const int amp = int(text.indexOf(QLatin1Char('&')));
+        return QStringLiteral("key Alt+%1").arg(text.mid(amp + 1, 1).toUpper());
     }
 
     void Menue(TForm* f, bool mitEintrag) {
@@ -395,13 +603,7 @@ private:
             return;
         }
         // Alt and the underlined letter of a top-level menu.
-        QList<QAction*> oben;
-        for (QAction* a : f->Menue()->actions())
-            if (a->isVisible() && a->text().contains(QLatin1Char('&'))) oben << a;
-        if (oben.isEmpty()) return Neu(QStringLiteral("key Escape"));
-        const QString text = oben[z_.Zahl(0, int(oben.size()) - 1)]->text();
-        const int amp = int(text.indexOf(QLatin1Char('&')));
-        Neu(QStringLiteral("key Alt+%1").arg(text.mid(amp + 1, 1).toUpper()));
+        Neu(AltTaste(f));
     }
 
     void Rad(TForm* f) {
@@ -425,7 +627,8 @@ private:
         Neu(QStringLiteral("touch release %1 %2").arg(p.x()).arg(p.y()));
     }
 
-    void Zug(TForm* f) {
+    // A drag; with `menueTaste` a menu is opened by its key while the button is held.
+    void Zug(TForm* f, bool menueTaste) {
         const int art = z_.Zahl(0, 99);
         const QString knopf = art < 25   ? QStringLiteral(" right")
                               : art < 32 ? QStringLiteral(" middle")
@@ -449,7 +652,9 @@ private:
         }
         // Now and then the other hand is on the keyboard: a menu command or Alt+F4 while the button
         // is still held.
-        if (z_.Prozent(4)) {
+        if (menueTaste) {
+            Neu(AltTaste(f));
+        } else if (z_.Prozent(4)) {
             const int k = z_.Zahl(0, 3);
             if (k == 0) Menue(f, true);
             if (k == 1) Neu(QStringLiteral("close"));
@@ -512,6 +717,8 @@ private:
     std::deque<Geplant> warteschlange_;
     Qt::MouseButtons knoepfe_;
     bool finger_ = false;
+    QStringList tasten_;                // the modifier keys held
+    Qt::MouseButtons nachDoppelklick_;  // a button Qt counts held after a double click, see Pruefen
     std::pair<int, QString> ablehnung_;
     Waechter waechter_;
 };
@@ -520,14 +727,18 @@ private:
 int main(int argc, char** argv) {
     HarmloseMeldungenAusblenden();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Fonts::NurEigeneSchriften();
     QApplication app(argc, argv);
     Fonts::Registrieren();
+    // The system's language, as the program takes it (--locale another one).
+    Platform::QtUebersetzungLaden();
     std::uint64_t seed = 1;
     int aktionen = 1000;
     bool zeigen = false;
     int breite = 0, hoehe = 0, dpi = 0;
+    int wachhund = 30;      // seconds an action may take
+    bool speicher = false;  // the memory check over the run
+    QString fehler;         // a fault put in on purpose, to see a check fail
     // --script FILE checks a given script (a failing seed's, while it is being cut down) instead.
     QStringList skript;
     bool mitSkript = false;
@@ -554,11 +765,36 @@ int main(int argc, char** argv) {
             aktionen = 0;
         } else if (args[i] == QLatin1String("--print")) {
             zeigen = true;
+        } else if (args[i] == QLatin1String("--watchdog") && i + 1 < args.size()) {
+            wachhund = args[++i].toInt();
+        } else if (args[i] == QLatin1String("--hung-print-server")) {
+            const QString server = HaengenderDruckserver();
+            if (server.isEmpty()) {
+                std::fputs("varnopel-monkey: cannot listen on 127.0.0.1\n", stderr);
+                return 64;
+            }
+            qputenv("CUPS_SERVER", server.toLatin1());
+        } else if (args[i] == QLatin1String("--locale") && i + 1 < args.size()) {
+            QLocale::setDefault(QLocale(args[++i]));
+            Platform::QtUebersetzungLaden();
+        } else if ((args[i] == QLatin1String("--with") || args[i] == QLatin1String("--without")) &&
+                   i + 1 < args.size() && ArtSetzen(args[i + 1], args[i] == QLatin1String("--with"))) {
+            ++i;
+        } else if (args[i] == QLatin1String("--memory-check")) {
+            speicher = true;
+        } else if (args[i] == QLatin1String("--fault") && i + 1 < args.size() &&
+                   (args[i + 1] == QLatin1String("hang") || args[i + 1] == QLatin1String("leak") ||
+                    args[i + 1] == QLatin1String("pdf"))) {
+            fehler = args[++i];
         } else {
-            std::fputs(
-                "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
-                "[--script FILE]\n",
-                stderr);
+            QString arten;
+            for (const Art& a : kArten) arten += QStringLiteral(" %1%2").arg(a.name, a.an ? "" : "(off)");
+            std::fprintf(stderr,
+                         "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
+                         "[--script FILE] [--watchdog SECONDS] [--hung-print-server] [--locale NAME] "
+                         "[--with KINDS] [--without KINDS] [--memory-check] [--fault hang|leak|pdf]\n"
+                         "kinds:%s\n",
+                         arten.toUtf8().constData());
             return 64;
         }
     }
@@ -568,9 +804,16 @@ int main(int argc, char** argv) {
     const int gewollt = affe.Rest();
     affe.dateiFuerBild =
         QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.png").arg(app.applicationPid()));
+    affe.dateiFuerPdf =
+        QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.pdf").arg(app.applicationPid()));
+    Wachhund hund;
+    hund.Starten(wachhund,
+                 QStringLiteral("# varnopel-monkey --seed %1 --actions %2").arg(seed).arg(aktionen));
+    Speicherkurve kurve(gewollt);
     DriverOptionen o;
     o.weitereAktion = [&] {
         QString z = affe.Weitere();
+        if (!z.isEmpty()) hund.Aktion(z);
         if (zeigen && !z.isEmpty()) {
             std::fputs(z.toUtf8().constData(), stdout);
             std::fputc('\n', stdout);
@@ -578,19 +821,38 @@ int main(int argc, char** argv) {
         }
         return z;
     };
-    o.nachJederAktion = [&](int zeile) { return affe.Pruefen(zeile); };
+    o.nachJederAktion = [&](int zeile) {
+        hund.Lebt();
+        // --fault: a program that hangs in an action, one that keeps what it took
+        if (fehler == QLatin1String("hang") && affe.gegeben == 20)
+            for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (fehler == QLatin1String("leak")) Festhalten(8192);
+        // a print that stops half way and says nothing
+        if (fehler == QLatin1String("pdf") &&
+            affe.skript.Zeile(zeile - 1).startsWith(QLatin1String("printdialog pdf "))) {
+            QFile datei(affe.skript.Zeile(zeile - 1).mid(16));
+            if (datei.open(QIODevice::ReadWrite)) datei.resize(datei.size() / 2);
+        }
+        if (speicher && AktivesFenster() == frmStart && !QApplication::activePopupWidget() &&
+            !Platform::OpenMessageBox() && !Druckdialog())
+            kurve.Messen(affe.gegeben, (affe.skript.Bytes() + hund.Bytes()) / 1024);
+        return affe.Pruefen(zeile);
+    };
     o.beiFehler = [&](int zeile, const QString& grund) { affe.Abgelehnt(zeile, grund); };
+    o.ausgabe = [](const QString&) {};  // the monkey looks at the program, not at its dumps
     // A pupil's "Beenden" or the start window's close box ends the program; a new run starts it again
     // and goes on with the actions left. A run that ends otherwise before its count is a failure.
     int neustarts = 0;
     DriverErgebnis e;
     for (;;) {
         affe.NeuerLauf();
+        hund.NeuerLauf();
         e = SzenarioAusfuehren(QString(), o);
         if (!e.verletzung.isEmpty() || !e.programmBeendet || affe.Rest() <= 0 || mitSkript) break;
         ++neustarts;
     }
     QFile::remove(affe.dateiFuerBild);
+    QFile::remove(affe.dateiFuerPdf);
     int abgelehnt = 0;
     QString gruende;
     for (const auto& [grund, n] : affe.abgelehnt) {
@@ -606,6 +868,14 @@ int main(int argc, char** argv) {
                                 .arg(neustarts);
     if (e.verletzung.isEmpty() && affe.gegeben < gewollt)
         e.verletzung = QStringLiteral("the run ended after %1 of %2 actions").arg(affe.gegeben).arg(gewollt);
+    if (speicher) {
+        std::printf("%s\n", kurve.Bericht().toUtf8().constData());
+        if (e.verletzung.isEmpty()) {
+            e.verletzung = kurve.Verletzung();
+            // the whole run is the scenario of a growth
+            if (!e.verletzung.isEmpty()) e.verletzungZeile = affe.skript.Groesse();
+        }
+    }
     if (e.verletzung.isEmpty()) {
         std::printf("%s, every check held\n", bericht.toUtf8().constData());
         return 0;
@@ -618,7 +888,7 @@ int main(int argc, char** argv) {
             .arg(e.verletzungZeile)
             .arg(neustarts + 1)
             .arg(e.verletzung, bericht);
-    s += affe.skript.mid(0, e.verletzungZeile).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    s += QString::fromUtf8(affe.skript.Bis(e.verletzungZeile));
     s += QStringLiteral("dump\n");
     std::fputs(s.toUtf8().constData(), stderr);
     return 1;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Waechter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
 #include <cmath>
 
 #include "angles/WinkelU.h"
@@ -67,6 +70,8 @@ QString Waechter::Pruefen(TForm* f, const QString& aktion, bool knopfUnten) {
     if (QString v = Bereiche(); !v.isEmpty()) return v;
     if (QString v = Ziehen(was); !v.isEmpty()) return v;
     if (QString v = Panels(); !v.isEmpty()) return v;
+    if (QString v = QtTexte(); !v.isEmpty()) return v;
+    if (QString v = Bildschirmlage(); !v.isEmpty()) return v;
     if (was == QLatin1String("press")) zugLief_ = true;
     // A key moves a handle as a drag does: the handles stay where the pupil can see and grab them, and
     // a run of keys ends with its key.
@@ -369,4 +374,70 @@ QString Waechter::Zeiger(TForm* f) {
     const bool zieht = (f == frmWinkel && frmWinkel->Ziehen) || (f == frmDreieck && frmDreieck->Ziehen);
     return QStringLiteral("the hand cursor is shown with the pointer over no handle%1")
         .arg(zieht ? QStringLiteral(" (a drag is on)") : QString());
+}
+
+// Qt's texts in its English original: what a German pupil must never see in the program.
+QString Waechter::QtTexte() {
+    static const QStringList kEnglisch = {
+        QStringLiteral("Cancel"),       QStringLiteral("Print"),
+        QStringLiteral("Properties"),   QStringLiteral("Options >>"),
+        QStringLiteral("Options <<"),   QStringLiteral("Printer"),
+        QStringLiteral("Copies"),       QStringLiteral("Print to File (PDF)"),
+        QStringLiteral("Scroll here"),  QStringLiteral("Top"),
+        QStringLiteral("Bottom"),       QStringLiteral("Page up"),
+        QStringLiteral("Page down"),    QStringLiteral("Scroll up"),
+        QStringLiteral("Scroll down"),  QStringLiteral("Left edge"),
+        QStringLiteral("Right edge"),   QStringLiteral("Page left"),
+        QStringLiteral("Page right"),   QStringLiteral("Scroll left"),
+        QStringLiteral("Scroll right"), QStringLiteral("Close"),
+        QStringLiteral("Open"),         QStringLiteral("Save"),
+        QStringLiteral("Yes"),          QStringLiteral("No")};
+    const auto englisch = [](QString t) {
+        t.remove(QLatin1Char('&'));
+        return kEnglisch.contains(t.trimmed()) ? t.trimmed() : QString();
+    };
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || qobject_cast<TForm*>(w)) continue;
+        QStringList texte{w->windowTitle()};
+        if (auto* m = qobject_cast<QMenu*>(w))
+            for (QAction* a : m->actions()) texte << a->text();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisible()) texte << b->text();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible()) texte << l->text();
+        for (const QString& t : texte)
+            if (const QString e = englisch(t); !e.isEmpty())
+                return QStringLiteral("Qt's English text \"%1\" in %2")
+                    .arg(e, QLatin1String(w->metaObject()->className()));
+    }
+    return {};
+}
+
+QString Waechter::Bildschirmlage() {
+    const QRect frei = Platform::WorkArea();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<TForm*>(w);
+        if (!f || !f->isVisible()) continue;
+        QRect r = f->frameGeometry();
+        // A maximised window's borders lie beyond the screen's edges, as on the desktop it stands for.
+        if (f->Maximiert()) {
+            const QMargins m = f->Rahmen();
+            r = r.marginsRemoved(QMargins(m.left(), 0, m.right(), m.bottom()));
+        }
+        const bool passt = r.width() <= frei.width() && r.height() <= frei.height();
+        if (passt ? !frei.contains(r) : !frei.contains(r.topLeft()))
+            return QStringLiteral(
+                       "%1: the window at (%2, %3) %4 x %5 lies beside the screen's free area (%6, %7) %8 x "
+                       "%9")
+                .arg(f->Caption())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(frei.x())
+                .arg(frei.y())
+                .arg(frei.width())
+                .arg(frei.height());
+    }
+    return {};
 }

@@ -35,6 +35,11 @@ public:
     static QString Griffe(TForm* f);
     static QString Panels();
     static QString Zeiger(TForm* f);
+    // Qt's own windows (menus of its controls, the print dialog, message boxes) speak German.
+    static QString QtTexte();
+    // Every window shown lies on the screen's free area; one too large for it at least with its caption
+    // and left edge, so that the pupil can reach and move it.
+    static QString Bildschirmlage();
 
 private:
     std::optional<std::array<TVektor, 3>> vorZug_;

@@ -4,6 +4,8 @@
 // say so.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -15,6 +17,7 @@
 #include "platform/Controls.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Services.h"
+#include "platform/Sitzung.h"
 #include "triangles/DreieckU.h"
 
 namespace {
@@ -33,6 +36,8 @@ const char* const kDreieck =
     "open Dreieck\nmenu Besondere Eigenschaften > Punkte setzen\nclick 100 300\nclick 300 300\nclick 200 "
     "100\n";
 const char* const kThales = "open Dreieck\nmenu Thaleskreis\n";
+// The right click on the second angle's scroll bar opens Qt's own menu of the bar.
+const char* const kKontextmenue = "open Winkel\nmenu Übertragen von Winkeln > Subtrahieren\nrclick 414 541\n";
 
 TForm* Aktiv() { return AktivesFenster(); }
 
@@ -71,6 +76,14 @@ const Fall kFaelle[] = {
      [](Waechter&) { return Waechter::Panels(); }, "status panel 3 empty in topic 5"},
     {"HandOhneGriff", kNebenwinkel, [] { Platform::SetCursor(crHandPoint); },
      [](Waechter&) { return Waechter::Zeiger(Aktiv()); }, "the hand cursor is shown"},
+    {"QtTextEnglisch", kKontextmenue,
+     [] {
+         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         if (m && !m->actions().isEmpty()) m->actions().first()->setText(QStringLiteral("Scroll here"));
+     },
+     [](Waechter&) { return Waechter::QtTexte(); }, "Qt's English text \"Scroll here\" in QMenu"},
+    {"FensterNebenDemSchirm", kNebenwinkel, [] { frmWinkel->move(2000, 1500); },
+     [](Waechter&) { return Waechter::Bildschirmlage(); }, "Winkel: the window at (2000, 1500)"},
     {"EingesperrtOhneKnopf", kNebenwinkel, [] { Platform::ClipCursor(QRect(10, 10, 50, 50)); },
      [](Waechter& w) { return w.Pruefen(Aktiv(), QStringLiteral("hover"), false); },
      "the pointer is still confined"},
@@ -98,6 +111,8 @@ TEST_P(Pruefung, SchlaegtAn) {
         Platform::SetCursor(crDefault);
         return QStringLiteral("stop");
     };
+    // Qt's texts in the program's language, as the program loads them.
+    Platform::QtUebersetzungLaden();
     const DriverErgebnis e = SzenarioAusfuehren(szenario, o);
     EXPECT_TRUE(e.fehler.isEmpty()) << e.fehler.toStdString();
     EXPECT_EQ(e.verletzung, QStringLiteral("stop"));

@@ -13,6 +13,7 @@
 #include "Auszug.h"
 #include "Driver.h"
 #include "Waechter.h"
+#include "platform/Sitzung.h"
 
 namespace {
 QString Lesen(const QString& pfad) {
@@ -49,6 +50,8 @@ TEST_P(Szenario, ZeigtWasErwartetWird) {
     DriverOptionen optionen;
     Waechter waechter;
     if (GetParam().rfind("monkey_", 0) == 0) {
+        // Qt's own texts in the program's language, as the program loads them (the monkey checks them).
+        Platform::QtUebersetzungLaden();
         optionen.nachJederAktion = [&](int zeile) {
             const QStringList worte = zeilen.value(zeile - 1).trimmed().split(QLatin1Char(' '));
             const QString was = worte.value(0) == QLatin1String("touch")
