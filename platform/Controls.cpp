@@ -531,6 +531,30 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLa
 
 void Label::SetFont(const TFont& f) { SetzeSchrift(this, f); }
 
+void Label::SetOnClick(std::function<void()> klick) {
+    onClick_ = std::move(klick);
+    if (onClick_)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    gedrueckt_ = onClick_ && e->button() == Qt::LeftButton;
+    if (!gedrueckt_) QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    const bool klick =
+        gedrueckt_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    gedrueckt_ = false;
+    if (klick) {
+        onClick_();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
     : QCheckBox(caption, parent) {
     setObjectName(name);

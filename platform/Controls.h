@@ -240,6 +240,17 @@ class Label : public QLabel {
 public:
     Label(QWidget* parent, const QString& name, const QString& caption = {});
     void SetFont(const TFont& f);
+    // A click with the left button, pressed and released on the label; with a handler the pointer
+    // shows the hand over it.
+    void SetOnClick(std::function<void()> klick);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> onClick_;
+    bool gedrueckt_ = false;
 };
 
 class CheckBox : public QCheckBox {
