@@ -9,6 +9,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <cerrno>
 #include <chrono>
@@ -85,6 +87,13 @@ QByteArray FehlerausgabeFreigeben() {
     ::close(gelesen);
     gelesen = -1;
     return text;
+}
+
+std::vector<QString> LizenzDateien() {
+    // <prefix>/bin/varnopel: <prefix>/share/doc/varnopel, /usr/share/doc/varnopel for the package
+    const QString ordner =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/varnopel"));
+    return {ordner + QStringLiteral("/LICENSE"), ordner + QStringLiteral("/THIRD-PARTY.txt")};
 }
 
 void SpeicherEinrichten() {

@@ -3,6 +3,8 @@
 // confinement.
 #include <windows.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -42,6 +44,11 @@ QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
 // The windows platform always starts: nothing to hold.
 void FehlerausgabeHalten() {}
 QByteArray FehlerausgabeFreigeben() { return {}; }
+
+std::vector<QString> LizenzDateien() {
+    const QString ordner = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return {ordner + QStringLiteral("\\LICENSE.txt"), ordner + QStringLiteral("\\THIRD-PARTY.txt")};
+}
 
 // The Windows heap hands large free blocks back by itself.
 void SpeicherEinrichten() {}
