@@ -670,6 +670,11 @@ private:
             emit s->availableGeometryChanged(QRect(0, 0, w, h));
             if (dpi > 0) emit s->logicalDotsPerInchChanged(dpi);
         }
+        // The windows placed again moved under the resting pointer: as the desktop's crossing events
+        // would, what no longer lies under it hears it leave, and the window now under it hears it enter.
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TForm*>(t); f && f->isVisible()) Abgleichen(f);
+        modalZu_ = true;
         return true;
     }
 
