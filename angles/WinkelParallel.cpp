@@ -158,9 +158,10 @@ void TfrmWinkel::SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor 
 }
 
 namespace {
-// A single times 100 is exact in a double, so this is the rounding the two decimals show, halves away
-// from zero as in the fixed notation.
-int Hundertstel(float Grad) { return std::isfinite(Grad) ? int(std::round(double(Grad) * 100.0)) : 0; }
+// A single times 100 is exact in a double, so this is the rounding the two decimals show, ties to even.
+// The same rule on 180 - phi gives 18000 minus this at every place, ties included (one of the two halves
+// lies on an odd hundredth, the other on an even one), so both panels are rounded once and add up.
+int Hundertstel(float Grad) { return Round(double(Grad) * 100.0); }
 }  // namespace
 
 void TfrmWinkel::PanelWert(Panel* P, int Wert) {
@@ -180,8 +181,8 @@ void TfrmWinkel::ParallelAuffrischen() {
     Geschnitten = Schnitt(Scheitel1, Scheitel2, Schnitt1) &&
                   (Thema == kScheitelNebenwinkel || Schnitt(Gerade2Links, Gerade2Rechts, Schnitt2));
     if (Geschnitten) {
-        // Both values come from one rounding of phi, so that a pair adds up to 180,00 as shown; each
-        // rounded on its own, 180 - phi as a single gave 180,01 or 179,99 now and then.
+        // Both values come from one rounding of phi, so that a pair adds up to 180,00 as shown; 180 - phi
+        // as a single, rounded on its own, gave 180,01 or 179,99 now and then.
         const int phi = Hundertstel(Schnittwinkel());
         const int rest = 180 * 100 - phi;
         if (Thema == kScheitelNebenwinkel) {

@@ -11,6 +11,7 @@
 #include "platform/BmpBild.h"
 #include "platform/JpegBild.h"
 #include "platform/Services.h"
+#include "platform/System.h"
 #include "symmetry/SymmetrieU.h"
 #include "triangles/DreieckU.h"
 
@@ -70,6 +71,7 @@ TfrmStart::TfrmStart()
     lblVersion = new Label(Client(), QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
     lblVersion->setGeometry(357, 506, 85, 19);
     lblVersion->SetFont(Entwurfsschrift());
+    lblVersion->SetOnClick([this] { lblVersionClick(); });
 
     lblHersteller =
         new Label(Client(), QStringLiteral("lblHersteller"),
@@ -94,6 +96,26 @@ void TfrmStart::resizeEvent(QResizeEvent* e) {
     TForm::resizeEvent(e);
     // the maker's line is aligned to the bottom edge over the whole width
     lblHersteller->setGeometry(0, ClientHeight() - 18, ClientWidth(), 18);
+}
+
+QString TfrmStart::UeberText() {
+    const std::vector<QString> dateien = System::LizenzDateien();
+    QString text = QStringLiteral(
+        "Varnopel, Version 1.0\n\n"
+        "Varnopel ist freie Software unter der GNU General Public License, Version 3 oder später, "
+        "und wird ohne jede Gewährleistung weitergegeben.");
+    if (dateien.size() >= 2)
+        text += QStringLiteral(
+            "\n\nDie Lizenz und die Hinweise zu den enthaltenen Bibliotheken, Schriften und "
+            "Übersetzungen stehen in");
+    else if (!dateien.empty())
+        text += QStringLiteral("\n\nDie Lizenz steht in");
+    for (const QString& datei : dateien) text += u'\n' + datei;
+    return text;
+}
+
+void TfrmStart::lblVersionClick() {
+    Platform::ShowMessage(this, UeberText(), QStringLiteral("Über Varnopel"));
 }
 
 void TfrmStart::BeendenClick() { Close(); }

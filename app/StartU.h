@@ -18,6 +18,10 @@ public:
     Label* lblHersteller;
 
     void FormActivate() override;
+    // "Über Varnopel": the version, the licence line and where the licence and the notices of what the
+    // program uses can be read; a click on the version text shows it.
+    void lblVersionClick();
+    static QString UeberText();
     void BeendenClick();
     void WinkelClick();
     void SymmetrieClick();

@@ -23,7 +23,8 @@ falsch() {
 }
 
 for datei in usr/bin/varnopel usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/varnopel/copyright; do
+    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/varnopel/copyright usr/share/doc/varnopel/LICENSE \
+    usr/share/doc/varnopel/THIRD-PARTY.txt usr/share/man/de/man1/varnopel.1; do
     [[ -s $tmp/wurzel/$datei ]] || falsch "$datei fehlt im Paket"
 done
 for g in 16 32 48 64 128 256; do

@@ -28,6 +28,8 @@ head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-ma
 awk '/^Files: \*$/ { f = 1 } f && /^License: GPL-3.0-or-later$/ { ok = 1 } /^$/ { f = 0 } END { exit !ok }' \
     "$copyright" || falsch "copyright: Files: * ohne License: GPL-3.0-or-later"
 grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || falsch "copyright verweist nicht auf GPL-3"
+# The source package installs its own copy.
+cmp -s "$copyright" "$quelle/debian/copyright" || falsch "debian/copyright ist nicht packaging/copyright"
 
 # Placeholder addresses (the reserved .example domain) are named in the README's licence section.
 platzhalter=$(sed -n '/^## Lizenz/,/^## /p' "$quelle/README.md")

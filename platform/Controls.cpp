@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtMath>
 #include <utility>
 
@@ -131,13 +133,30 @@ void Shape::paintEvent(QPaintEvent*) {
 }
 
 bool Shape::event(QEvent* e) {
-    // Qt tells every widget of a window that a modal window blocks it
-    if (e->type() == QEvent::WindowBlocked) FangBeenden();
+    // Qt tells every widget of a window that a modal window blocks it, or that the window lost the
+    // focus. A menu takes no focus from its window on a desktop (some platforms still report it active;
+    // its opening is what ends the drag, below).
+    if (e->type() == QEvent::WindowBlocked) {
+        FangBeenden();
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        const QWidget* aktiv = QApplication::activeWindow();
+        if (!aktiv || aktiv->windowType() != Qt::Popup) FangBeenden();
+    }
     return QWidget::event(e);
+}
+
+// While the shape is pressed it watches the whole program for what takes the mouse from it.
+bool Shape::eventFilter(QObject* o, QEvent* e) {
+    if (!gedrueckt_ || o == this || !o->isWidgetType()) return false;
+    // a menu or another popup that opens (by a key while the button is held) grabs the mouse
+    const auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::Show && w->isWindow() && w->windowType() == Qt::Popup) FangBeenden();
+    return false;
 }
 
 void Shape::mousePressEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
+    if (!gedrueckt_) qApp->installEventFilter(this);
     gedrueckt_ = true;
     knopf_ = Knopf(e->button());
     zuletzt_ = p;
@@ -145,6 +164,8 @@ void Shape::mousePressEvent(QMouseEvent* e) {
 }
 
 void Shape::mouseMoveEvent(QMouseEvent* e) {
+    // every button came up where the shape could not hear it
+    if (gedrueckt_ && e->buttons() == Qt::NoButton) FangBeenden();
     const QPoint p = Lokal(this, e);
     if (gedrueckt_) zuletzt_ = p;
     if (OnMouseMove) OnMouseMove(this, p.x(), p.y());
@@ -153,23 +174,28 @@ void Shape::mouseMoveEvent(QMouseEvent* e) {
 
 void Shape::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = Lokal(this, e);
-    if (!gedrueckt_) return;  // its drag already ended when a modal window took the mouse
+    if (!gedrueckt_) return;  // its drag already ended when something else took the mouse
     gedrueckt_ = false;
+    qApp->removeEventFilter(this);
     if (OnMouseUp) OnMouseUp(this, Knopf(e->button()), p.x(), p.y());
 }
 
 void Shape::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    // shown again under the pointer, it hears it enter anew
+    zeigerDrin_ = false;
     FangBeenden();
 }
 
 void Shape::FangBeenden() {
     if (!gedrueckt_) return;
     gedrueckt_ = false;
+    qApp->removeEventFilter(this);
     if (OnMouseUp) OnMouseUp(this, knopf_, zuletzt_.x(), zuletzt_.y());
 }
 
 void Shape::enterEvent(QEnterEvent*) {
+    if (zeigerDrin_) return;  // told already, when the shape moved under the pointer
     zeigerDrin_ = true;
     if (isVisible()) MausBetritt();
 }
@@ -180,16 +206,42 @@ void Shape::leaveEvent(QEvent*) {
     if (isVisible()) MausVerlaesst();
 }
 
-// A shape that the program moves away from a resting pointer hears it leave at once, as a Windows
-// control does (the framework looks for the control under the pointer whenever it is idle); Qt would
-// tell only at the next move of the pointer. During a drag the pressed shape keeps the mouse and
-// hears nothing.
+// A shape that the program moves away from a resting pointer hears it leave at once, and one that it
+// moves under a resting pointer hears it enter once the program is idle, as a Windows control does (the
+// framework looks for the control under the pointer whenever it is idle); Qt would tell only at the
+// next move of the pointer, or, when the pointer has not moved since the shape left it, not at all.
+// During a drag the pressed shape keeps the mouse and hears nothing.
 void Shape::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    if (!zeigerDrin_ || !isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
-    if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(Platform::CursorPos())) return;
-    zeigerDrin_ = false;
-    MausVerlaesst();
+    if (!isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    const bool drunter = QRect(mapToGlobal(QPoint(0, 0)), size()).contains(Platform::CursorPos());
+    if (zeigerDrin_ && !drunter) {
+        zeigerDrin_ = false;
+        MausVerlaesst();
+    } else if (!zeigerDrin_ && drunter) {
+        QMetaObject::invokeMethod(
+            this, [this] { ZeigerSuchen(); }, Qt::QueuedConnection);
+    }
+}
+
+void Shape::ZeigerSuchen() {
+    const QPoint zeiger = Platform::CursorPos();
+    if (zeigerDrin_ || !isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton ||
+        !QRect(mapToGlobal(QPoint(0, 0)), size()).contains(zeiger))
+        return;
+    // a window or menu above it keeps the pointer from it
+    if (QApplication::widgetAt(zeiger) != this) return;
+    // Qt learns where the pointer is, so that it tells the shape the enter now and the leave later
+    if (QWindow* w = window()->windowHandle()) {
+        const QPoint lokal = w->mapFromGlobal(zeiger);
+        QMouseEvent zug(QEvent::MouseMove, QPointF(lokal), QPointF(zeiger), Qt::NoButton, Qt::NoButton,
+                        QGuiApplication::keyboardModifiers());
+        QCoreApplication::sendEvent(w, &zug);
+    }
+    // Qt believed the pointer over it all along (it moved away and back) and tells nothing
+    if (zeigerDrin_) return;
+    zeigerDrin_ = true;
+    MausBetritt();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -478,6 +530,30 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLa
 }
 
 void Label::SetFont(const TFont& f) { SetzeSchrift(this, f); }
+
+void Label::SetOnClick(std::function<void()> klick) {
+    onClick_ = std::move(klick);
+    if (onClick_)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    gedrueckt_ = onClick_ && e->button() == Qt::LeftButton;
+    if (!gedrueckt_) QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    const bool klick =
+        gedrueckt_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    gedrueckt_ = false;
+    if (klick) {
+        onClick_();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
 
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
     : QCheckBox(caption, parent) {

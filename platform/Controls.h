@@ -84,13 +84,19 @@ protected:
     // up at the last place it knew, so that a drag never outlives its handle.
     void hideEvent(QHideEvent* e) override;
 
-    // A modal window that opens (a working window, the dialog, a message box, the print dialog) takes
-    // the mouse, as on Windows: the pressed shape's capture ends there and it hears the button come up
-    // where it last was.
+    // Whatever takes the mouse from a pressed shape ends its capture, as on Windows, where capture ends
+    // when another window takes it: the shape hears the button come up where it last was, since the
+    // real release goes elsewhere or is lost. So it is with a modal window that opens (a working
+    // window, the dialog, a message box, the print dialog), a menu or other popup that opens (by a key
+    // while the button is held), its window losing the focus (another program, the window manager), and
+    // a move that finds no button held any more.
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void FangBeenden();
+    // The shape moved under the resting pointer: it hears the pointer enter, if it is still there.
+    void ZeigerSuchen();
 
     bool gedrueckt_ = false;
     bool zeigerDrin_ = false;  // the pointer entered and has not left yet
@@ -234,6 +240,17 @@ class Label : public QLabel {
 public:
     Label(QWidget* parent, const QString& name, const QString& caption = {});
     void SetFont(const TFont& f);
+    // A click with the left button, pressed and released on the label; with a handler the pointer
+    // shows the hand over it.
+    void SetOnClick(std::function<void()> klick);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> onClick_;
+    bool gedrueckt_ = false;
 };
 
 class CheckBox : public QCheckBox {

@@ -187,8 +187,11 @@ void ClientSurface::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------------------------------
 TForm::TForm(const QString& name, const QString& caption, int clientWidth, int clientHeight, TColor color)
+    // A single fixed border: on Windows without the sizing frame, which a window manager under Wine would
+    // otherwise offer as a resizable one; X desktops see the fixed size in the size hints (minimum =
+    // maximum).
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       color_(color),
       designBreite_(clientWidth),
       designHoehe_(clientHeight) {

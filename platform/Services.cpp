@@ -164,8 +164,8 @@ int PixelsPerInch() {
     return g_ppi;
 }
 
-void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok,
                     parent ? parent->window() : nullptr);
     box.setObjectName(QStringLiteral("Meldung"));
     box.setWindowModality(Qt::ApplicationModal);

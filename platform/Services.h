@@ -47,7 +47,8 @@ void SimulateFrame(QMargins frame);
 QMargins SimulatedFrame();
 
 // The information message box with one OK button; modal, returns when it is closed.
-void ShowMessage(QWidget* parent, const QString& text);
+void ShowMessage(QWidget* parent, const QString& text,
+                 const QString& caption = QStringLiteral("Information"));
 // A question with two buttons, the first (`ja`) in the OK place, the second "Abbrechen"; modal. True
 // when the first was chosen.
 bool AskMessage(QWidget* parent, const QString& text, const QString& ja);

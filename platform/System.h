@@ -23,6 +23,10 @@ void DesktopSchriften();
 
 // The folder of Qt's own translations (qtbase_LANG.qm).
 QString QtUebersetzungen();
+// The installed program's licence and the notices of what it uses (THIRD-PARTY.txt), as the system
+// names them: beside the program on Windows, in the package's documentation folder on Linux; in the
+// browser the licence beside the page.
+std::vector<QString> LizenzDateien();
 // Before the QApplication is made: where the system's language is not the pupil's desktop's but a
 // visitor's (the browser's), Qt's own texts are German, as the program is.
 void SpracheEinrichten();

@@ -8,6 +8,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <cerrno>
 #include <chrono>
@@ -47,6 +49,13 @@ void DesktopSchriften() { FcInitReinitialize(); }
 
 // Debian's qt6-translations-l10n, beside Qt's libraries.
 QString QtUebersetzungen() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+std::vector<QString> LizenzDateien() {
+    // <prefix>/bin/varnopel: <prefix>/share/doc/varnopel, /usr/share/doc/varnopel for the package
+    const QString ordner =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/varnopel"));
+    return {ordner + QStringLiteral("/LICENSE"), ordner + QStringLiteral("/THIRD-PARTY.txt")};
+}
 
 void SpeicherEinrichten() {
     // Large pictures (the illustration, a window-sized figure buffer on a scaled screen) are mapped and

@@ -64,6 +64,8 @@ void DesktopSchriften() {}
 
 QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
 
+std::vector<QString> LizenzDateien() { return {QStringLiteral("LICENSE.txt")}; }
+
 // The browser names the visitor's language, which need not be German.
 void SpracheEinrichten() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 

@@ -3,6 +3,8 @@
 // confinement.
 #include <windows.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -38,6 +40,11 @@ void DesktopSchriften() {
 // Qt's German texts travel inside the program, as its fonts do: the static Qt has no folder of its
 // own beside the program.
 QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
+
+std::vector<QString> LizenzDateien() {
+    const QString ordner = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return {ordner + QStringLiteral("\\LICENSE.txt"), ordner + QStringLiteral("\\THIRD-PARTY.txt")};
+}
 
 // The Windows heap hands large free blocks back by itself.
 void SpeicherEinrichten() {}

@@ -73,4 +73,6 @@ for s in $ECHT_SEEDS; do
   fi
 done
 echo "real X: $(($(date +%s) - start)) s"
+# the windows keep their fixed size under the window manager
+bash tools/fest-pruefen.sh "$BUILD/app/varnopel" || fehler=1
 exit $fehler

@@ -158,6 +158,7 @@ packen() {
     cp "$BUILD/app/varnopel.js" "$BUILD/app/varnopel.wasm" "$d/"
     sed "s/@WASM_BYTES@/$(stat -c %s "$d/varnopel.wasm")/" tools/web/index.html >"$d/index.html"
     cp app/resources/icons/varnopel.svg app/resources/icons/varnopel-64.png app/resources/icons/varnopel-256.png "$d/"
+    cp LICENSE "$d/LICENSE.txt"  # named in "Über Varnopel"
     # Served as they are, or already compressed to a browser that takes brotli or gzip.
     for f in "$d"/*.html "$d"/*.js "$d"/*.wasm "$d"/*.svg; do
         brotli -q 11 -f -k "$f"

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "triangles/DreieckU.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "kit/FontU.h"
 #include "kit/GlobalU.h"
 #include "kit/Runden.h"
@@ -205,7 +208,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
         const TVektor P{float(X), float(Y)};
         if (Punktzahl == 1) {
             PktA = P;
-            GriffeSetzen();
+            GriffeSetzen(1);
             shpPkt1->show();
         } else if (Punktzahl == 2) {
             PktB = P;
@@ -214,7 +217,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffeSetzen();
+            GriffeSetzen(2);
             shpPkt2->show();
         } else if (Punktzahl == 3) {
             PktC = P;
@@ -223,7 +226,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffeSetzen();
+            GriffeSetzen(3);
             shpPkt3->show();
             Zeichnen = true;
             SBar->SetPanelText(
@@ -239,14 +242,14 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
     Repaint();
 }
 
-void TfrmDreieck::GriffeSetzen() {
+void TfrmDreieck::GriffeSetzen(int NurEcke) {
     if (Thema == kThaleskreis) {
         GriffAuf(shpPkt3, PktC);
         return;
     }
-    if (Punktzahl >= 1) GriffAuf(shpPkt1, PktA);
-    if (Punktzahl >= 2) GriffAuf(shpPkt2, PktB);
-    if (Punktzahl >= 3) GriffAuf(shpPkt3, PktC);
+    const std::pair<Shape*, TVektor> ecken[] = {{shpPkt1, PktA}, {shpPkt2, PktB}, {shpPkt3, PktC}};
+    for (int i = 1; i <= std::min(Punktzahl, 3); ++i)
+        if (NurEcke == 0 || NurEcke == i) GriffAuf(ecken[i - 1].first, ecken[i - 1].second);
 }
 
 // ---- dragging a vertex ------------------------------------------------------------------------------

@@ -126,9 +126,10 @@ public:
     void FormActivate() override;
     void FigurAuffrischen() override;
     void FigurZeichnen(Canvas& C) const override;
-    // The one place that puts the vertex handles on their vertices: C on the Thales circle, the vertices
-    // set so far in topic 3.
-    void GriffeSetzen();
+    // The one place that puts the vertex handles on their vertices: C on the Thales circle; in topic 3
+    // the vertices set so far, or only vertex NurEcke (1 A, 2 B, 3 C): a vertex click places the new
+    // handle alone, since a vertex dragged before the figure starts keeps its handle where it was set.
+    void GriffeSetzen(int NurEcke = 0);
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
     bool KlickErwartet() const override { return Thema == kEigenschaften && Punktzahl < 3; }
     QString Ueberschrift() const override;

@@ -5,10 +5,12 @@
 
 #include <QMenu>
 #include <QTest>
+#include <cmath>
 
 #include "Anzeigewerte.h"
 #include "angles/WinkelU.h"
 #include "kit/GlobalU.h"
+#include "kit/VektorU.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Services.h"
 
@@ -313,19 +315,27 @@ TEST_F(WinkelFenster, NebenUndSupplementaerwinkelErgebenZusammen180) {
     }
 }
 
-// Every integer place of either point in its band, in both figures with a pair adding up to 180: the
-// two values shown add up to 180,00 exactly (rounded each on its own, the pair gave 180,01 or 179,99
-// at some places, e.g. the lower point at (114, 344): "37,30°" and "142,71°").
+// Every integer place of either point in its band, in both figures with a pair adding up to 180: each
+// panel shows its own value rounded once to hundredths, ties to even (phi in the first, 180 - phi in the
+// second), and the two add up to 180,00 exactly. Rounded each on its own with halves away from zero,
+// the pair gave 180,01 or 179,99 at some places (the lower point at (114, 344): "37,30°" and
+// "142,71°"); taking the second as 180,00 minus the first then showed it rounded wrongly where phi is
+// a tie (P1 (686, 332), P2 (710, 227): phi = 77.125, "77,13°" and "102,87°" for 102.875).
 TEST_F(WinkelFenster, NebenUndSupplementaerwinkelZeigenUeberallImBandGenau180) {
     const auto hundertstel = [](const QString& caption) {
         // "Winkel: 37,30°"
         const QString zahl = caption.mid(8).chopped(1);
         return zahl.section(',', 0, 0).toInt() * 100 + zahl.section(',', 1, 1).toInt();
     };
+    // the value in hundredths, rounded once, ties to even; a single's 180 - x and its hundredfold are
+    // exact in the extended format
+    const auto gerundet = [](long double grad) { return int(std::nearbyintl(grad * 100.0L)); };
     for (QAction* eintrag : {w->Parallel2, w->Parallel4}) {
         Menue(w->Parallel, eintrag);
         const TVektor start1 = w->Punkt1, start2 = w->Punkt2;
-        int falsch = 0, orte = 0;
+        const TVektor gerade = eintrag == w->Parallel2 ? VektorAB(w->Scheitel1, w->Scheitel2)
+                                                       : VektorAB(w->Gerade2Links, w->Gerade2Rechts);
+        int falsch = 0, orte = 0, gleichstaende = 0;
         for (bool unten : {true, false}) {
             const TBand band = Band(w->Thema, unten, ClientHoehe);
             for (int y = band.Von; y <= band.Bis; ++y)
@@ -335,21 +345,31 @@ TEST_F(WinkelFenster, NebenUndSupplementaerwinkelZeigenUeberallImBandGenau180) {
                     RecordingCanvas c;
                     w->PaintTo(c);
                     ++orte;
-                    const int summe =
-                        hundertstel(w->pnlWinkel1->Caption()) + hundertstel(w->pnlWinkel2->Caption());
-                    if (summe != 18000 && falsch++ < 3)
+                    const long double phi =
+                        Zwischenwinkel(Normalvektor(gerade), Normalvektor(VektorAB(w->Punkt1, w->Punkt2)));
+                    if (std::fabs(std::fmod(phi * 100.0L, 1.0L)) == 0.5L) ++gleichstaende;
+                    const int a = hundertstel(w->pnlWinkel1->Caption());
+                    const int b = hundertstel(w->pnlWinkel2->Caption());
+                    if ((a + b != 18000 || a != gerundet(phi) || b != gerundet(180.0L - phi)) && falsch++ < 3)
                         ADD_FAILURE() << eintrag->objectName().toStdString() << " at " << x << "," << y
                                       << ": " << w->pnlWinkel1->Caption().toStdString() << " + "
                                       << w->pnlWinkel2->Caption().toStdString();
                 }
         }
         EXPECT_EQ(falsch, 0) << "of " << orte;
+        // the sweep meets the ties it is there for
+        EXPECT_GT(gleichstaende, 0) << eintrag->objectName().toStdString();
     }
     Menue(w->Parallel, w->Parallel2);
     w->Punkt1 = {114, 344};
     Zeichnung();
     EXPECT_EQ(w->pnlWinkel1->Caption().toStdString(), "Winkel: 37,30°");
     EXPECT_EQ(w->pnlWinkel2->Caption().toStdString(), "Winkel: 142,70°");
+    w->Punkt1 = {686, 332};
+    w->Punkt2 = {710, 227};
+    Zeichnung();
+    EXPECT_EQ(w->pnlWinkel1->Caption().toStdString(), "Winkel: 77,12°");
+    EXPECT_EQ(w->pnlWinkel2->Caption().toStdString(), "Winkel: 102,88°");
 }
 
 // Other windows write their own colours into the shared Farbe1..Farbe3; the parallel figures keep the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "kit/Runden.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
+#include "platform/System.h"
 #include "symmetry/SymmetrieU.h"
 #include "triangles/DreieckU.h"
 #include "triangles/EinstellungenU.h"
@@ -278,6 +280,49 @@ TEST_F(Start, BilderSindGeladen) {
         for (int x = 0; x < bild.width(); ++x)
             falsch += (zu.pixel(239 + x, 122 + y) | 0xFF000000u) != (bild.pixel(x, y) | 0xFF000000u);
     EXPECT_EQ(falsch, 0);
+}
+
+// "Über Varnopel" opens with a click on the version text, names the licence and both files,
+// and leaves the start window as it was drawn; a click beside the text or with the right button does not.
+TEST_F(Start, VersionstextZeigtLizenzUndHinweise) {
+    Starten({1024, 768, 96});
+    const QImage vorher = frmStart->Client()->grab().toImage();
+    struct Fall {
+        const char* name;
+        std::function<void()> ausloesen;
+        bool oeffnet;
+    };
+    Label* version = frmStart->lblVersion;
+    const std::vector<Fall> faelle = {
+        {"Klick", [version] { QTest::mouseClick(version, Qt::LeftButton, {}, QPoint(40, 9)); }, true},
+        {"rechte Taste", [version] { QTest::mouseClick(version, Qt::RightButton, {}, QPoint(40, 9)); },
+         false},
+        {"daneben", [] { QTest::mouseClick(frmStart->Client(), Qt::LeftButton, {}, QPoint(300, 515)); },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        QString titel, text;
+        QTimer::singleShot(0, [&] {
+            if (QMessageBox* box = Platform::OpenMessageBox()) {
+                titel = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        f.ausloesen();
+        QCoreApplication::processEvents();
+        if (!f.oeffnet) {
+            EXPECT_TRUE(titel.isEmpty()) << f.name;
+            continue;
+        }
+        EXPECT_EQ(titel, QStringLiteral("Über Varnopel")) << f.name;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Varnopel, Version 1.0\n"))) << f.name;
+        EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, Version 3 oder später")))
+            << f.name;
+        for (const QString& datei : System::LizenzDateien()) EXPECT_TRUE(text.contains(datei)) << f.name;
+    }
+    EXPECT_EQ(frmStart->Client()->grab().toImage(), vorher);
+    EXPECT_EQ(frmStart->lblVersion->text(), QStringLiteral("Version 1.0"));
 }
 
 TEST_F(Start, BeendenSchliesstDasHauptfenster) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -318,6 +319,12 @@ protected:
                 if (zeigerIn_ && zeigerIn_ != w->windowHandle()) Verlassen();
             }
         }
+        // and when it closes, the window below the pointer hears the pointer enter (the next action
+        // does it, once the window that showed it has finished its handler)
+        if (e->type() == QEvent::Hide && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->isModal() && !EchteEingabe::Holen()) modalZu_ = true;
+        }
         return false;
     }
 
@@ -385,6 +392,24 @@ private:
             zeigerIn_ = w;
             QTest::mouseMove(w, p);
         }
+    }
+
+    // A closed modal window uncovers the window below, and a desktop tells that window the pointer is
+    // in it: the widget under the pointer (a handle) hears it enter, and Qt's account of the widget
+    // under the pointer starts there anew.
+    void ModalZu() {
+        modalZu_ = false;
+        TForm* f = Aktiv();
+        QWindow* w = f ? f->windowHandle() : nullptr;
+        if (!w || Platform::OpenMessageBox() || OffenerDruckdialog() || QApplication::activePopupWidget() ||
+            knoepfe_ || beruehrt_)
+            return;
+        const QPoint global = Platform::CursorPos();
+        const QPoint p = f->mapFromGlobal(global);
+        if (!QRect(QPoint(0, 0), w->size()).contains(p)) return;
+        zeigerIn_ = w;
+        QEnterEvent enter(p, p, global);
+        QCoreApplication::sendEvent(w, &enter);
     }
 
     // Qt's account of the widget under the pointer went elsewhere (to a menu, or with a finger's
@@ -456,6 +481,7 @@ private:
             return;
         }
         zwischen_ = 0;
+        if (modalZu_) ModalZu();
         if (optionen_.nachJederAktion) {
             Pruefen();
             if (beendet_) return;
@@ -1130,6 +1156,7 @@ private:
     Qt::MouseButtons knoepfe_;      // the buttons held now
     Qt::KeyboardModifiers tasten_;  // the modifier keys held now (keydown)
     bool beruehrt_ = false;         // a finger on the screen
+    bool modalZu_ = false;          // a modal window closed since the last action
     QPointer<QWindow> zeigerIn_;    // the window the pointer is in, as far as Qt heard of it
     struct Loslassen_ {
         QPointer<QWindow> fenster;

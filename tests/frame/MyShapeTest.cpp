@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/MyShape.h"
+#include "platform/Services.h"
 
 namespace {
 // A window with one handle at (40, 40); the pointer is moved over the window with real mouse events.
@@ -43,6 +44,36 @@ TEST_F(Punktgriff, UeberquerenMeldetEintretenUndVerlassenEinmalMitSichAlsAbsende
     ASSERT_EQ(ereignisse_.size(), 2u);
     EXPECT_EQ(ereignisse_[0], std::make_pair('E', static_cast<Shape*>(griff_)));
     EXPECT_EQ(ereignisse_[1], std::make_pair('L', static_cast<Shape*>(griff_)));
+}
+
+// The program moves a handle away from the resting pointer and back under it (an up-down or a key moves
+// the point), or under a pointer that rests beside it: the handle hears the pointer leave at once and
+// enter once the program is idle, and it hears the pointer leave when the pointer then moves off it.
+TEST_F(Punktgriff, GriffUnterDenRuhendenZeigerGeschobenMeldetEintretenUndVerlassen) {
+    Binden();
+    const auto folge = [this] {
+        std::string f;
+        for (const auto& e : ereignisse_) f += e.first;
+        ereignisse_.clear();
+        return f;
+    };
+    const auto ruhen = [this](QPoint p) {
+        QTest::mouseMove(fenster_.windowHandle(), p);
+        Platform::PointerMovedTo(fenster_.mapToGlobal(p));
+    };
+    ruhen(QPoint(44, 44));
+    griff_->move(100, 100);
+    griff_->move(40, 40);
+    QCoreApplication::processEvents();
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(45, 45));
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(120, 44));
+    EXPECT_EQ(folge(), "ELEL");
+
+    ruhen(QPoint(70, 70));
+    griff_->move(66, 66);
+    QCoreApplication::processEvents();
+    QTest::mouseMove(fenster_.windowHandle(), QPoint(150, 150));
+    EXPECT_EQ(folge(), "EL");
 }
 
 TEST_F(Punktgriff, VerborgenerGriffMeldetNichts) {

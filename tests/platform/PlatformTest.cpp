@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <ostream>
 
 #include "frame/Arbeitsfenster.h"
 #include "platform/Controls.h"
@@ -406,9 +408,56 @@ TEST(TForm, VerschiebbaresFensterBleibtWoEsHingeschobenWurde) {
 }  // namespace
 
 namespace {
-// A modal window that opens while a handle is held takes the mouse: the handle hears the button come
-// up once, at the last place it knew, and the real release later changes nothing.
-TEST(Shape, ModalesFensterBeendetDasZiehenEinesGedruecktenGriffs) {
+// Whatever takes the mouse from a held handle ends its drag: the handle hears the button come up once,
+// at the last place it knew, and the real release later changes nothing. A modal window of our own or
+// of the toolkit (the print dialog), a menu opened by a key, the window losing the focus, a release the
+// window never heard of.
+struct Wegnahme {
+    const char* name;
+    void (*tun)(QWidget& fenster);
+};
+
+void PrintTo(const Wegnahme& w, std::ostream* os) { *os << w.name; }
+
+void ModalesFenster(QWidget&) {
+    TForm dialog(QStringLiteral("frmDialog"), QStringLiteral("Dialog"), 100, 50);
+    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+    dialog.ShowModal();
+}
+
+void DialogDesToolkits(QWidget&) {
+    QDialog fremd;
+    QTimer::singleShot(0, &fremd, [&] { fremd.reject(); });
+    fremd.exec();
+}
+
+void MenueDurchEineTaste(QWidget& fenster) {
+    QMenu menue(&fenster);
+    menue.addAction(QStringLiteral("&Schliessen"));
+    menue.popup(fenster.mapToGlobal(QPoint(0, 0)));
+    // the button comes up while the menu has the mouse
+    QTest::mouseRelease(menue.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    menue.close();
+}
+
+void FensterVerliertDenFokus(QWidget& fenster) {
+    QApplication::setActiveWindow(&fenster);
+    QWidget anderes;
+    anderes.setGeometry(400, 400, 50, 50);
+    anderes.show();
+    QApplication::setActiveWindow(&anderes);
+}
+
+// The next move finds no button held: its release went elsewhere.
+void KnopfKamUngesehenHoch(QWidget& fenster) {
+    QMouseEvent zug(QEvent::MouseMove, QPointF(60, 60), fenster.mapToGlobal(QPointF(60, 60)), Qt::NoButton,
+                    Qt::NoButton, {});
+    QCoreApplication::sendEvent(fenster.windowHandle(), &zug);
+}
+
+class GriffFang : public ::testing::TestWithParam<Wegnahme> {};
+
+TEST_P(GriffFang, WasDieMausNimmtBeendetDasZiehenEinesGedruecktenGriffs) {
     TForm f(QStringLiteral("frmFigur"), QStringLiteral("Figur"), 200, 100, clWhite);
     Shape s(f.Client(), QStringLiteral("shpPkt1"), clRed);
     s.setGeometry(50, 50, 9, 9);
@@ -418,22 +467,28 @@ TEST(Shape, ModalesFensterBeendetDasZiehenEinesGedruecktenGriffs) {
     std::vector<QPoint> losgelassen;
     s.OnMouseUp = [&](Shape*, TMouseButton, int x, int y) { losgelassen.emplace_back(x, y); };
     QWindow* w = f.windowHandle();
-    QTest::mousePress(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(4, 4)));
-    QTest::mouseMove(w, s.mapTo(&f, QPoint(10, 6)));
-    TForm dialog(QStringLiteral("frmDialog"), QStringLiteral("Dialog"), 100, 50);
-    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
-    dialog.ShowModal();
-    ASSERT_EQ(losgelassen.size(), 1u);
-    EXPECT_EQ(losgelassen[0], QPoint(10, 6));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(20, 20)));
-    EXPECT_EQ(losgelassen.size(), 1u);
-    // any modal window of the toolkit as well, such as the print dialog
-    QTest::mousePress(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(4, 4)));
-    QDialog fremd;
-    QTimer::singleShot(0, &fremd, [&] { fremd.reject(); });
-    fremd.exec();
-    ASSERT_EQ(losgelassen.size(), 2u);
-    EXPECT_EQ(losgelassen[1], QPoint(4, 4));
+    // twice: a handle whose drag ended so is pressed and dragged again as before
+    for (size_t runde = 1; runde <= 2; ++runde) {
+        QTest::mousePress(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(4, 4)));
+        QTest::mouseMove(w, s.mapTo(&f, QPoint(10, 6)));
+        GetParam().tun(f);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(losgelassen.size(), runde);
+        EXPECT_EQ(losgelassen.back(), QPoint(10, 6));
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            QTest::mouseRelease(w, Qt::LeftButton, {}, s.mapTo(&f, QPoint(20, 20)));
+        EXPECT_EQ(losgelassen.size(), runde);
+    }
     f.hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GriffFang,
+                         ::testing::Values(Wegnahme{"ModalesFenster", ModalesFenster},
+                                           Wegnahme{"DialogDesToolkits", DialogDesToolkits},
+                                           Wegnahme{"MenueDurchEineTaste", MenueDurchEineTaste},
+                                           Wegnahme{"FensterVerliertDenFokus", FensterVerliertDenFokus},
+                                           Wegnahme{"KnopfKamUngesehenHoch", KnopfKamUngesehenHoch}),
+                         [](const ::testing::TestParamInfo<Wegnahme>& i) {
+                             return std::string(i.param.name);
+                         });
 }  // namespace

@@ -260,7 +260,7 @@ bool BmpSchreiben(const QImage& bild, const QString& datei) {
 // its three altitudes solid in the colours of their vertices and the three vertex dots. The geometry is
 // given once, on a 256-unit square; the SVG writes these numbers and the PNGs paint them scaled.
 constexpr double kIkonEinheiten = 256.0;
-constexpr int kIkonGroessen[] = {16, 32, 48, 64, 128, 256};
+constexpr int kIkonGroessen[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
 struct Ikone {
     // The illustration's triangle, moved and scaled so that it fills the tile with a margin for the dots.

@@ -11,7 +11,11 @@ prog=$(realpath "$1")
 leer=$(realpath "$2")
 bild=$3
 runs=${4:-10}
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX=${WINEPREFIX:?WINEPREFIX is not set}
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" WINEPREFIX=${WINEPREFIX:?WINEPREFIX is not set}
+# Wine's home lies beside the prefix, in the build tree, never the user's own; the menu builder, which
+# would write menu entries and icons there, is off.
+export HOME=${VARNOPEL_WINE_HOME:-$(dirname "$WINEPREFIX")/wine-home}
+mkdir -p "$HOME"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # the prefix, made once as for the tests
 timeout 300 "$(dirname "$0")/wine.sh" cmd /c exit 0 >/dev/null 2>&1 || true
@@ -73,6 +77,8 @@ median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]
 
 erst=$(einmal "$prog" Varnopel "$bild")
 echo "start window shown after $erst ms (first start): $bild"
+# the windows keep their fixed size under the window manager, as on Linux
+bash "$(dirname "$0")/../fest-pruefen.sh" /usr/lib/wine/wine64 "$prog"
 [ "$runs" -gt 0 ] || exit 0
 : >"$tmp/zeiten"
 n=0

@@ -6,7 +6,11 @@
 # WINEPREFIX: the prefix, made by wineboot on first use (the build sets it: VARNOPEL_WINEPREFIX);
 # VARNOPEL_WINE_TIMEOUT: seconds before the program is ended (default 600).
 set -euo pipefail
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX=${WINEPREFIX:?WINEPREFIX is not set}
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" WINEPREFIX=${WINEPREFIX:?WINEPREFIX is not set}
+# Wine's home lies beside the prefix, in the build tree, never the user's own; the menu builder, which
+# would write menu entries and icons there, is off.
+export HOME=${VARNOPEL_WINE_HOME:-$(dirname "$WINEPREFIX")/wine-home}
+mkdir -p "$HOME"
 unset DISPLAY WAYLAND_DISPLAY
 # Every program in the prefix runs in German, as on the pupils' computers: Wine sets the Windows locale
 # from these, and a program of another locale that shares the Wine session would change it for all.
@@ -17,6 +21,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     (flock 9
      if [ ! -f "$WINEPREFIX/system.reg" ]; then
          timeout -k 10 300 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+         # the menu builder off for the services too, whose environment has no WINEDLLOVERRIDES
+         timeout 60 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f \
+             >/dev/null 2>&1 || true
          /usr/lib/wine/wineserver -w
          # Wine keeps its fonts outside the prefix; Windows has them in its font folder, where the
          # offscreen platform looks for the desktop's fonts.
