@@ -39,10 +39,12 @@ pids+=($!)
 for _ in $(seq 200); do [[ -s "$tmp/anzeige" ]] && break; sleep 0.05; done
 [[ -s "$tmp/anzeige" ]] || { cat "$tmp/xvfb.log" >&2; echo "echt-x: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/anzeige")"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+# Openbox names itself on the root window before it is taking windows; a window mapped in between is
+# never managed. It runs its --startup command once it is ready.
+openbox --sm-disable --startup "touch $tmp/wm-bereit" >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-# The window manager is up once it has named itself on the root window.
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+for _ in $(seq 600); do [[ -e "$tmp/wm-bereit" ]] && break; sleep 0.05; done
+[[ -e "$tmp/wm-bereit" ]] || { cat "$tmp/openbox.log" >&2; echo "echt-x: openbox did not start" >&2; exit 1; }
 
 # Now and then the window manager moves the program's window, as a teacher might at the projector.
 (

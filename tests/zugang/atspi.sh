@@ -32,9 +32,13 @@ pids+=($!)
 for _ in $(seq 200); do [[ -s "$tmp/anzeige" ]] && break; sleep 0.05; done
 [[ -s "$tmp/anzeige" ]] || { cat "$tmp/xvfb.log" >&2; echo "zugang: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/anzeige")"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+# Openbox claims the screen (and names itself on the root window) before it has read its theme and set
+# up its event handling; a window mapped in that gap is never managed and stays unmapped for good. Only
+# once openbox runs its --startup command is it taking windows.
+openbox --sm-disable --startup "touch $tmp/wm-bereit" >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+for _ in $(seq 600); do [[ -e "$tmp/wm-bereit" ]] && break; sleep 0.05; done
+[[ -e "$tmp/wm-bereit" ]] || { cat "$tmp/openbox.log" >&2; echo "zugang: openbox did not start" >&2; exit 1; }
 
 # The AT-SPI bus is started on demand; Qt only watches for it, so it is asked for before the program.
 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
@@ -42,7 +46,8 @@ dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 export LANG=de_DE.UTF-8 LC_ALL=
 "$programm" >"$tmp/programm.log" 2>&1 &
-pids+=($!)
+programm_pid=$!
+pids+=($programm_pid)
 # The start window on the screen and given the keys by the window manager before the test reads it.
 fenster=
 for _ in $(seq 300); do
@@ -50,6 +55,18 @@ for _ in $(seq 300); do
   [[ -n "$fenster" ]] && break
   sleep 0.1
 done
-[[ -n "$fenster" ]] || { cat "$tmp/programm.log" >&2; echo "zugang: the start window never showed" >&2; exit 1; }
+if [[ -z "$fenster" ]]; then
+  # What tells a hanging program from a window the window manager never took.
+  cat "$tmp/programm.log" >&2
+  kill -0 "$programm_pid" 2>/dev/null && echo "zugang: the program runs" >&2 || echo "zugang: the program ended" >&2
+  for w in $(xdotool search --name '^Varnopel$' 2>/dev/null); do
+    echo "zugang: window $w: $(xwininfo -id "$w" 2>&1 | grep -o 'Map State: .*'), $(xprop -id "$w" WM_STATE 2>&1)" >&2
+  done
+  if command -v gdb >/dev/null && kill -0 "$programm_pid" 2>/dev/null; then
+    gdb -p "$programm_pid" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^(Thread|#)' >&2 || true
+  fi
+  echo "zugang: the start window never showed" >&2
+  exit 1
+fi
 xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus --sync "$fenster"
 "$py" -u "$pruefung" || { status=$?; cat "$tmp/programm.log" >&2; exit "$status"; }
