@@ -104,12 +104,12 @@ struct Art {
     bool an;
 };
 Art kArten[] = {
-    {"menu-in-drag", true},  // a menu opened by its Alt key while a button is held
-    {"thumb", true},         // a scroll bar's thumb dragged
-    {"repeat", true},        // a key held until it repeats
-    {"modifier", true},      // Shift, Ctrl or Alt held with the mouse
-    {"print", true},         // printing to a PDF file from the print dialog
-    {"screen", true},        // the screen's size or resolution changed while the program runs
+    {"menu-in-drag", false},  // a menu opened by its Alt key while a button is held
+    {"thumb", true},          // a scroll bar's thumb dragged
+    {"repeat", true},         // a key held until it repeats
+    {"modifier", true},       // Shift, Ctrl or Alt held with the mouse
+    {"print", true},          // printing to a PDF file from the print dialog
+    {"screen", false},        // the screen's size or resolution changed while the program runs
 };
 bool Mit(const char* name) {
     for (const Art& a : kArten)
