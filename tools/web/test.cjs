@@ -82,12 +82,35 @@ function menueTasten(fenster, oben, item) {
   return tasten;
 }
 
+// A topic chosen by its keys sends the keyboard focus to what the topic moves first, and a handle that
+// has it shows its ring: the browser chooses every menu item by keys, so the Linux driver is given the
+// same keys, not its `menu` action, and both draw the same.
+function treiberTaste(k) {
+  const zurueck = Object.fromEntries(Object.entries(KEYS).map(([q, b]) => [b, q]));
+  return k.split("+").map(t => zurueck[t] || (t.length === 1 ? t.toUpperCase() : t)).join("+");
+}
+function alsTasten(aktionen) {
+  let fenster = null;
+  const aus = [];
+  for (const a of aktionen) {
+    const w = a.split(/\s+/);
+    if (w[0] === "open") fenster = w[1];
+    if (w[0] === "menu" && fenster && MENUES[fenster]) {
+      const [oben, item] = a.slice(5).split(" > ");
+      for (const t of menueTasten(fenster, oben.trim(), item && item.trim())) aus.push("key " + treiberTaste(t));
+    } else {
+      aus.push(a);
+    }
+  }
+  return aus;
+}
+
 // ------------------------------------------------------------------ the Linux build's driver
 // Plays a scenario with a `dump` before every action: returns the window and controls each action
 // found, and the pictures its `png` actions drew (in `ordner`).
 function linux(zeilen, ordner, skala = 1) {
   fs.mkdirSync(ordner, { recursive: true });
-  const aktionen = zeilen.map(z => z.trim()).filter(z => z && !z.startsWith("#"));
+  const aktionen = alsTasten(zeilen.map(z => z.trim()).filter(z => z && !z.startsWith("#")));
   const eingabe = aktionen.map(a => "dump\n" + a + "\n").join("");
   const r = spawnSync(TREIBER, [], { input: eingabe, cwd: ordner, encoding: "utf8",
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "de_DE.UTF-8", LC_ALL: "", QT_SCALE_FACTOR: String(skala) },
