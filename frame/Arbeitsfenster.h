@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "frame/Themen.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -72,6 +73,8 @@ public:
     virtual bool KlickErwartet() const { return false; }
     // The heading the window shows now, in its markup; a screen reader hears it as plain text.
     virtual QString Ueberschrift() const { return {}; }
+    // The window's topics in the order of its menus, one card per menu item that chooses a topic.
+    virtual TThemenkarten Themenkarten() const { return {}; }
     // What the focus goes to when a topic was chosen with the keys: the step control the pupil can use,
     // else the first handle shown, else the surface where it takes clicks.
     virtual QWidget* Fokusziel() const;
