@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "angles/WinkelU.h"
 #include "frame/Tastatur.h"
 #include "frame/Unterricht.h"
@@ -33,28 +33,6 @@
 #include "triangles/DreieckU.h"
 
 namespace {
-void Waehlen(QMenu* menu, QAction* eintrag) {
-    emit menu->aboutToShow();
-    emit menu->aboutToHide();
-    eintrag->trigger();
-}
-
-QStringList Zeichnung(TForm& f) {
-    RecordingCanvas c;
-    f.PaintTo(c);
-    return c.Zeilen();
-}
-
-template <class T>
-std::unique_ptr<T> Gezeigt() {
-    AnzeigewerteSetzen();
-    auto w = std::make_unique<T>();
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->FormActivate();
-    return w;
-}
-
 // The keys go where the window gives them, as to the focused control of the active window.
 void Taste(TForm& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "Anzeigewerte.h"
 #include "Auszug.h"
+#include "Fensterprobe.h"
 #include "kit/GlobalU.h"
 #include "platform/RecordingCanvas.h"
 #include "triangles/DreieckU.h"
@@ -237,93 +237,72 @@ TEST(Figur, BoegenSindImmerDurchgezogen) {
 
 // ---- the window ---------------------------------------------------------------------------------------
 
-class KonstruktionFenster : public ::testing::Test {
+class KonstruktionFenster : public Fensterprobe<TfrmDreieck> {
 protected:
-    static void SetUpTestSuite() {
-        AnzeigewerteSetzen();
-        F = new TfrmDreieck();
-    }
-    static void TearDownTestSuite() {
-        delete F;
-        F = nullptr;
-    }
-    void SetUp() override {
-        AnzeigewerteSetzen();
-        F->FormActivate();
-    }
-
     void Satz(int nr) {
-        F->KonstruktionClick();
-        QAction* items[] = {F->Satz1, F->Satz2, F->Satz3, F->Satz4};
-        F->SatzClick(items[nr - 1]);
+        w->KonstruktionClick();
+        QAction* items[] = {w->Satz1, w->Satz2, w->Satz3, w->Satz4};
+        w->SatzClick(items[nr - 1]);
     }
     void Schritte(int n, UpDown::TUDBtnType b = UpDown::btNext) {
-        for (int i = 0; i < n; ++i) F->UpDownSchritt->Klick(b);
-    }
-    QStringList Malen() {
-        RecordingCanvas c;
-        F->PaintTo(c);
-        return c.Zeilen();
+        for (int i = 0; i < n; ++i) w->UpDownSchritt->Klick(b);
     }
     // The colour of the first heading character, at y = 2.
     QString Titelfarbe() {
-        for (const QString& l : Malen())
+        for (const QString& l : Zeichnung())
             if (l.startsWith("text ") && l.section(' ', 2, 2) == "2")
                 return l.section(" color=", 1).section(' ', 0, 0);
         return {};
     }
-
-    static TfrmDreieck* F;
 };
-TfrmDreieck* KonstruktionFenster::F = nullptr;
 
 TEST_F(KonstruktionFenster, MenueOeffnenLeertDasFenster) {
     Satz(4);
     Schritte(3);
-    F->KonstruktionClick();
-    EXPECT_EQ(F->Thema, 2);
-    EXPECT_FALSE(F->Zeichnen);
-    EXPECT_EQ(F->Schritt, 0);
-    EXPECT_EQ(F->Loesung, 1);
-    EXPECT_TRUE(F->UpDownSchritt->isHidden());
-    EXPECT_TRUE(F->btnLoesung->isHidden());
-    EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
-    EXPECT_EQ(F->SBar->PanelText(0), "");
-    EXPECT_TRUE(Malen().isEmpty());
+    w->KonstruktionClick();
+    EXPECT_EQ(w->Thema, 2);
+    EXPECT_FALSE(w->Zeichnen);
+    EXPECT_EQ(w->Schritt, 0);
+    EXPECT_EQ(w->Loesung, 1);
+    EXPECT_TRUE(w->UpDownSchritt->isHidden());
+    EXPECT_TRUE(w->btnLoesung->isHidden());
+    EXPECT_EQ(w->btnLoesung->Caption(), "1 Schnittpunkt");
+    EXPECT_EQ(w->SBar->PanelText(0), "");
+    EXPECT_TRUE(Zeichnung().isEmpty());
 }
 
 TEST_F(KonstruktionFenster, SatzLegtSchrittsteuerungUndPanelsAn) {
     for (int nr = 1; nr <= 4; ++nr) {
         Satz(nr);
         const bool ssw = nr == 4;
-        EXPECT_EQ(F->Variante, nr);
-        EXPECT_EQ(F->SchrittMax, 5);
-        EXPECT_TRUE(F->Zeichnen);
-        EXPECT_EQ(F->SBar->PanelWidth(0), 300);
-        EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
-        EXPECT_EQ(F->SBar->PanelWidth(1), 140);
-        EXPECT_FALSE(F->UpDownSchritt->isHidden());
-        EXPECT_EQ(F->UpDownSchritt->geometry(), F->SBar->PanelRect(1));
-        EXPECT_EQ(F->UpDownSchritt->Max(), 5);
-        EXPECT_EQ(F->UpDownSchritt->Position(), 0);
-        EXPECT_EQ(F->btnLoesung->isHidden(), !ssw) << nr;
+        EXPECT_EQ(w->Variante, nr);
+        EXPECT_EQ(w->SchrittMax, 5);
+        EXPECT_TRUE(w->Zeichnen);
+        EXPECT_EQ(w->SBar->PanelWidth(0), 300);
+        EXPECT_EQ(w->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
+        EXPECT_EQ(w->SBar->PanelWidth(1), 140);
+        EXPECT_FALSE(w->UpDownSchritt->isHidden());
+        EXPECT_EQ(w->UpDownSchritt->geometry(), w->SBar->PanelRect(1));
+        EXPECT_EQ(w->UpDownSchritt->Max(), 5);
+        EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+        EXPECT_EQ(w->btnLoesung->isHidden(), !ssw) << nr;
         if (ssw) {
-            EXPECT_EQ(F->SBar->PanelWidth(2), 140);
-            EXPECT_EQ(F->btnLoesung->geometry(), F->SBar->PanelRect(2));
-            EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
+            EXPECT_EQ(w->SBar->PanelWidth(2), 140);
+            EXPECT_EQ(w->btnLoesung->geometry(), w->SBar->PanelRect(2));
+            EXPECT_EQ(w->btnLoesung->Caption(), "1 Schnittpunkt");
         }
-        EXPECT_EQ(F->SBar->PanelWidth(ssw ? 3 : 2), 800) << nr;
-        EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+        EXPECT_EQ(w->SBar->PanelWidth(ssw ? 3 : 2), 800) << nr;
+        EXPECT_EQ(w->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
     }
 }
 
 TEST_F(KonstruktionFenster, SchrittBleibtZwischenNullUndFuenf) {
     Satz(1);
     Schritte(1, UpDown::btPrev);
-    EXPECT_EQ(F->Schritt, 0);
+    EXPECT_EQ(w->Schritt, 0);
     Schritte(7);
-    EXPECT_EQ(F->Schritt, 5);
-    EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 5");
+    EXPECT_EQ(w->Schritt, 5);
+    EXPECT_EQ(w->SBar->PanelText(0), "Schrittweise Konstruktion: 5");
 }
 
 TEST_F(KonstruktionFenster, AnweisungInDerFarbeDesSchritts) {
@@ -360,9 +339,9 @@ TEST_F(KonstruktionFenster, AnweisungstexteNachSatzUndSchritt) {
     for (const Fall& f : faelle) {
         Satz(f.satz);
         Schritte(f.schritt);
-        EXPECT_EQ(F->Meldung, QString::fromUtf8(f.text)) << f.satz << "/" << f.schritt;
+        EXPECT_EQ(w->Meldung, QString::fromUtf8(f.text)) << f.satz << "/" << f.schritt;
         Schritte(f.schritt, UpDown::btPrev);
-        EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+        EXPECT_EQ(w->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
     }
 }
 
@@ -393,11 +372,11 @@ TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
     } faelle[] = {{1, r, r, r, s, s, s}, {2, r, s, s, r, r, s}, {3, r, s, r, r, s, s}, {4, r, r, s, r, s, s}};
     for (const Fall& f : faelle) {
         Satz(f.satz);
-        Skizzenlinien null = SkizzeIn(Malen());
+        Skizzenlinien null = SkizzeIn(Zeichnung());
         for (const QString& x : {null.c, null.a, null.b, null.alpha, null.beta, null.gamma}) EXPECT_EQ(x, s);
         for (int schritt = 1; schritt <= 5; ++schritt) {
             Schritte(1);
-            const Skizzenlinien k = SkizzeIn(Malen());
+            const Skizzenlinien k = SkizzeIn(Zeichnung());
             EXPECT_EQ(k.c, f.c) << f.satz << "/" << schritt;
             EXPECT_EQ(k.a, f.a) << f.satz << "/" << schritt;
             EXPECT_EQ(k.b, f.b) << f.satz << "/" << schritt;
@@ -406,7 +385,7 @@ TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
             EXPECT_EQ(k.gamma, f.gamma) << f.satz << "/" << schritt;
         }
         Schritte(5, UpDown::btPrev);
-        const Skizzenlinien zurueck = SkizzeIn(Malen());
+        const Skizzenlinien zurueck = SkizzeIn(Zeichnung());
         EXPECT_EQ(zurueck.c, s);
         EXPECT_EQ(zurueck.alpha, s);
     }
@@ -416,31 +395,32 @@ TEST_F(KonstruktionFenster, SkizzeMitIhrenBeschriftungen) {
     Satz(3);
     Schritte(1);
     EXPECT_TRUE(EnthaeltInFolge(
-        Malen(), {Text(90, 130, "#FF0000", "c"), Text(32, 80, "#FF0000", "b"), Text(128, 80, "#000000", "a"),
-                  Text(45, 107, "#FF0000", "a", "Symbol/12"), Text(120, 107, "#000000", "b", "Symbol/12"),
-                  Text(75, 57, "#000000", "g", "Symbol/12"), Text(25, 130, "#000000", "A"),
-                  Text(145, 130, "#000000", "B"), Text(70, 30, "#000000", "C")}));
+        Zeichnung(),
+        {Text(90, 130, "#FF0000", "c"), Text(32, 80, "#FF0000", "b"), Text(128, 80, "#000000", "a"),
+         Text(45, 107, "#FF0000", "a", "Symbol/12"), Text(120, 107, "#000000", "b", "Symbol/12"),
+         Text(75, 57, "#000000", "g", "Symbol/12"), Text(25, 130, "#000000", "A"),
+         Text(145, 130, "#000000", "B"), Text(70, 30, "#000000", "C")}));
 }
 
 TEST_F(KonstruktionFenster, LoesungsknopfWechseltUndBeginntVonVorn) {
     Satz(4);
     Schritte(5);
-    EXPECT_EQ(F->Meldung,
+    EXPECT_EQ(w->Meldung,
               "Der Schnittpunkt des Kreisbogens mit dem Schenkel ergibt den 3.Eckpunkt (z.B.: C).");
-    F->btnLoesungClick();
-    EXPECT_EQ(F->Loesung, 2);
-    EXPECT_EQ(F->btnLoesung->Caption(), "2 Schnittpunkte");
-    EXPECT_EQ(F->Schritt, 0);
-    EXPECT_EQ(F->UpDownSchritt->Position(), 0);
-    EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
-    EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
-    EXPECT_EQ(SkizzeIn(Malen()).c, "#000000");
+    w->btnLoesungClick();
+    EXPECT_EQ(w->Loesung, 2);
+    EXPECT_EQ(w->btnLoesung->Caption(), "2 Schnittpunkte");
+    EXPECT_EQ(w->Schritt, 0);
+    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
+    EXPECT_EQ(w->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
+    EXPECT_EQ(w->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+    EXPECT_EQ(SkizzeIn(Zeichnung()).c, "#000000");
     Schritte(5);
-    EXPECT_EQ(F->Meldung, "Die Schnittpunkte des Kreisbogens mit dem Schenkel ergibt zwei Eckpunkte.");
-    EXPECT_TRUE(EnthaeltInFolge(Malen(), {"line 600 450 287 346 pen=#FF0000/2/solid"}));
-    F->btnLoesungClick();
-    EXPECT_EQ(F->Loesung, 1);
-    EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
+    EXPECT_EQ(w->Meldung, "Die Schnittpunkte des Kreisbogens mit dem Schenkel ergibt zwei Eckpunkte.");
+    EXPECT_TRUE(EnthaeltInFolge(Zeichnung(), {"line 600 450 287 346 pen=#FF0000/2/solid"}));
+    w->btnLoesungClick();
+    EXPECT_EQ(w->Loesung, 1);
+    EXPECT_EQ(w->btnLoesung->Caption(), "1 Schnittpunkt");
 }
 
 TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
@@ -448,9 +428,9 @@ TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
         Satz(nr);
         for (int s = 0; s < 5; ++s) {
             Schritte(1);
-            Malen();
+            Zeichnung();
         }
-        F->btnLoesungClick();
+        w->btnLoesungClick();
         EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
         EXPECT_EQ(Farbe2, FarbeRGB(102, 153, 51));
         EXPECT_EQ(Farbe3, FarbeRGB(255, 102, 51));
@@ -461,7 +441,7 @@ TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
     AnzeigewerteSetzen(0.8f);
     Satz(2);
     Schritte(3);
-    const QStringList log = Malen();
+    const QStringList log = Zeichnung();
     EXPECT_TRUE(log.filter(QRegularExpression("^text \\d+ 2 font=Arial/11/bold")).size() > 0);
     EXPECT_TRUE(EnthaeltInFolge(log, {Text(395, 455, "#000000", "c", "Arial/10"),     // figure label
                                       Text(90, 130, "#FF0000", "c", "Arial/10"),      // sketch side
