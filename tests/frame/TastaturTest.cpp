@@ -78,6 +78,9 @@ struct TZugFall {
     std::function<void(TArbeitsfenster&)> regel;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const TZugFall& f, std::ostream* os) { *os << f.name; }
+
 std::unique_ptr<TArbeitsfenster> Winkelfenster(std::function<void(TfrmWinkel&)> thema) {
     auto w = Gezeigt<TfrmWinkel>();
     thema(*w);
@@ -302,6 +305,9 @@ struct TFokusFall {
     std::function<void(TArbeitsfenster&)> thema;
     const char* ziel;
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const TFokusFall& f, std::ostream* os) { *os << f.name; }
 
 const std::vector<TFokusFall> kFokusFaelle = {
     {"Ganzzahlig", [] { return std::unique_ptr<TArbeitsfenster>(Gezeigt<TfrmWinkel>()); },

@@ -37,6 +37,9 @@ struct GeradenFall {
     TVektor anfang, ende;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const GeradenFall& f, std::ostream* os) { *os << f.name; }
+
 class GeradeImBereich_ : public Bereich, public ::testing::WithParamInterface<GeradenFall> {};
 
 TEST_P(GeradeImBereich_, SchneidetAmRandDesBereichs) {
@@ -170,6 +173,9 @@ struct BogenFall {
     float winkel1, winkel2;
     std::vector<int> start, ende;  // empty: nothing drawn
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const BogenFall& f, std::ostream* os) { *os << f.name; }
 
 class ZeichneBogen_ : public ::testing::TestWithParam<BogenFall> {};
 

@@ -41,6 +41,9 @@ struct Figurfall {
     std::vector<QString> verboten;  // line prefixes that must not be drawn
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Figurfall& f, std::ostream* os) { *os << f.name; }
+
 QStringList Figur(const Figurfall& f) {
     AnzeigewerteSetzen();
     RecordingCanvas c;
