@@ -47,8 +47,12 @@ QString Wert(const Karte& k, Verbraucher::Schluessel s) {
 // What is missing or stale, one line each.
 QStringList Luecken(const std::vector<Karte>& karten, const std::vector<Verbraucher>& verbraucher) {
     QStringList l;
-    for (const Karte& k : karten)
+    QStringList namen;
+    for (const Karte& k : karten) {
         if (k.Menue.isEmpty()) l << QStringLiteral("%1: its window has no such menu item").arg(k.Name);
+        if (namen.contains(k.Name)) l << QStringLiteral("%1: two topics of that name").arg(k.Name);
+        namen << k.Name;
+    }
     for (const Verbraucher& v : verbraucher) {
         QStringList bekannt;
         for (const Karte& k : karten) {
@@ -220,6 +224,12 @@ const Verfaelschung kVerfaelschungen[] = {
      {QStringLiteral("Winkel/Ohne: its window has no such menu item"),
       QStringLiteral("Winkel/Ohne: missing from bench/Themen.cpp (\"Winkel/Ohne\")"),
       QStringLiteral("Winkel/Ohne: missing from tests/monkey/Waechter.cpp (\"Winkel/Ohne\")")}},
+    {"ZweimalDerselbeName",
+     [](std::vector<Karte>& k) {
+         k.push_back(k.back());
+         k.back().Menue = QStringLiteral("Thaleskreis");
+     },
+     {QStringLiteral("Dreieck/Thales: two topics of that name")}},
     {"ThemaEntfernt",
      [](std::vector<Karte>& k) {
          std::erase_if(k, [](const Karte& x) { return x.Name == QLatin1String("Dreieck/Thales"); });
