@@ -782,8 +782,15 @@ private:
         const QPoint global = f->ClientToScreen(QPoint(z.x, z.y));
         Platform::PointerMovedTo(global);
         if (const QString grund = Unmoeglich(z); !grund.isEmpty()) return Nicht(a, grund);
-        if (EchteEingabe* x = EchteEingabe::Holen(); x && !z.was.startsWith(QLatin1String("touch")))
-            return EchteMaus(*x, a, z, global);
+        if (EchteEingabe* x = EchteEingabe::Holen()) {
+            // A finger on a desktop's touch screen takes the pointer with it (the system's pointer
+            // emulation), so what lay under the pointer before hears it leave; the finger's own events
+            // follow below.
+            if (z.was.startsWith(QLatin1String("touch")))
+                x->Zeiger(global);
+            else
+                return EchteMaus(*x, a, z, global);
+        }
         const bool drinnen = QRect(QPoint(0, 0), fenster->size()).contains(p);
         if (drinnen && !Platform::OpenMessageBox()) zeigerIn_ = fenster;
         if (!KopfloseMaus(f, fenster, a, z, p, global)) return false;
