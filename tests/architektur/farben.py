@@ -149,10 +149,15 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    fehler = pruefen(sys.argv[1], ausnahmen_lesen(AUSNAHMEN))
+    ausnahmen = ausnahmen_lesen(AUSNAHMEN)
+    fehler = pruefen(sys.argv[1], ausnahmen)
     for f in fehler:
         print(f)
-    return 1 if fehler else 0
+    if fehler:
+        return 1
+    print("no colour literal outside the colour headers; %d file(s) still listed in %s"
+          % (len(ausnahmen), os.path.basename(AUSNAHMEN)))
+    return 0
 
 
 if __name__ == "__main__":
