@@ -43,7 +43,8 @@ public:
 
     // What the monkey checks in one topic beyond what holds in every topic, a row per topic card (the
     // window's name, then the card's: "Winkel/Addieren"). Every topic has its row, one with nothing
-    // of its own included, so that a new topic is seen (test_themen) and its checks decided on.
+    // of its own included, so that a new topic is seen (test_themen) and its checks decided on. The
+    // window's state tells its `Thema` only, so cards that share one share their checks too.
     struct Themenpruefung {
         enum Griffpruefung : unsigned {
             kKeine = 0,

@@ -124,6 +124,20 @@ TEST_P(Pruefung, SchlaegtAn) {
 INSTANTIATE_TEST_SUITE_P(Waechter, Pruefung, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The window's state tells only its Thema, which the cards of one menu share (the four constructions):
+// their rows must agree, or the checks of the first would silently stand for the others.
+TEST(Themenpruefungen, KartenEinesThemasPruefenGleich) {
+    const auto& tabelle = Waechter::Themenpruefungen();
+    for (const auto& a : tabelle)
+        for (const auto& b : tabelle) {
+            const QString fa = QString::fromLatin1(a.Kennung).section(QLatin1Char('/'), 0, 0);
+            const QString fb = QString::fromLatin1(b.Kennung).section(QLatin1Char('/'), 0, 0);
+            if (fa != fb || a.Thema != b.Thema) continue;
+            EXPECT_TRUE(a.Pruefungen == b.Pruefungen && a.Griffe == b.Griffe)
+                << a.Kennung << " and " << b.Kennung;
+        }
+}
+
 // The paint check on recorded calls: a window that says it draws nothing must not draw.
 TEST(Zeichenaufrufe, NichtsZeichnenWennStumm) {
     RecordingCanvas rec;
