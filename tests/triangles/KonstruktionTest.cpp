@@ -242,70 +242,78 @@ TEST(Figur, BoegenSindImmerDurchgezogen) {
 
 class KonstruktionFenster : public Fensterprobe<TfrmDreieck> {
 protected:
+    void SetUp() override {
+        Fensterprobe<TfrmDreieck>::SetUp();
+        F = w;
+    }
+
     void Satz(int nr) {
-        w->KonstruktionClick();
-        QAction* items[] = {w->Satz1, w->Satz2, w->Satz3, w->Satz4};
-        w->SatzClick(items[nr - 1]);
+        F->KonstruktionClick();
+        QAction* items[] = {F->Satz1, F->Satz2, F->Satz3, F->Satz4};
+        F->SatzClick(items[nr - 1]);
     }
     void Schritte(int n, UpDown::TUDBtnType b = UpDown::btNext) {
-        for (int i = 0; i < n; ++i) w->UpDownSchritt->Klick(b);
+        for (int i = 0; i < n; ++i) F->UpDownSchritt->Klick(b);
     }
+    QStringList Malen() { return Zeichnung(); }
     // The colour of the first heading character, at y = 2.
     QString Titelfarbe() {
-        for (const QString& l : Zeichnung())
+        for (const QString& l : Malen())
             if (l.startsWith("text ") && l.section(' ', 2, 2) == "2")
                 return l.section(" color=", 1).section(' ', 0, 0);
         return {};
     }
+
+    TfrmDreieck* F = nullptr;  // the fixture's window
 };
 
 TEST_F(KonstruktionFenster, MenueOeffnenLeertDasFenster) {
     Satz(4);
     Schritte(3);
-    w->KonstruktionClick();
-    EXPECT_EQ(w->Thema, 2);
-    EXPECT_FALSE(w->Zeichnen);
-    EXPECT_EQ(w->Schritt, 0);
-    EXPECT_EQ(w->Loesung, 1);
-    EXPECT_TRUE(w->UpDownSchritt->isHidden());
-    EXPECT_TRUE(w->btnLoesung->isHidden());
-    EXPECT_EQ(w->btnLoesung->Caption(), "1 Schnittpunkt");
-    EXPECT_EQ(w->SBar->PanelText(0), "");
-    EXPECT_TRUE(Zeichnung().isEmpty());
+    F->KonstruktionClick();
+    EXPECT_EQ(F->Thema, 2);
+    EXPECT_FALSE(F->Zeichnen);
+    EXPECT_EQ(F->Schritt, 0);
+    EXPECT_EQ(F->Loesung, 1);
+    EXPECT_TRUE(F->UpDownSchritt->isHidden());
+    EXPECT_TRUE(F->btnLoesung->isHidden());
+    EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
+    EXPECT_EQ(F->SBar->PanelText(0), "");
+    EXPECT_TRUE(Malen().isEmpty());
 }
 
 TEST_F(KonstruktionFenster, SatzLegtSchrittsteuerungUndPanelsAn) {
     for (int nr = 1; nr <= 4; ++nr) {
         Satz(nr);
         const bool ssw = nr == 4;
-        EXPECT_EQ(w->Variante, nr);
-        EXPECT_EQ(w->SchrittMax, 5);
-        EXPECT_TRUE(w->Zeichnen);
-        EXPECT_EQ(w->SBar->PanelWidth(0), 300);
-        EXPECT_EQ(w->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
-        EXPECT_EQ(w->SBar->PanelWidth(1), 140);
-        EXPECT_FALSE(w->UpDownSchritt->isHidden());
-        EXPECT_EQ(w->UpDownSchritt->geometry(), w->SBar->PanelRect(1));
-        EXPECT_EQ(w->UpDownSchritt->Max(), 5);
-        EXPECT_EQ(w->UpDownSchritt->Position(), 0);
-        EXPECT_EQ(w->btnLoesung->isHidden(), !ssw) << nr;
+        EXPECT_EQ(F->Variante, nr);
+        EXPECT_EQ(F->SchrittMax, 5);
+        EXPECT_TRUE(F->Zeichnen);
+        EXPECT_EQ(F->SBar->PanelWidth(0), 300);
+        EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
+        EXPECT_EQ(F->SBar->PanelWidth(1), 140);
+        EXPECT_FALSE(F->UpDownSchritt->isHidden());
+        EXPECT_EQ(F->UpDownSchritt->geometry(), F->SBar->PanelRect(1));
+        EXPECT_EQ(F->UpDownSchritt->Max(), 5);
+        EXPECT_EQ(F->UpDownSchritt->Position(), 0);
+        EXPECT_EQ(F->btnLoesung->isHidden(), !ssw) << nr;
         if (ssw) {
-            EXPECT_EQ(w->SBar->PanelWidth(2), 140);
-            EXPECT_EQ(w->btnLoesung->geometry(), w->SBar->PanelRect(2));
-            EXPECT_EQ(w->btnLoesung->Caption(), "1 Schnittpunkt");
+            EXPECT_EQ(F->SBar->PanelWidth(2), 140);
+            EXPECT_EQ(F->btnLoesung->geometry(), F->SBar->PanelRect(2));
+            EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
         }
-        EXPECT_EQ(w->SBar->PanelWidth(ssw ? 3 : 2), 800) << nr;
-        EXPECT_EQ(w->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+        EXPECT_EQ(F->SBar->PanelWidth(ssw ? 3 : 2), 800) << nr;
+        EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
     }
 }
 
 TEST_F(KonstruktionFenster, SchrittBleibtZwischenNullUndFuenf) {
     Satz(1);
     Schritte(1, UpDown::btPrev);
-    EXPECT_EQ(w->Schritt, 0);
+    EXPECT_EQ(F->Schritt, 0);
     Schritte(7);
-    EXPECT_EQ(w->Schritt, 5);
-    EXPECT_EQ(w->SBar->PanelText(0), "Schrittweise Konstruktion: 5");
+    EXPECT_EQ(F->Schritt, 5);
+    EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 5");
 }
 
 TEST_F(KonstruktionFenster, AnweisungInDerFarbeDesSchritts) {
@@ -342,9 +350,9 @@ TEST_F(KonstruktionFenster, AnweisungstexteNachSatzUndSchritt) {
     for (const Fall& f : faelle) {
         Satz(f.satz);
         Schritte(f.schritt);
-        EXPECT_EQ(w->Meldung, QString::fromUtf8(f.text)) << f.satz << "/" << f.schritt;
+        EXPECT_EQ(F->Meldung, QString::fromUtf8(f.text)) << f.satz << "/" << f.schritt;
         Schritte(f.schritt, UpDown::btPrev);
-        EXPECT_EQ(w->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+        EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
     }
 }
 
@@ -375,11 +383,11 @@ TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
     } faelle[] = {{1, r, r, r, s, s, s}, {2, r, s, s, r, r, s}, {3, r, s, r, r, s, s}, {4, r, r, s, r, s, s}};
     for (const Fall& f : faelle) {
         Satz(f.satz);
-        Skizzenlinien null = SkizzeIn(Zeichnung());
+        Skizzenlinien null = SkizzeIn(Malen());
         for (const QString& x : {null.c, null.a, null.b, null.alpha, null.beta, null.gamma}) EXPECT_EQ(x, s);
         for (int schritt = 1; schritt <= 5; ++schritt) {
             Schritte(1);
-            const Skizzenlinien k = SkizzeIn(Zeichnung());
+            const Skizzenlinien k = SkizzeIn(Malen());
             EXPECT_EQ(k.c, f.c) << f.satz << "/" << schritt;
             EXPECT_EQ(k.a, f.a) << f.satz << "/" << schritt;
             EXPECT_EQ(k.b, f.b) << f.satz << "/" << schritt;
@@ -388,7 +396,7 @@ TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
             EXPECT_EQ(k.gamma, f.gamma) << f.satz << "/" << schritt;
         }
         Schritte(5, UpDown::btPrev);
-        const Skizzenlinien zurueck = SkizzeIn(Zeichnung());
+        const Skizzenlinien zurueck = SkizzeIn(Malen());
         EXPECT_EQ(zurueck.c, s);
         EXPECT_EQ(zurueck.alpha, s);
     }
@@ -398,32 +406,31 @@ TEST_F(KonstruktionFenster, SkizzeMitIhrenBeschriftungen) {
     Satz(3);
     Schritte(1);
     EXPECT_TRUE(EnthaeltInFolge(
-        Zeichnung(),
-        {Text(90, 130, "#FF0000", "c"), Text(32, 80, "#FF0000", "b"), Text(128, 80, "#000000", "a"),
-         Text(45, 107, "#FF0000", "a", "Symbol/12"), Text(120, 107, "#000000", "b", "Symbol/12"),
-         Text(75, 57, "#000000", "g", "Symbol/12"), Text(25, 130, "#000000", "A"),
-         Text(145, 130, "#000000", "B"), Text(70, 30, "#000000", "C")}));
+        Malen(), {Text(90, 130, "#FF0000", "c"), Text(32, 80, "#FF0000", "b"), Text(128, 80, "#000000", "a"),
+                  Text(45, 107, "#FF0000", "a", "Symbol/12"), Text(120, 107, "#000000", "b", "Symbol/12"),
+                  Text(75, 57, "#000000", "g", "Symbol/12"), Text(25, 130, "#000000", "A"),
+                  Text(145, 130, "#000000", "B"), Text(70, 30, "#000000", "C")}));
 }
 
 TEST_F(KonstruktionFenster, LoesungsknopfWechseltUndBeginntVonVorn) {
     Satz(4);
     Schritte(5);
-    EXPECT_EQ(w->Meldung,
+    EXPECT_EQ(F->Meldung,
               "Der Schnittpunkt des Kreisbogens mit dem Schenkel ergibt den 3.Eckpunkt (z.B.: C).");
-    w->btnLoesungClick();
-    EXPECT_EQ(w->Loesung, 2);
-    EXPECT_EQ(w->btnLoesung->Caption(), "2 Schnittpunkte");
-    EXPECT_EQ(w->Schritt, 0);
-    EXPECT_EQ(w->UpDownSchritt->Position(), 0);
-    EXPECT_EQ(w->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
-    EXPECT_EQ(w->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
-    EXPECT_EQ(SkizzeIn(Zeichnung()).c, "#000000");
+    F->btnLoesungClick();
+    EXPECT_EQ(F->Loesung, 2);
+    EXPECT_EQ(F->btnLoesung->Caption(), "2 Schnittpunkte");
+    EXPECT_EQ(F->Schritt, 0);
+    EXPECT_EQ(F->UpDownSchritt->Position(), 0);
+    EXPECT_EQ(F->SBar->PanelText(0), "Schrittweise Konstruktion: 0");
+    EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
+    EXPECT_EQ(SkizzeIn(Malen()).c, "#000000");
     Schritte(5);
-    EXPECT_EQ(w->Meldung, "Die Schnittpunkte des Kreisbogens mit dem Schenkel ergibt zwei Eckpunkte.");
-    EXPECT_TRUE(EnthaeltInFolge(Zeichnung(), {"line 600 450 287 346 pen=#FF0000/2/solid"}));
-    w->btnLoesungClick();
-    EXPECT_EQ(w->Loesung, 1);
-    EXPECT_EQ(w->btnLoesung->Caption(), "1 Schnittpunkt");
+    EXPECT_EQ(F->Meldung, "Die Schnittpunkte des Kreisbogens mit dem Schenkel ergibt zwei Eckpunkte.");
+    EXPECT_TRUE(EnthaeltInFolge(Malen(), {"line 600 450 287 346 pen=#FF0000/2/solid"}));
+    F->btnLoesungClick();
+    EXPECT_EQ(F->Loesung, 1);
+    EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
 }
 
 TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
@@ -431,9 +438,9 @@ TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
         Satz(nr);
         for (int s = 0; s < 5; ++s) {
             Schritte(1);
-            Zeichnung();
+            Malen();
         }
-        w->btnLoesungClick();
+        F->btnLoesungClick();
         EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
         EXPECT_EQ(Farbe2, FarbeRGB(102, 153, 51));
         EXPECT_EQ(Farbe3, FarbeRGB(255, 102, 51));
@@ -444,7 +451,7 @@ TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
     AnzeigewerteSetzen(0.8f);
     Satz(2);
     Schritte(3);
-    const QStringList log = Zeichnung();
+    const QStringList log = Malen();
     EXPECT_TRUE(log.filter(QRegularExpression("^text \\d+ 2 font=Arial/11/bold")).size() > 0);
     EXPECT_TRUE(EnthaeltInFolge(log, {Text(395, 455, "#000000", "c", "Arial/10"),     // figure label
                                       Text(90, 130, "#FF0000", "c", "Arial/10"),      // sketch side

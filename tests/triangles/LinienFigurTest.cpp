@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "Fensterprobe.h"
+#include "Anzeigewerte.h"
 #include "kit/GlobalU.h"
 #include "platform/RecordingCanvas.h"
 #include "triangles/DreieckU.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class LinienFigur : public Fensterprobe<TfrmDreieck> {
+class LinienFigur : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         AnzeigewerteSetzen();
@@ -26,29 +26,29 @@ protected:
         frmEinstellungen = nullptr;
     }
 
-    void SetUp() override {
-        Fensterprobe<TfrmDreieck>::SetUp();
-        w->PunkteSetzenClick();
+    LinienFigur() {
+        w.FormActivate();
+        w.PunkteSetzenClick();
     }
 
     void Ecken(TVektor A, TVektor B, TVektor C) {
-        w->FormMouseDown(mbLeft, 100, 100);
-        w->FormMouseDown(mbLeft, 300, 100);
-        w->FormMouseDown(mbLeft, 200, 300);
+        w.FormMouseDown(mbLeft, 100, 100);
+        w.FormMouseDown(mbLeft, 300, 100);
+        w.FormMouseDown(mbLeft, 200, 300);
         // vertices pressed against the border by a drag may be closer than a click would allow
-        w->PktA = A;
-        w->PktB = B;
-        w->PktC = C;
+        w.PktA = A;
+        w.PktB = B;
+        w.PktC = C;
     }
     void Art(int variante, int anzahl, bool kreis = false, bool hoehen = false) {
-        w->Variante = variante;
-        w->Anzahl = anzahl;
-        w->MitKreis = kreis;
-        w->MitHoehen = hoehen;
+        w.Variante = variante;
+        w.Anzahl = anzahl;
+        w.MitKreis = kreis;
+        w.MitHoehen = hoehen;
     }
     std::vector<Zeichenaufruf> Figur() {
         RecordingCanvas c;
-        w->PaintTo(c);
+        w.PaintTo(c);
         return c.Aufrufe();
     }
     static std::vector<Zeichenaufruf> Nur(const std::vector<Zeichenaufruf>& a, TColor farbe, TPenStyle stil) {
@@ -71,6 +71,8 @@ protected:
             }
         }
     }
+
+    TfrmDreieck w;
 };
 
 TEST_F(LinienFigur, AuswahlImDialogGiltAbDemNaechstenBild) {
@@ -80,13 +82,13 @@ TEST_F(LinienFigur, AuswahlImDialogGiltAbDemNaechstenBild) {
         frmEinstellungen->chkKreis->click();
         frmEinstellungen->btnOk->click();
     });
-    w->LinienClick(w->Seiten);
-    EXPECT_EQ(w->Thema, 3);
-    EXPECT_EQ(w->Variante, 2);
-    EXPECT_EQ(w->Anzahl, 3);
-    EXPECT_TRUE(w->MitKreis);
-    EXPECT_EQ(w->SBar->PanelWidth(0), 800);
-    EXPECT_EQ(w->SBar->PanelText(0),
+    w.LinienClick(w.Seiten);
+    EXPECT_EQ(w.Thema, 3);
+    EXPECT_EQ(w.Variante, 2);
+    EXPECT_EQ(w.Anzahl, 3);
+    EXPECT_TRUE(w.MitKreis);
+    EXPECT_EQ(w.SBar->PanelWidth(0), 800);
+    EXPECT_EQ(w.SBar->PanelText(0),
               "Ziehe die Eckpunkte des Dreiecks mit der Maustaste (Kleinster Abstand: 50 pt)!");
     const auto f = Figur();
     EXPECT_EQ(Nur(f, clBlue, psSolid).size(), 1u);
@@ -94,28 +96,28 @@ TEST_F(LinienFigur, AuswahlImDialogGiltAbDemNaechstenBild) {
     EXPECT_EQ(Nur(f, clLime, psSolid).size(), 1u);
     ASSERT_EQ(Ellipsen(f), 1);
     // the circle passes through the three vertices
-    for (TVektor P : {w->PktA, w->PktB, w->PktC}) EXPECT_NEAR(Abstand(P, w->Umkreismitte), w->Radius, 0.01);
+    for (TVektor P : {w.PktA, w.PktB, w.PktC}) EXPECT_NEAR(Abstand(P, w.Umkreismitte), w.Radius, 0.01);
 }
 
 TEST_F(LinienFigur, EulerscheGeradeMitMarkenUndLegende) {
     Ecken({200, 400}, {500, 420}, {300, 150});
-    w->LinienClick(w->Euler);
+    w.LinienClick(w.Euler);
     const int breiten[] = {645, 50, 50, 50};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->SBar->PanelWidth(i), breiten[i]);
-    EXPECT_EQ(w->shpHP->BrushColor(), FarbeRGB(153, 102, 51));
-    EXPECT_EQ(w->shpSP->BrushColor(), FarbeRGB(255, 102, 51));
-    EXPECT_EQ(w->shpUP->BrushColor(), FarbeRGB(153, 0, 153));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w.SBar->PanelWidth(i), breiten[i]);
+    EXPECT_EQ(w.shpHP->BrushColor(), FarbeRGB(153, 102, 51));
+    EXPECT_EQ(w.shpSP->BrushColor(), FarbeRGB(255, 102, 51));
+    EXPECT_EQ(w.shpUP->BrushColor(), FarbeRGB(153, 0, 153));
     const auto f = Figur();
     ASSERT_EQ(Nur(f, FarbeRGB(92, 137, 132), psSolid).size(), 1u);
-    EXPECT_FALSE(w->shpHP->isHidden());
-    EXPECT_EQ(w->shpSP->pos(), QPoint(329, 319));  // S = (333.33, 323.33)
+    EXPECT_FALSE(w.shpHP->isHidden());
+    EXPECT_EQ(w.shpSP->pos(), QPoint(329, 319));  // S = (333.33, 323.33)
 
     RecordingCanvas leiste;
-    w->SBar->PaintTo(leiste);
+    w.SBar->PaintTo(leiste);
     QStringList texte;
     for (const auto& z : leiste.Aufrufe())
         if (z.art == Zeichenaufruf::Text) texte << z.Zeile();
-    const auto ecke = [&](int i) { return w->SBar->PanelRect(i).topLeft(); };
+    const auto ecke = [&](int i) { return w.SBar->PanelRect(i).topLeft(); };
     const auto text = [](QPoint p, const char* rest) {
         return QString("text %1 %2 %3").arg(p.x()).arg(p.y()).arg(rest);
     };
@@ -131,24 +133,24 @@ TEST_F(LinienFigur, EulerscheGeradeMitMarkenUndLegende) {
 TEST_F(LinienFigur, GleichseitigesDreieckHatKeineEulerscheGerade) {
     // H and U differ only by the rounding of the singles; a line through them would point anywhere
     Ecken({100, 400}, {300, 400}, {200, float(400 - 100 * std::sqrt(3.0))});
-    w->LinienClick(w->Euler);
+    w.LinienClick(w.Euler);
     EXPECT_TRUE(Nur(Figur(), FarbeRGB(92, 137, 132), psSolid).empty());
-    EXPECT_EQ(w->shpHP->pos(), w->shpUP->pos());
+    EXPECT_EQ(w.shpHP->pos(), w.shpUP->pos());
 }
 
 TEST_F(LinienFigur, KollinearAmRandBleibenMarkenStehen) {
     Ecken({200, 400}, {500, 420}, {300, 150});
-    w->LinienClick(w->Euler);
+    w.LinienClick(w.Euler);
     ASSERT_EQ(Nur(Figur(), FarbeRGB(92, 137, 132), psSolid).size(), 1u);
-    const QPoint hp = w->shpHP->pos(), up = w->shpUP->pos();
-    w->PktA = {10, 100};
-    w->PktB = {10, 300};
-    w->PktC = {10, 500};
+    const QPoint hp = w.shpHP->pos(), up = w.shpUP->pos();
+    w.PktA = {10, 100};
+    w.PktB = {10, 300};
+    w.PktC = {10, 500};
     const auto f = Figur();
     ErwarteImFenster(f);
-    EXPECT_EQ(w->shpHP->pos(), hp);
-    EXPECT_EQ(w->shpUP->pos(), up);
-    EXPECT_EQ(w->shpSP->pos(), QPoint(6, 296));
+    EXPECT_EQ(w.shpHP->pos(), hp);
+    EXPECT_EQ(w.shpUP->pos(), up);
+    EXPECT_EQ(w.shpSP->pos(), QPoint(6, 296));
     // no H and no U in this figure: the line through the points of the last triangle would miss S
     EXPECT_TRUE(Nur(f, FarbeRGB(92, 137, 132), psSolid).empty());
 }
@@ -156,14 +158,14 @@ TEST_F(LinienFigur, KollinearAmRandBleibenMarkenStehen) {
 TEST_F(LinienFigur, KollinearSchonBeimErstenBildBleibenMarkenWoSieWaren) {
     Ecken({10, 100}, {10, 300}, {10, 500});
     // no orthocentre or circumcentre found yet: the markers keep their place, both coordinates
-    w->Hoehenschnittpunkt = {};
-    w->Umkreismitte = {};
-    w->shpHP->move(50, 60);
-    w->shpUP->move(70, 80);
-    w->LinienClick(w->Euler);
+    w.Hoehenschnittpunkt = {};
+    w.Umkreismitte = {};
+    w.shpHP->move(50, 60);
+    w.shpUP->move(70, 80);
+    w.LinienClick(w.Euler);
     ErwarteImFenster(Figur());
-    EXPECT_EQ(w->shpHP->pos(), QPoint(50, 60));
-    EXPECT_EQ(w->shpUP->pos(), QPoint(70, 80));
+    EXPECT_EQ(w.shpHP->pos(), QPoint(50, 60));
+    EXPECT_EQ(w.shpUP->pos(), QPoint(70, 80));
 }
 
 TEST_F(LinienFigur, KollinearAmRandOhneKreiseUndHoehen) {
@@ -219,28 +221,26 @@ TEST_F(LinienFigur, InkreisUndBeruehrradien) {
     ASSERT_EQ(Ellipsen(f), 1);
     EXPECT_TRUE(Nur(f, clBlue, psDot).empty());
     // the circle touches all three sides
-    for (auto [P, Q] :
-         {std::pair{w->PktA, w->PktB}, std::pair{w->PktB, w->PktC}, std::pair{w->PktC, w->PktA}})
-        EXPECT_NEAR(Normalabstand(VektorAB(P, w->Inkreismitte), Normalvektor(VektorAB(P, Q))), w->Radius,
-                    0.01);
+    for (auto [P, Q] : {std::pair{w.PktA, w.PktB}, std::pair{w.PktB, w.PktC}, std::pair{w.PktC, w.PktA}})
+        EXPECT_NEAR(Normalabstand(VektorAB(P, w.Inkreismitte), Normalvektor(VektorAB(P, Q))), w.Radius, 0.01);
 }
 
 TEST_F(LinienFigur, EigenschaftenOeffnen) {
     Ecken({200, 400}, {500, 420}, {300, 150});
-    w->Variante = 1;
-    w->EigenschaftenClick();
-    EXPECT_TRUE(w->Zeichnen);  // in this topic the figure stays
-    EXPECT_EQ(w->SBar->PanelText(0), "");
-    EXPECT_EQ(w->SBar->PanelWidth(0), 792);
-    EXPECT_TRUE(w->Hoehen->isEnabled());
+    w.Variante = 1;
+    w.EigenschaftenClick();
+    EXPECT_TRUE(w.Zeichnen);  // in this topic the figure stays
+    EXPECT_EQ(w.SBar->PanelText(0), "");
+    EXPECT_EQ(w.SBar->PanelWidth(0), 792);
+    EXPECT_TRUE(w.Hoehen->isEnabled());
 
-    w->EinteilungClick();
-    w->ArtClick(w->Seitenlaenge);
-    w->EigenschaftenClick();
-    EXPECT_FALSE(w->Zeichnen);
-    EXPECT_TRUE(w->UpDownHorizontal->isHidden());
-    EXPECT_TRUE(w->shpPkt1->isHidden());
-    for (QAction* a : {w->Hoehen, w->Seiten, w->Winkel, w->Schwer, w->Euler}) EXPECT_FALSE(a->isEnabled());
+    w.EinteilungClick();
+    w.ArtClick(w.Seitenlaenge);
+    w.EigenschaftenClick();
+    EXPECT_FALSE(w.Zeichnen);
+    EXPECT_TRUE(w.UpDownHorizontal->isHidden());
+    EXPECT_TRUE(w.shpPkt1->isHidden());
+    for (QAction* a : {w.Hoehen, w.Seiten, w.Winkel, w.Schwer, w.Euler}) EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(Figur().empty());
 }
 }  // namespace
