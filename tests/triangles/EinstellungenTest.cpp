@@ -55,7 +55,7 @@ struct Texte {
 };
 
 // The case by its name in a failure message, not by its bytes.
-void PrintTo(const Texte& f, std::ostream* os) { *os << "Variante" << f.variante; }
+void PrintTo(const Texte& f, std::ostream* os) { *os << "Variante" << int(f.variante); }
 
 class EinstellungenTexte : public Einstellungen, public ::testing::WithParamInterface<Texte> {};
 
