@@ -859,17 +859,17 @@ int main(int argc, char** argv) {
     // The system's language, as the program takes it (--locale another one).
     Platform::QtUebersetzungLaden();
     Optionen opt;
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i)
         if (!OptionLesen(args, i, opt)) return 64;
     Platform::SimulateScreen(opt.breite, opt.hoehe, opt.dpi);
     Affe affe(opt.seed, opt.aktionen);
     for (const QString& z : opt.skript) affe.Vorgeben(z.trimmed());
     const int gewollt = affe.Rest();
-    affe.dateiFuerBild =
-        QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.png").arg(app.applicationPid()));
-    affe.dateiFuerPdf =
-        QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.pdf").arg(app.applicationPid()));
+    affe.dateiFuerBild = QDir::temp().filePath(
+        QStringLiteral("varnopel-monkey-%1.png").arg(QCoreApplication::applicationPid()));
+    affe.dateiFuerPdf = QDir::temp().filePath(
+        QStringLiteral("varnopel-monkey-%1.pdf").arg(QCoreApplication::applicationPid()));
     Wachhund hund;
     hund.Starten(opt.wachhund,
                  QStringLiteral("# varnopel-monkey --seed %1 --actions %2").arg(opt.seed).arg(opt.aktionen));
