@@ -237,17 +237,7 @@ public:
             if (!ErwarteteAblehnung(grund))
                 return QStringLiteral("the driver refused \"%1\": %2").arg(aktion, grund);
         } else {
-            // Only an action the driver took changes what the monkey holds.
-            const Qt::MouseButton k = worte.contains(QLatin1String("right"))    ? Qt::RightButton
-                                      : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
-                                                                                : Qt::LeftButton;
-            if (was == QLatin1String("press")) knoepfe_ |= k;
-            if (was == QLatin1String("release")) knoepfe_ &= ~k;
-            if (aktion == QLatin1String("touch press") || aktion.startsWith(QLatin1String("touch press ")))
-                finger_ = true;
-            if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
-            if (was == QLatin1String("keydown")) tasten_ << worte.value(1);
-            if (was == QLatin1String("keyup")) tasten_.removeAll(worte.value(1));
+            Genommen(aktion, worte);
         }
         // A double click whose press opened a menu or a box: its release came inside that window's
         // loop, but when the loop ends Qt still sends the double click with the buttons of the press,
@@ -259,24 +249,47 @@ public:
         if (kKnopfereignis.contains(was)) nachDoppelklick_ = {};
         if (was == QLatin1String("dblclick") && ablehnung_.first != zeile &&
             (QApplication::activePopupWidget() || Platform::OpenMessageBox() || Druckdialog()))
-            nachDoppelklick_ = worte.contains(QLatin1String("right"))    ? Qt::RightButton
-                               : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
-                                                                         : Qt::LeftButton;
-        // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
-        // On a real display Qt may go on counting a button held that it never heard come up (released
-        // while a message box it opened is open, or beside a menu that a click closed) until its next
-        // event; only a button the monkey holds and Qt does not is wrong there.
+            nachDoppelklick_ = KnopfIn(worte);
         if (QString v = Gedruckt(was, worte, zeile); !v.isEmpty()) return v;
-        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons erwartet = knoepfe_ | (finger_ ? Qt::LeftButton : Qt::NoButton);
+        if (QString v = KnoepfeWieQt(erwartet); !v.isEmpty()) return v;
+        return waechter_.Pruefen(
+            AktivesFenster(), was == QLatin1String("touch") ? QStringLiteral("touch ") + worte.value(1) : was,
+            erwartet != Qt::NoButton);
+    }
+
+    // The button an action's words name: right, middle, else left.
+    static Qt::MouseButton KnopfIn(const QStringList& worte) {
+        return worte.contains(QLatin1String("right"))    ? Qt::RightButton
+               : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
+                                                         : Qt::LeftButton;
+    }
+
+    // Only an action the driver took changes what the monkey holds: buttons, the finger, modifier keys.
+    void Genommen(const QString& aktion, const QStringList& worte) {
+        const QString was = worte.value(0);
+        const Qt::MouseButton k = KnopfIn(worte);
+        if (was == QLatin1String("press")) knoepfe_ |= k;
+        if (was == QLatin1String("release")) knoepfe_ &= ~k;
+        if (aktion == QLatin1String("touch press") || aktion.startsWith(QLatin1String("touch press ")))
+            finger_ = true;
+        if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
+        if (was == QLatin1String("keydown")) tasten_ << worte.value(1);
+        if (was == QLatin1String("keyup")) tasten_.removeAll(worte.value(1));
+    }
+
+    // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
+    // On a real display Qt may go on counting a button held that it never heard come up (released
+    // while a message box it opened is open, or beside a menu that a click closed) until its next
+    // event; only a button the monkey holds and Qt does not is wrong there.
+    QString KnoepfeWieQt(Qt::MouseButtons erwartet) const {
+        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
         const Qt::MouseButtons qtOhneNachlauf = qt & ~(nachDoppelklick_ & ~erwartet);
         if (echt ? (erwartet & ~qt) != Qt::NoButton : qtOhneNachlauf != erwartet)
             return QStringLiteral("the monkey holds %1, Qt believes %2 held")
                 .arg(Knoepfe(erwartet), Knoepfe(QGuiApplication::mouseButtons()));
-        return waechter_.Pruefen(
-            AktivesFenster(), was == QLatin1String("touch") ? QStringLiteral("touch ") + worte.value(1) : was,
-            erwartet != Qt::NoButton);
+        return {};
     }
 
     // A print to a PDF file leaves the whole file, or says in a message box why it could not.
