@@ -1179,43 +1179,44 @@ private:
         return false;
     }
 
+    // The program's own controls (and the keyboard's marks), which `dump` lists by name.
+    static bool Unser(QWidget* k) {
+        return qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
+               qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
+               qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) || qobject_cast<RadioGroup*>(k) ||
+               qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k) || qobject_cast<Fokusring*>(k) ||
+               qobject_cast<Tastenkreuz*>(k);
+    }
+
+    // One `control` line: name, place in client coordinates, size, and what the control shows.
+    static QString Steuerelement(QWidget* k, QWidget* client) {
+        const QPoint p = k->mapTo(client, QPoint(0, 0));
+        QString z = QStringLiteral("control %1 x=%2 y=%3 w=%4 h=%5")
+                        .arg(k->objectName())
+                        .arg(p.x())
+                        .arg(p.y())
+                        .arg(k->width())
+                        .arg(k->height());
+        if (auto* pa = qobject_cast<QLabel*>(k))
+            z += QStringLiteral(" caption=") + Zitat(pa->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(k))
+            z += QStringLiteral(" caption=") + Zitat(b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(k))
+            z += QStringLiteral(" caption=") + Zitat(g->title());
+        if (auto* u = qobject_cast<UpDown*>(k)) z += QStringLiteral(" position=%1").arg(u->Position());
+        if (auto* s = qobject_cast<ScrollBar*>(k)) z += QStringLiteral(" position=%1").arg(s->value());
+        if (auto* c = qobject_cast<CheckBox*>(k)) z += c->isChecked() ? u" checked" : u"";
+        if (auto* g = qobject_cast<RadioGroup*>(k)) z += QStringLiteral(" index=%1").arg(g->ItemIndex());
+        if (auto* s = qobject_cast<Shape*>(k)) z += QStringLiteral(" brush=") + FarbeHex(s->BrushColor());
+        if (!k->isEnabled()) z += QStringLiteral(" disabled");
+        return z;
+    }
+
     void Steuerelemente(QWidget* w, QWidget* client, QStringList& out) {
         for (QObject* o : w->children()) {
             auto* k = qobject_cast<QWidget*>(o);
             if (!k || k->isHidden() || k->isWindow()) continue;
-            const QString name = k->objectName();
-            const bool unser =
-                qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
-                qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
-                qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) || qobject_cast<RadioGroup*>(k) ||
-                qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k) || qobject_cast<Fokusring*>(k) ||
-                qobject_cast<Tastenkreuz*>(k);
-            if (unser && !name.isEmpty()) {
-                const QPoint p = k->mapTo(client, QPoint(0, 0));
-                QString z = QStringLiteral("control %1 x=%2 y=%3 w=%4 h=%5")
-                                .arg(name)
-                                .arg(p.x())
-                                .arg(p.y())
-                                .arg(k->width())
-                                .arg(k->height());
-                if (auto* pa = qobject_cast<QLabel*>(k))
-                    z += QStringLiteral(" caption=") + Zitat(pa->text());
-                else if (auto* b = qobject_cast<QAbstractButton*>(k))
-                    z += QStringLiteral(" caption=") + Zitat(b->text());
-                else if (auto* g = qobject_cast<QGroupBox*>(k))
-                    z += QStringLiteral(" caption=") + Zitat(g->title());
-                if (auto* u = qobject_cast<UpDown*>(k))
-                    z += QStringLiteral(" position=%1").arg(u->Position());
-                if (auto* s = qobject_cast<ScrollBar*>(k))
-                    z += QStringLiteral(" position=%1").arg(s->value());
-                if (auto* c = qobject_cast<CheckBox*>(k)) z += c->isChecked() ? u" checked" : u"";
-                if (auto* g = qobject_cast<RadioGroup*>(k))
-                    z += QStringLiteral(" index=%1").arg(g->ItemIndex());
-                if (auto* s = qobject_cast<Shape*>(k))
-                    z += QStringLiteral(" brush=") + FarbeHex(s->BrushColor());
-                if (!k->isEnabled()) z += QStringLiteral(" disabled");
-                out << z;
-            }
+            if (Unser(k) && !k->objectName().isEmpty()) out << Steuerelement(k, client);
             if (!qobject_cast<UpDown*>(k) && !qobject_cast<RadioGroup*>(k)) Steuerelemente(k, client, out);
         }
     }
