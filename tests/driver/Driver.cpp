@@ -34,6 +34,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "XTest.h"
 #include "app/Programm.h"
@@ -96,6 +97,8 @@ TForm* Aktiv() {
 // time, so that the driver needs no X headers and runs without X as before.
 class EchteEingabe : public QAbstractNativeEventFilter {
 public:
+    EchteEingabe(const EchteEingabe&) = delete;
+    EchteEingabe& operator=(const EchteEingabe&) = delete;
     static EchteEingabe* Holen() {
         static EchteEingabe e;
         return e.bereit_ ? &e : nullptr;
@@ -171,8 +174,6 @@ private:
     ~EchteEingabe() override {
         if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
     }
-    EchteEingabe(const EchteEingabe&) = delete;
-    EchteEingabe& operator=(const EchteEingabe&) = delete;
 
     // Qt hears of every change of a property of the root window; the marker's change comes to Qt after
     // every event the server made of the input sent before it.
@@ -260,7 +261,7 @@ QDialog* OffenerDruckdialog() {
 
 class Treiber : public QObject {
 public:
-    Treiber(const QString& szenario, const DriverOptionen& optionen) : optionen_(optionen) {
+    Treiber(const QString& szenario, DriverOptionen optionen) : optionen_(std::move(optionen)) {
         const QStringList zeilen = szenario.split(QLatin1Char('\n'));
         for (int i = 0; i < zeilen.size(); ++i) Zeile(i + 1, zeilen[i]);
         letzteZeile_ = szenario.isEmpty() ? 0 : int(zeilen.size());
@@ -434,7 +435,6 @@ private:
         zeigerIn_ = nullptr;
     }
 
-private:
     void Zeile(int nummer, const QString& text) {
         const QString z = text.trimmed();
         if (z.isEmpty() || z.startsWith(QLatin1Char('#'))) return;
