@@ -88,19 +88,20 @@ QString Waechter::Pruefen(TForm* f, const QString& aktion, bool knopfUnten) {
         beruehrt_ = true;
     else if (kZeiger.contains(was))
         beruehrt_ = false;
-    if (!knopfUnten) {
-        // After a drag the handles lie where the pupil can see and grab them again.
-        if (zugLief_) {
-            zugLief_ = false;
-            if (QString v = Griffe(f); !v.isEmpty()) return v;
-        }
-        if (Platform::CursorClip())
-            return QStringLiteral("the pointer is still confined with no button held");
-        // A tap on a touch screen moves no pointer that a handle could feel leave (Qt tells the widgets
-        // nothing of it); the cursor is judged again once the mouse has moved.
-        if (!beruehrt_)
-            if (QString v = Zeiger(f); !v.isEmpty()) return v;
+    return knopfUnten ? QString() : OhneKnopf(f);
+}
+
+// What holds once no button is held: the handles after a drag, the pointer free, the cursor.
+QString Waechter::OhneKnopf(TForm* f) {
+    // After a drag the handles lie where the pupil can see and grab them again.
+    if (zugLief_) {
+        zugLief_ = false;
+        if (QString v = Griffe(f); !v.isEmpty()) return v;
     }
+    if (Platform::CursorClip()) return QStringLiteral("the pointer is still confined with no button held");
+    // A tap on a touch screen moves no pointer that a handle could feel leave (Qt tells the widgets
+    // nothing of it); the cursor is judged again once the mouse has moved.
+    if (!beruehrt_) return Zeiger(f);
     return {};
 }
 

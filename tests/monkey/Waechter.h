@@ -61,6 +61,8 @@ public:
     static const Themenpruefung* Gezeigt(TForm* f);
 
 private:
+    QString OhneKnopf(TForm* f);
+
     std::optional<std::array<TVektor, 3>> vorZug_;
     bool zugLief_ = false;   // a button went down since the last release
     bool beruehrt_ = false;  // the last pointer action was a finger's
