@@ -78,7 +78,7 @@ void TfrmWinkel::FormActivate() {
     Zeichnen = false;
     Thema = 0;
     WinkelCanvas = &FormCanvas();
-    SBar->SetPanelWidth(0, FormBreite());
+    ErstesPanelUeberAlles();
     ClientHoehe = ClientHeight();
     PanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
     PanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);

@@ -44,7 +44,7 @@ void TfrmSymmetrie::FormActivate() {
     ClientHoehe = ClientHeight();
     Bereich = {
         .Links = 10, .Rechts = FormBreite() - 10, .Oben = 10, .Unten = ClientHoehe - SBar->height() - 10};
-    SBar->SetPanelWidth(0, FormBreite());
+    ErstesPanelUeberAlles();
     // The image figure of a reflection is drawn in this colour.
     Farbe1 = FarbeRGB(255, 102, 153);
 }

@@ -53,7 +53,6 @@ void TfrmDreieck::SatzClick(QObject* Sender) {
     UpDownSchritt->SetMax(SchrittMax);
     UpDownSchritt->SetPosition(Schritt);
     UpDownSchritt->Increment = 1;
-    UpDownSchritt->Wrap = false;
 
     SBar->SetPanelWidth(0, 300);
     SBar->SetPanelText(0, Schritttext(Schritt));
