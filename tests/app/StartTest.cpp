@@ -336,6 +336,10 @@ TEST_F(Start, ArbeitsfensterFolgenDemErstenMalen) {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(frmWinkel, winkel);
     EXPECT_EQ(frmStart->Anzeige().FormBreite, 800);
+    // made later, they read the same values as the start window
+    for (const TArbeitsfenster* f :
+         std::initializer_list<const TArbeitsfenster*>{frmWinkel, frmSymmetrie, frmDreieck})
+        EXPECT_EQ(&f->Anzeige(), &frmStart->Anzeige());
 }
 
 TEST_F(Start, VorSeinerErzeugungVerlangtesArbeitsfensterOeffnet) {
