@@ -67,6 +67,21 @@ TEST_F(Start, AktivierungSetztDieGemeinsamenWerte) {
     EXPECT_EQ(frmStart->lblVersion->text(), QStringLiteral("Version 1.0"));
 }
 
+// The working windows read the start window's values when they need them, so what its last activation
+// measured holds for them too.
+TEST_F(Start, ArbeitsfensterLesenWasDieStartaktivierungZuletztMass) {
+    Starten({1024, 768, 96});
+    frmSymmetrie->FormActivate();
+    EXPECT_EQ(frmSymmetrie->Bereich.Rechts, 790);
+    EXPECT_EQ(frmDreieck->Schriftgroesse(14), 14);
+    Platform::SimulateScreen(800, 600, 120);
+    frmStart->FormActivate();
+    frmSymmetrie->FormActivate();
+    EXPECT_EQ(frmSymmetrie->Bereich.Rechts, 798);  // the maximised start window is 808 wide
+    EXPECT_EQ(frmDreieck->Schriftgroesse(14), 11);
+    EXPECT_EQ(frmWinkel->FormBreite(), 808);
+}
+
 TEST_F(Start, Bei120DpiBehaltenDieSchriftenIhrePixelgroesse) {
     Starten({1024, 768, 120});
     EXPECT_FLOAT_EQ(frmStart->Anzeige().Skalierung, 0.8f);
