@@ -164,9 +164,9 @@ public:
     // The rectangle of panel i in the status bar's coordinates (right and bottom exclusive).
     QRect PanelRect(int i) const;
 
-    // Owner drawing of one panel; the canvas keeps its settings from panel to panel and paint to paint.
+    // Owner drawing of one panel; the canvas keeps its settings from panel to panel within a paint, and
+    // every paint starts from a fresh canvas state.
     std::function<void(StatusBar* sender, int index, const QRect& rect, Canvas& c)> OnDrawPanel;
-    Canvas& Zustand() { return zustand_; }
     void PaintTo(Canvas& c);
 
 protected:
@@ -179,7 +179,6 @@ protected:
 
 private:
     std::vector<TStatusPanel> panels_;
-    StateCanvas zustand_;
     QImage puffer_;
 };
 
