@@ -254,6 +254,34 @@ TEST(TForm, ZiehenAmTitelBewegtDasFensterNicht) {
     f.hide();
 }
 
+// The update step runs once for each repaint asked for, before the paint, and never in a paint: not
+// again for a repaint that a control set by the step asks for, and once more when the window shows.
+TEST(TForm, AuffrischenLaeuftJeRepaintEinmalUndNieImMalen) {
+    struct Auffrischer : Zaehlfenster {
+        void FigurAuffrischen() override {
+            ++auffrischungen;
+            SBar->SetPanelText(0, QString::number(auffrischungen));
+            Repaint();  // as a control's change handler would
+        }
+        void FigurZeichnen(Canvas& c) const override { c.TextOut(0, 0, SBar->PanelText(0)); }
+        int auffrischungen = 0;
+    } f;
+    f.Repaint();
+    EXPECT_EQ(f.auffrischungen, 1);
+    RecordingCanvas a;
+    f.PaintTo(a);
+    f.PaintTo(a);
+    EXPECT_EQ(f.auffrischungen, 1);
+    ASSERT_EQ(a.Aufrufe().size(), 2u);
+    EXPECT_EQ(a.Zeilen().first(), a.Zeilen().last());
+    f.show();
+    EXPECT_EQ(f.auffrischungen, 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.auffrischungen, 2);  // the paints of the showing only draw
+    f.hide();
+}
+
 // Every paint starts from a fresh canvas state, whatever the last paint, the canvas passed in or a
 // measurement on the window's canvas left set.
 TEST(TForm, JedesMalenBeginntMitFrischemCanvas) {
