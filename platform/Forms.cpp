@@ -495,6 +495,8 @@ void TForm::ModalZeigen() {
     raise();
     activateWindow();
     FormActivate();
+    // the activation sets the window's state afresh, with no repaint of its own
+    Auffrischen();
 }
 
 void TForm::ShowModalDann(std::function<void(int)> danach) {
