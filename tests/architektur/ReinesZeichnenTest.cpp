@@ -114,7 +114,19 @@ QString Lesen(const std::string& pfad) {
     return zeilen.join(QLatin1Char('\n'));
 }
 
-// Every control of every window a pixel off, with other texts, fonts and colours; undone by Zurueck().
+// A canvas whose settings no figure would start from.
+void Verstellen(Canvas& c) {
+    c.Pen = {clFuchsia, 7, psDashDotDot};
+    c.Brush = {clLime, bsClear};
+    c.Font.Name = QStringLiteral("Courier New");
+    c.Font.Size = 31;
+    c.Font.Bold = true;
+    c.Font.Color = clAqua;
+    c.MoveTo(123, 45);
+}
+
+// Every control of every window a pixel off, with other texts, fonts and colours, and the window's
+// measuring canvas set oddly; undone by Zurueck().
 // Values of scroll bars and step controls stay, as their change would run the window's handlers. A
 // handle moved from under the pointer or onto it sets the cursor, which is put back with the rest.
 class Stoerung {
@@ -123,7 +135,19 @@ public:
         const TCursor zeiger = Platform::Cursor();
         zurueck_.push_back([zeiger] { Platform::SetCursor(zeiger); });
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm*>(w)) Stoeren(w);
+            if (auto* f = qobject_cast<TForm*>(w)) {
+                // what a measurement leaves on the window's canvas
+                Canvas& messen = f->FormCanvas();
+                zurueck_.push_back([&messen, pen = messen.Pen, brush = messen.Brush, font = messen.Font,
+                                    pos = messen.PenPosition()] {
+                    messen.Pen = pen;
+                    messen.Brush = brush;
+                    messen.Font = font;
+                    messen.MoveTo(pos.x, pos.y);
+                });
+                Verstellen(messen);
+                Stoeren(w);
+            }
     }
     void Zurueck() {
         for (auto it = zurueck_.rbegin(); it != zurueck_.rend(); ++it) (*it)();
@@ -168,17 +192,6 @@ private:
     }
     std::vector<std::function<void()>> zurueck_;
 };
-
-// A canvas whose settings no figure would start from.
-void Verstellen(Canvas& c) {
-    c.Pen = {clFuchsia, 7, psDashDotDot};
-    c.Brush = {clLime, bsClear};
-    c.Font.Name = QStringLiteral("Courier New");
-    c.Font.Size = 31;
-    c.Font.Bold = true;
-    c.Font.Color = clAqua;
-    c.MoveTo(123, 45);
-}
 
 // What a paint of `f` changed or drew otherwise, empty if it only observed.
 QString PaintPruefen(TForm* f) {
