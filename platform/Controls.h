@@ -25,8 +25,8 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 // The button of a Qt mouse event; any other than right and middle counts as the left one.
 TMouseButton Knopf(Qt::MouseButton b);
 
-// A canvas that draws nothing but keeps pen, brush and font between uses and measures text, like the
-// canvas object of a window, whose settings outlive each paint.
+// A canvas that draws nothing but keeps pen, brush and font between uses and measures text: a window's
+// measuring canvas, and the fresh state every paint starts from.
 class StateCanvas : public Canvas {
 public:
     void Ellipse(int, int, int, int) override {}
