@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Driver.h"
+#include "angles/WinkelU.h"
 #include "frame/Arbeitsfenster.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -296,6 +297,35 @@ TEST(ZeichnenBeobachtetPruefung, FindetEinenGriffDenDasZeichnenAufSeinenPlatzSet
     EXPECT_TRUE(fehler.contains(QLatin1String("shpPkt1"))) << fehler.toStdString();
     Nachsetzer still(false);
     EXPECT_EQ(PaintPruefen(&still), QString());
+}
+
+// A drag runs the window's update step once per move, from the move's repaint; the paints that follow
+// only draw.
+TEST(ZeichnenBeobachtetZug, JedeBewegungFrischtEinmalAuf) {
+    struct Zaehlend : TfrmWinkel {
+        void FigurAuffrischen() override {
+            ++auffrischungen;
+            TfrmWinkel::FigurAuffrischen();
+        }
+        int auffrischungen = 0;
+    } w;
+    w.show();
+    w.FormActivate();
+    w.Parallel3Click();
+    w.shpPktMouseDown(w.shpPkt1, mbLeft, 4, 4);
+    const int vorher = w.auffrischungen;
+    const QPoint start = w.shpPkt1->pos();
+    for (int i = 1; i <= 5; ++i) {
+        w.shpPktMouseMove(w.shpPkt1, 4 + 3, 4 + 2);  // relative to the handle, wherever it is now
+        RecordingCanvas c;
+        w.PaintTo(c);
+        w.PaintTo(c);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.auffrischungen, vorher + i);
+    }
+    EXPECT_NE(w.shpPkt1->pos(), start);
+    w.shpPktMouseUp(w.shpPkt1, mbLeft, 4, 4);
+    w.hide();
 }
 
 // The files are there: a moved folder must not leave this test with nothing to play.
