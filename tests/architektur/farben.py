@@ -22,7 +22,7 @@ KOPFDATEIEN = {
 }
 # The folders that must have their header. Once the four headers are in, every folder belongs here:
 #   PFLICHT = ("frame", "angles", "symmetry", "triangles")
-PFLICHT = ()
+PFLICHT = ("frame",)
 ENDUNGEN = (".cpp", ".h")
 
 LITERAL = re.compile(

@@ -613,7 +613,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, JedesFenster, ::testing::ValuesIn(kFenster),
 
 TEST(NichtsGeschrieben, EineSitzungLaesstDasHeimBisAufDieGewaehlteDatei) {
     if (qEnvironmentVariableIsSet("VARNOPEL_FRISCHES_HEIM")) {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
         const QString heim = qEnvironmentVariable("VARNOPEL_FRISCHES_HEIM");
         TfrmDreieck w;
         w.show();

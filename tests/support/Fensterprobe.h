@@ -28,7 +28,7 @@ QStringList Zeichnung(TForm& f);
 // A working window of type T as the start window opens it: shown, then its activation.
 template <class T>
 std::unique_ptr<T> Gezeigt() {
-    AnzeigewerteSetzen();
+    ZeigerFreigeben();
     auto w = std::make_unique<T>();
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
