@@ -252,7 +252,7 @@ struct Offen {
     std::map<std::string, std::shared_ptr<Frage>> fragen;
 };
 Offen& OffeneFragen() {
-    static Offen* o = new Offen;
+    static auto* o = new Offen;
     return *o;
 }
 }  // namespace

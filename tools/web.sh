@@ -147,7 +147,7 @@ bauen() {
     mkdir -p "$BUILD"
     # the host's rcc compresses with zstd, this Qt reads none
     "$QTPREFIX/bin/qt-cmake" -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DVARNOPEL_TESTS=OFF \
-        -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$BUILD/konfiguration.log" 2>&1 || { tail -30 "$BUILD/konfiguration.log"; return 1; }
+        -DCMAKE_AUTORCC_OPTIONS=--no-zstd -DVARNOPEL_WERROR="${VARNOPEL_WERROR:-OFF}" >"$BUILD/konfiguration.log" 2>&1 || { tail -30 "$BUILD/konfiguration.log"; return 1; }
     cmake --build "$BUILD" -j"$JOBS" --target varnopel
 }
 

@@ -178,7 +178,7 @@ bauen() {
         -DVARNOPEL_WINEPREFIX="$WINEPREFIX" -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/env;WINEPREFIX=$WINEPREFIX;$SRC/tools/windows/wine.sh" \
         -DVARNOPEL_LINUX_DRIVER="$SRC/build-test/tests/driver/varnopel-drive" \
         -DVARNOPEL_QT_QUELLE="$CACHE/src/qt6-base-$QTVERSION+dfsg" -DVARNOPEL_JPEG_QUELLE="$CACHE/src/libjpeg-turbo-2.1.5" \
-        -DCMAKE_AUTORCC_OPTIONS=--no-zstd >/dev/null   # the host's rcc compresses with zstd, this Qt reads none
+        -DCMAKE_AUTORCC_OPTIONS=--no-zstd -DVARNOPEL_WERROR="${VARNOPEL_WERROR:-OFF}" >/dev/null   # the host's rcc compresses with zstd, this Qt reads none
     cmake --build "$BUILD" -j"$JOBS"
     local exe=$BUILD/app/varnopel.exe
     log "varnopel.exe: $(du -k "$exe" | cut -f1) KiB ($(x86_64-w64-mingw32-strip -o "$BUILD/varnopel-stripped.exe" "$exe" &&
