@@ -283,13 +283,4 @@ bool DruckdienstAntwortet(int fristMs) {
 }
 
 bool DruckdialogOhneDrucker() { return true; }
-
-// The desktop's language is the pupil's.
-void SpracheEinrichten() {}
-
-bool VerschachtelteSchleifen() { return true; }
-bool DateiAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
-bool BildKopieren(const QImage&, const QByteArray&) { return false; }
-void GleichZeichnen(QWidget*) {}
-void ProgrammBeendet() {}
 }  // namespace System
