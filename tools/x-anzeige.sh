@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced, not run: a virtual X display with the openbox window manager for the scripts that show the
-# program on a real X server (tools/echt-x.sh, tests/zugang/atspi.sh).
+# program on a real X server (tools/echt-x.sh, tests/zugang/atspi.sh, tools/windows/fenster.sh).
 #   anzeige_vorbereiten
 # makes a fresh folder `tmp` and an empty array `pids`; on exit every process in `pids` is ended and
 # the folder removed.
