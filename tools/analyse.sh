@@ -41,7 +41,9 @@ if ! find "${ORDNER[@]:-.}" -path './build*' -prune -o -path './.git' -prune -o 
   fehler=1
 fi
 
-QUELLEN="^$PWD/$AUSWAHL"  # the database holds only sources
+# The architecture test's probe that must not compile (a widget include built as kit) is left out; the
+# database holds only sources.
+QUELLEN="^$PWD/(?!tests/architektur/KitOhneWidgets\\.cpp\$)$AUSWAHL"
 echo "clang-tidy ..."
 run-clang-tidy-14 -quiet -p "$BUILD" -j "${JOBS:-$(nproc)}" "$QUELLEN" >"$BUILD/clang-tidy.log" 2>&1 || true
 # Each finding once (a header's comes from every file that includes it), by its path in the tree (a
