@@ -79,6 +79,8 @@ void SpeicherZurueckgeben() {}
 
 // A page cannot confine the pointer.
 bool ZeigerEinsperren(const std::optional<QRect>&) { return false; }
+// The pointer stays the pupil's: a pointer held in a confinement is held by the program's own clamping.
+bool ZeigerVersetzbar() { return false; }
 
 bool VerschachtelteSchleifen() { return false; }
 
