@@ -320,6 +320,10 @@ function szenarien() {
     if (/^#scale/m.test(text)) continue;  // the display scales are checked below, at the browser's
     liste.push({ name: name.replace(/\.scn$/, ""), zeilen: text.split("\n") });
   }
+  // a dialog closed with the mouse gives the keys back to its window, as on a desktop
+  liste.push({ name: "dialog-maus-dann-tasten", zeilen: ["open Dreieck", "menu Besondere Eigenschaften > Punkte setzen",
+    "click 200 420", "click 560 400", "click 330 130", "menu Besondere Eigenschaften > Seitensymmetralen", "ok",
+    "key Tab", "png dialog-maus-dann-tasten.png"] });
   // every topic of every window once, with clicks on the figure, a finger on the first handle and a key
   for (const [fenster, leiste] of Object.entries(MENUES))
     for (const m of leiste) {
