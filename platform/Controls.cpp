@@ -315,10 +315,7 @@ void UpDown::SetPosition(int v) {
 
 void UpDown::Klick(TUDBtnType b) {
     const int inc = std::max(1, Increment);
-    int p = pos_ + (b == btNext ? inc : -inc);
-    if (p > max_) p = Wrap ? min_ : max_;
-    if (p < min_) p = Wrap ? max_ : min_;
-    pos_ = vorgabe_ = p;
+    pos_ = vorgabe_ = std::clamp(pos_ + (b == btNext ? inc : -inc), min_, max_);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent e(this, pos_);
         QAccessible::updateAccessibility(&e);
@@ -410,13 +407,13 @@ void StatusBar::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void StatusBar::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 void StatusBar::PaintTo(Canvas& c) {
-    StateCanvas::Uebertragen(zustand_, c);
+    StateCanvas frisch;
+    StateCanvas::Uebertragen(frisch, c);
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect r = PanelRect(i);
         if (r.left() >= width()) break;
         if (OnDrawPanel) OnDrawPanel(this, i, r, c);
     }
-    StateCanvas::Uebertragen(c, zustand_);
 }
 
 void StatusBar::paintEvent(QPaintEvent*) {

@@ -42,11 +42,9 @@ void TfrmSymmetrie::FormActivate() {
         shpPktS[i]->hide();
     }
     ClientHoehe = ClientHeight();
-    BereichLinks = 10;
-    BereichRechts = FormBreite - 10;
-    BereichOben = 10;
-    BereichUnten = ClientHoehe - SBar->height() - 10;
-    SBar->SetPanelWidth(0, FormBreite);
+    Bereich = {
+        .Links = 10, .Rechts = FormBreite() - 10, .Oben = 10, .Unten = ClientHoehe - SBar->height() - 10};
+    ErstesPanelUeberAlles();
     // The image figure of a reflection is drawn in this colour.
     Farbe1 = FarbeRGB(255, 102, 153);
 }
@@ -157,7 +155,7 @@ void TfrmSymmetrie::GriffSetzen(Shape* Griff, TVektor P) {
 // The step's panel text is set once, to the step shown: a paint that changed it back and forth would
 // ask for the next paint, and so on without end.
 void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0, int Nummer) {
-    PanelBreiten({Breite0, 140, FormBreite});
+    PanelBreiten({Breite0, 140, FormBreite()});
     Schrittanzeige(Nummer);
     SetzeInPanel(UpDownSchritt, SBar, 1);
     UpDownSchritt->show();
@@ -166,7 +164,7 @@ void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0, int Nummer) {
 void TfrmSymmetrie::Schrittanzeige(int Nummer) { SBar->SetPanelText(0, Schritttext(Nummer)); }
 
 bool TfrmSymmetrie::ImRechteck(TVektor P) const {
-    return P.x >= 100 && P.x <= FormBreite - 100 && P.y >= 50 && P.y <= ClientHoehe - 100;
+    return P.x >= 100 && P.x <= FormBreite() - 100 && P.y >= 50 && P.y <= ClientHoehe - 100;
 }
 
 // A compass arc of the bisector constructions, drawn with the current opening.
@@ -175,13 +173,14 @@ void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, floa
 }
 
 // The bisector through two of its points, as a full line across the drawing area.
-void TfrmSymmetrie::RechteckZeichnen(Canvas& C) const {
+void TfrmSymmetrie::RechteckZeichnen(Canvas& C, TBrushStyle Fuellung) const {
     if (!RechteckZeigen) return;
-    // The brush is left as the last paint left it: the frame comes first, on the white ground.
     C.Pen.Color = clBlack;
     C.Pen.Width = 1;
     C.Pen.Style = psSolid;
-    C.Rectangle(100, 50, FormBreite - 100, ClientHoehe - 100);
+    C.Brush.Color = clWhite;
+    C.Brush.Style = Fuellung;
+    C.Rectangle(100, 50, FormBreite() - 100, ClientHoehe - 100);
 }
 
 void TfrmSymmetrie::SymmetraleBeginnen(int NeuesThema, std::initializer_list<TColor> Farben, int Schritte,

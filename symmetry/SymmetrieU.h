@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "frame/Arbeitsfenster.h"
+#include "kit/GlobalU.h"
 #include "kit/VektorU.h"
 
 // The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
@@ -64,6 +65,8 @@ public:
     TVektor AchseA, AchseB;
     TVektor Fusspunkt[4], Bild[4], NormalenEnde[4];
     float Achsabstand[4] = {0, 0, 0, 0};
+    // The colour the image figure of a reflection is drawn in; set when the window is activated.
+    TColor Farbe1 = StartFarbe1;
 
     TVektor StreckeA, StreckeB;
     TVektor SchenkelA, Scheitel, SchenkelC;
@@ -104,7 +107,9 @@ private:
                             const QString& Aufforderung);
     void KonstruktionsleisteZeigen(int Breite0, int Nummer);
     void Schrittanzeige(int Nummer);
-    void RechteckZeichnen(Canvas& C) const;
+    // The frame the points are set in, first of the figure, on the white ground: its white brush shows
+    // nothing, solid or clear.
+    void RechteckZeichnen(Canvas& C, TBrushStyle Fuellung) const;
     bool ImRechteck(TVektor P) const;
     // An element added in step k is drawn in its step's colour while that step is shown, black later.
     TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : clBlack; }
