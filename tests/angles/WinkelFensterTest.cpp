@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cmath>
 
@@ -393,6 +394,66 @@ TEST_F(WinkelFenster, ParallelmarkenBehaltenIhrePaletteWasAndereFensterAuchSchri
     w->btnVariante->click();
     EXPECT_EQ(w->btnVariante->Caption(), QStringLiteral("Variante 1"));
     EXPECT_EQ(w->pnlWinkel1->Schrift().Color, FarbeRGB(153, 102, 51));
-    EXPECT_EQ(w->Schritt, 1);
+    EXPECT_EQ(w->Fall, TWinkelFall::kGleich1);
+}
+// The topic table is the menu: each row's card is its own, its item stands in its submenu with its
+// caption, and choosing the item chooses the row's topic and case; the window's cards are the rows'.
+TEST_F(WinkelFenster, JedeZeileDerThementabelleIstEinMenuepunktDerIhrThemaWaehlt) {
+    QStringList kennungen, eintraege;
+    for (const TWinkelZeile& z : kWinkelThemen) {
+        const QString kennung = QString::fromLatin1(z.Karte.Kennung);
+        const QString eintrag = QString::fromLatin1(z.Karte.Eintrag);
+        SCOPED_TRACE(kennung.toStdString());
+        EXPECT_FALSE(kennungen.contains(kennung));
+        EXPECT_FALSE(eintraege.contains(eintrag));
+        kennungen << kennung;
+        eintraege << eintrag;
+        EXPECT_FALSE(QString::fromLatin1(z.Karte.Bild).isEmpty());
+
+        auto* menu = w->findChild<QMenu*>(QString::fromLatin1(z.Menue));
+        ASSERT_NE(menu, nullptr);
+        QAction* punkt = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == eintrag) punkt = a;
+        ASSERT_NE(punkt, nullptr);
+        EXPECT_EQ(punkt, w->Menuepunkt(z));
+        EXPECT_EQ(punkt->text(), QString::fromUtf8(z.Caption));
+
+        Menue(menu, punkt);
+        EXPECT_EQ(w->Thema, z.Thema);
+        EXPECT_TRUE(w->Zeichnen);
+        EXPECT_FALSE(Zeichnung().isEmpty());
+        if (z.Fall != TWinkelFall::kKeiner) {
+            EXPECT_EQ(w->Fall, z.Fall);
+        }
+        EXPECT_EQ(Themenzeile(z.Thema)->Thema, z.Thema);
+    }
+    const TThemenkarten karten = w->Themenkarten();
+    ASSERT_EQ(karten.size(), std::size(kWinkelThemen));
+    for (std::size_t i = 0; i < karten.size(); ++i)
+        EXPECT_STREQ(karten[i].Eintrag, kWinkelThemen[i].Karte.Eintrag);
+    // every topic has a row
+    for (TWinkelThema t : {TWinkelThema::kGradGanzzahlig, TWinkelThema::kGradMinutenSekunden,
+                           TWinkelThema::kAddieren, TWinkelThema::kSubtrahieren,
+                           TWinkelThema::kScheitelNebenwinkel, TWinkelThema::kGleichSupplementaer})
+        EXPECT_NE(Themenzeile(t), nullptr) << int(t);
+    EXPECT_EQ(Themenzeile(TWinkelThema::kKeines), nullptr);
+}
+
+// The menu bar built from the table is the window's menu bar as pupils know it.
+TEST_F(WinkelFenster, MenueleisteAusDerTabelle) {
+    QStringList leiste;
+    for (QAction* m : w->Menue()->actions()) {
+        leiste << m->objectName() + QLatin1Char('=') + m->text();
+        if (m->menu())
+            for (QAction* a : m->menu()->actions())
+                leiste << QStringLiteral("  ") + a->objectName() + QLatin1Char('=') + a->text();
+    }
+    EXPECT_EQ(leiste.join(QLatin1Char('\n')).toStdString(),
+              "Formular=&Formular\n  Schliessen=&Schliessen\n"
+              "Arten=&Arten von Winkeln\n  Ganz=&Grad: ganzzahlig\n  Dezimal=Grad, &Minuten, Sekunden\n"
+              "Uebertragen=&Übertragen von Winkeln\n  Addieren=&Addieren\n  Subtrahieren=&Subtrahieren\n"
+              "Parallel=&Parallelwinkel\n  Parallel1=&Scheitelwinkel\n  Parallel2=&Nebenwinkel\n"
+              "  Parallel3=&Gleich große Winkel\n  Parallel4=S&upplementärwinkel");
 }
 }  // namespace

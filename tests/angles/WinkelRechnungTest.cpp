@@ -49,7 +49,7 @@ TEST(GradMinutenSekunden, SchneidetJedenTeilAbUndFuelltMinutenUndSekundenAuf) {
 
 struct GrenzFall {
     const char* name;
-    int thema;
+    TWinkelThema thema;
     float winkel1;
     int winkel2;
     float begrenzt1;  // the first bar was moved
@@ -58,10 +58,14 @@ struct GrenzFall {
 
 TEST(Grenzen, SummeHoechstens360UndDifferenzMindestens0) {
     const GrenzFall faelle[] = {
-        {"sum below 360", 3, 40, 25, 40, 25},         {"sum just below 360", 3, 300, 59, 300, 59},
-        {"sum exactly 360", 3, 300, 60, 300, 60},     {"sum beyond 360", 3, 350, 25, 335, 10},
-        {"difference positive", 4, 120, 40, 120, 40}, {"difference zero", 4, 40, 40, 40, 40},
-        {"difference negative", 4, 30, 40, 40, 30},   {"other topics are not limited", 1, 350, 200, 350, 200},
+        {"sum below 360", TWinkelThema::kAddieren, 40, 25, 40, 25},
+        {"sum just below 360", TWinkelThema::kAddieren, 300, 59, 300, 59},
+        {"sum exactly 360", TWinkelThema::kAddieren, 300, 60, 300, 60},
+        {"sum beyond 360", TWinkelThema::kAddieren, 350, 25, 335, 10},
+        {"difference positive", TWinkelThema::kSubtrahieren, 120, 40, 120, 40},
+        {"difference zero", TWinkelThema::kSubtrahieren, 40, 40, 40, 40},
+        {"difference negative", TWinkelThema::kSubtrahieren, 30, 40, 40, 30},
+        {"other topics are not limited", TWinkelThema::kGradGanzzahlig, 350, 200, 350, 200},
     };
     for (const GrenzFall& f : faelle) {
         EXPECT_EQ(Winkel1Begrenzt(f.thema, f.winkel1, f.winkel2), f.begrenzt1) << f.name;
@@ -88,14 +92,17 @@ TEST(Sektor, VierWinkelUmEinenSchnittpunkt) {
 TEST(Band, PunkteBleibenAufIhrerSeiteDerGeraden) {
     const int H = 554;
     struct {
-        int thema;
+        TWinkelThema thema;
         bool unten;
         int von, bis;
-    } const faelle[] = {{5, true, 327, 504}, {5, false, 50, 227}, {6, true, 419, 504}, {6, false, 50, 134}};
+    } const faelle[] = {{TWinkelThema::kScheitelNebenwinkel, true, 327, 504},
+                        {TWinkelThema::kScheitelNebenwinkel, false, 50, 227},
+                        {TWinkelThema::kGleichSupplementaer, true, 419, 504},
+                        {TWinkelThema::kGleichSupplementaer, false, 50, 134}};
     for (const auto& f : faelle) {
         const TBand b = Band(f.thema, f.unten, H);
-        EXPECT_EQ(b.Von, f.von) << f.thema << f.unten;
-        EXPECT_EQ(b.Bis, f.bis) << f.thema << f.unten;
+        EXPECT_EQ(b.Von, f.von) << int(f.thema) << f.unten;
+        EXPECT_EQ(b.Bis, f.bis) << int(f.thema) << f.unten;
     }
 }
 }  // namespace

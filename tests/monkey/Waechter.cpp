@@ -217,15 +217,19 @@ QString Waechter::Steuerung() {
                     .arg(u->Max());
     }
     const TfrmWinkel& w = *frmWinkel;
-    if (w.Zeichnen && (w.Thema == 3 || w.Thema == 4) && w.Schritt != w.UpDownSchritt->Position())
+    const bool uebertragen = w.Thema == TWinkelThema::kAddieren || w.Thema == TWinkelThema::kSubtrahieren;
+    if (w.Zeichnen && uebertragen && w.Schritt != w.UpDownSchritt->Position())
         return QStringLiteral("Winkel: Schritt %1 but the step control shows %2")
             .arg(w.Schritt)
             .arg(w.UpDownSchritt->Position());
-    if (w.Zeichnen && w.Thema == 6 && w.ParallelSchritt != w.UpDownSchritt->Position())
+    if (w.Zeichnen && w.Thema == TWinkelThema::kGleichSupplementaer &&
+        w.ParallelSchritt != w.UpDownSchritt->Position())
         return QStringLiteral("Winkel: ParallelSchritt %1 but the step control shows %2")
             .arg(w.ParallelSchritt)
             .arg(w.UpDownSchritt->Position());
-    if (w.Zeichnen && w.Thema >= 1 && w.Thema <= 4 && (w.Winkel1 < 0 || w.Winkel1 > 360))
+    const bool einWinkel1 = w.Thema == TWinkelThema::kGradGanzzahlig ||
+                            w.Thema == TWinkelThema::kGradMinutenSekunden || uebertragen;
+    if (w.Zeichnen && einWinkel1 && (w.Winkel1 < 0 || w.Winkel1 > 360))
         return QStringLiteral("Winkel: Winkel1 %1 outside 0..360").arg(double(w.Winkel1));
     const TfrmDreieck& d = *frmDreieck;
     if (d.Zeichnen && d.Thema == 2) {
@@ -250,7 +254,8 @@ QString Waechter::Steuerung() {
 // Handles where their window keeps them.
 QString Waechter::Bereiche() {
     const TfrmWinkel& w = *frmWinkel;
-    if (w.Zeichnen && (w.Thema == 5 || w.Thema == 6)) {
+    if (w.Zeichnen &&
+        (w.Thema == TWinkelThema::kScheitelNebenwinkel || w.Thema == TWinkelThema::kGleichSupplementaer)) {
         for (int unten = 0; unten < 2; ++unten) {
             const TBand b = Band(w.Thema, unten == 1, ClientHoehe);
             const TVektor p = unten ? w.Punkt1 : w.Punkt2;
@@ -263,7 +268,8 @@ QString Waechter::Bereiche() {
                     .arg(b.Bis);
         }
     }
-    if (w.Zeichnen && (w.Thema == 1 || w.Thema == 2)) {
+    if (w.Zeichnen &&
+        (w.Thema == TWinkelThema::kGradGanzzahlig || w.Thema == TWinkelThema::kGradMinutenSekunden)) {
         const float r = Abstand(w.Scheitel1, w.Punkt1);
         if (std::fabs(r - w.Schenkellaenge) > 0.5f)
             return QStringLiteral("Winkel: Punkt1 left its circle (distance %1)").arg(double(r));
@@ -312,7 +318,9 @@ static bool AmRand(TForm* f, QPoint p) {
 }
 
 QString Waechter::Griffe(TForm* f) {
-    const bool ziehbar = (f == frmWinkel && frmWinkel->Zeichnen && frmWinkel->Thema >= 5) ||
+    const bool ziehbar = (f == frmWinkel && frmWinkel->Zeichnen &&
+                          (frmWinkel->Thema == TWinkelThema::kScheitelNebenwinkel ||
+                           frmWinkel->Thema == TWinkelThema::kGleichSupplementaer)) ||
                          (f == frmDreieck && frmDreieck->Thema == 3);
     if (!ziehbar) return {};
     QList<TMyShape*> griffe;
@@ -347,11 +355,29 @@ QString Waechter::Panels() {
     };
     TfrmWinkel* w = frmWinkel;
     if (w->isVisible() && w->Zeichnen) {
-        static const int kPanel[] = {-1, 2, 1, 4, 4, 3, -1};
-        if (w->Thema >= 1 && w->Thema <= 5 && leer(w, kPanel[w->Thema]))
-            return meldung(w, kPanel[w->Thema], w->Thema);
-        // equal angles: the step text in panel 2, supplementary angles: in panel 3
-        if (w->Thema == 6 && leer(w, 2) && leer(w, 3)) return meldung(w, 2, 6);
+        // the panel each topic fills; at the parallels the step text stands in panel 2 for the equal
+        // angles, in panel 3 for the supplementary ones
+        const int thema = int(w->Thema);
+        switch (w->Thema) {
+            case TWinkelThema::kGradGanzzahlig:
+                if (leer(w, 2)) return meldung(w, 2, thema);
+                break;
+            case TWinkelThema::kGradMinutenSekunden:
+                if (leer(w, 1)) return meldung(w, 1, thema);
+                break;
+            case TWinkelThema::kAddieren:
+            case TWinkelThema::kSubtrahieren:
+                if (leer(w, 4)) return meldung(w, 4, thema);
+                break;
+            case TWinkelThema::kScheitelNebenwinkel:
+                if (leer(w, 3)) return meldung(w, 3, thema);
+                break;
+            case TWinkelThema::kGleichSupplementaer:
+                if (leer(w, 2) && leer(w, 3)) return meldung(w, 2, thema);
+                break;
+            case TWinkelThema::kKeines:
+                break;
+        }
     }
     TfrmDreieck* d = frmDreieck;
     if (d->isVisible() && d->Zeichnen) {
