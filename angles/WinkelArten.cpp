@@ -119,6 +119,8 @@ public:
         return nullptr;
     }
 
+    int Hinweispanel(const TfrmWinkel& W) const override { return Exakt(W) ? 1 : 2; }
+
 private:
     static bool Exakt(const TfrmWinkel& W) { return W.Thema == TWinkelThema::kGradMinutenSekunden; }
 

@@ -143,7 +143,7 @@ public:
             else
                 W.PanelBreiten({140, 140, 100, 260, 110, 300});
             W.SBar->SetPanelText(4 + k, QString());
-            W.SBar->SetPanelText(2 + k, Schritttext(0));
+            W.SBar->SetPanelText(Hinweispanel(W), Schritttext(0));
             W.UpDownSchritt->SetMin(0);
             W.UpDownSchritt->SetMax(3);
             W.UpDownSchritt->SetPosition(0);
@@ -188,7 +188,7 @@ public:
     void Schritt(TfrmWinkel& W) const override {
         if (EineGerade(W)) return;
         W.ParallelSchritt = W.UpDownSchritt->Position();
-        W.SBar->SetPanelText(GleichePaar(W.Fall) ? 2 : 3, Schritttext(W.ParallelSchritt));
+        W.SBar->SetPanelText(Hinweispanel(W), Schritttext(W.ParallelSchritt));
         W.Repaint();
     }
 
@@ -207,6 +207,13 @@ public:
         W.GriffeSetzen();
         (unten ? W.shpPkt1 : W.shpPkt2)->show();
         if (EineGerade(W)) W.Titel = GleichePaar(W.Fall) ? kScheitelwinkel : kNebenwinkel;
+    }
+
+    // At the one line the drag hint; at the parallels the step text, one panel further on for the
+    // supplementary angles, whose second value panel comes first.
+    int Hinweispanel(const TfrmWinkel& W) const override {
+        if (EineGerade(W)) return 3;
+        return GleichePaar(W.Fall) ? 2 : 3;
     }
 
     void GriffeSetzen(TfrmWinkel& W) const override {

@@ -70,6 +70,8 @@ public:
     virtual void GriffeSetzen(TfrmWinkel&) const {}
     // What the focus goes to when the topic was chosen with the keys; nullptr leaves it to the frame.
     virtual QWidget* Fokusziel(const TfrmWinkel&) const { return nullptr; }
+    // The status panel whose hint or step text stays filled while the topic is shown, or -1.
+    virtual int Hinweispanel(const TfrmWinkel&) const { return -1; }
 };
 
 // The topics' objects, one per topic file.

@@ -36,6 +36,8 @@ void Zirkelbogen(Canvas& C, TVektor M, float Radius, float Bis) {
 }
 
 constexpr int kLetzterSchritt = 6;
+// The status panel of the step text.
+constexpr int kSchrittpanel = 4;
 
 bool Summe(const TfrmWinkel& W) { return W.Thema == TWinkelThema::kAddieren; }
 
@@ -71,7 +73,7 @@ public:
         W.scrWinkel1->setEnabled(true);
         W.scrWinkel2->setEnabled(true);
         W.PanelBreiten({140, 80, 140, 80, 260, 80});
-        W.SBar->SetPanelText(4, Schritttext(0));
+        W.SBar->SetPanelText(kSchrittpanel, Schritttext(0));
         W.UpDownSchritt->SetMin(0);
         W.UpDownSchritt->SetMax(kLetzterSchritt);
         W.InPanel(W.pnlWinkel1, 0);
@@ -87,6 +89,8 @@ public:
 
     void Winkel1Gesetzt(TfrmWinkel& W) const override { W.Titel = EinstellTitel; }
 
+    int Hinweispanel(const TfrmWinkel&) const override { return kSchrittpanel; }
+
     void Schritt(TfrmWinkel& W) const override {
         const float radius = W.Schenkellaenge / 2;
         W.Sehne2Anfang = {W.Scheitel2.x + radius, W.Scheitel2.y};
@@ -97,7 +101,7 @@ public:
         W.scrWinkel1->setEnabled(W.Schritt == 0);
         W.scrWinkel2->setEnabled(W.Schritt == 0);
         const int r = Ergebnis(W);
-        W.SBar->SetPanelText(4, Schritttext(W.Schritt));
+        W.SBar->SetPanelText(kSchrittpanel, Schritttext(W.Schritt));
         // The last step's title is the result, which the update before the paint brings up to date.
         static const QString kSchrittTitel[] = {
             EinstellTitel,

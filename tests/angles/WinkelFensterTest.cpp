@@ -305,12 +305,13 @@ TEST_F(WinkelFenster, SenkrechteSchnittgeradeGibtRechteWinkelMitDeutschemKomma) 
 TEST_F(WinkelFenster, NebenUndSupplementaerwinkelErgebenZusammen180) {
     for (QAction* eintrag : {w->Parallel2, w->Parallel4}) {
         Menue(w->Parallel, eintrag);
-        for (int variante = 1; variante <= 2; ++variante) {
+        for (TWinkelVariante variante : {TWinkelVariante::kErste, TWinkelVariante::kZweite}) {
+            ASSERT_EQ(w->Variante, variante);
             Zeichnung();
             const QLocale de;
             const double a = de.toDouble(w->pnlWinkel1->Caption().mid(8).chopped(1));
             const double b = de.toDouble(w->pnlWinkel2->Caption().mid(8).chopped(1));
-            EXPECT_NEAR(a + b, 180.0, 0.011) << eintrag->objectName().toStdString() << variante;
+            EXPECT_NEAR(a + b, 180.0, 0.011) << eintrag->objectName().toStdString() << int(variante);
             w->btnVariante->click();
         }
     }

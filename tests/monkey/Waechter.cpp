@@ -355,28 +355,9 @@ QString Waechter::Panels() {
     };
     TfrmWinkel* w = frmWinkel;
     if (w->isVisible() && w->Zeichnen) {
-        // the panel each topic fills; at the parallels the step text stands in panel 2 for the equal
-        // angles, in panel 3 for the supplementary ones
-        const int thema = int(w->Thema);
-        switch (w->Thema) {
-            case TWinkelThema::kGradGanzzahlig:
-                if (leer(w, 2)) return meldung(w, 2, thema);
-                break;
-            case TWinkelThema::kGradMinutenSekunden:
-                if (leer(w, 1)) return meldung(w, 1, thema);
-                break;
-            case TWinkelThema::kAddieren:
-            case TWinkelThema::kSubtrahieren:
-                if (leer(w, 4)) return meldung(w, 4, thema);
-                break;
-            case TWinkelThema::kScheitelNebenwinkel:
-                if (leer(w, 3)) return meldung(w, 3, thema);
-                break;
-            case TWinkelThema::kGleichSupplementaer:
-                if (leer(w, 2) && leer(w, 3)) return meldung(w, 2, thema);
-                break;
-            case TWinkelThema::kKeines:
-                break;
+        if (const TWinkelZeile* z = Themenzeile(w->Thema)) {
+            const int i = z->Ablauf().Hinweispanel(*w);
+            if (i >= 0 && leer(w, i)) return meldung(w, i, int(w->Thema));
         }
     }
     TfrmDreieck* d = frmDreieck;
