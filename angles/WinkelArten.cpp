@@ -46,14 +46,17 @@ bool MarkeFaelltZusammen(float Winkel, float Radius) {
     return Round(ende.x) == Round(Radius) && Round(ende.y) == 0;
 }
 
-// Whole degrees are the exact value's angle read off a scroll bar: the same figure, set another way.
+// Both kinds topics show the same figure: in whole degrees set with the scroll bar, or exact, in degrees,
+// minutes and seconds, set by dragging.
 class TArten final : public TWinkelAblauf {
 public:
+    explicit TArten(bool Exakt) : exakt_(Exakt) {}
+
     void Beginnen(TfrmWinkel& W, const TWinkelZeile& Zeile) const override {
-        if (Zeile.Thema == TWinkelThema::kGradGanzzahlig)
-            GanzBeginnen(W);
+        if (exakt_)
+            DezimalBeginnen(W, Zeile.Thema);
         else
-            DezimalBeginnen(W);
+            GanzBeginnen(W, Zeile.Thema);
     }
 
     // In whole degrees the kind is named by the whole degrees the scroll bar shows.
@@ -66,7 +69,7 @@ public:
     // In degrees, minutes and seconds the kind is named by the exact value, in the heading and in the
     // colours of figure and panel.
     void Auffrischen(TfrmWinkel& W) const override {
-        if (Exakt(W)) {
+        if (exakt_) {
             W.GriffeSetzen();
             const TWinkelArt art = WinkelArt(W.Winkel1);
             W.FarbeWinkel1 = art.Farbe;
@@ -78,7 +81,7 @@ public:
     }
 
     void Zeichnen(const TfrmWinkel& W, Canvas& C) const override {
-        if (Exakt(W)) {
+        if (exakt_) {
             const QString name = WinkelArt(W.Winkel1).Name;
             // The straight angle's name stands 10 pixels lower than the other names.
             const int y = name == QStringLiteral("Gestreckter Winkel") ? 12 : 2;
@@ -86,16 +89,16 @@ public:
         }
         ZeichneLinie(C, W.Scheitel1, W.Ende1, W.FarbeWinkel1, 2, psSolid);
         ZeichneLinie(C, W.Scheitel1, W.Punkt1, W.FarbeWinkel1, 2, psSolid);
-        if (!Exakt(W) || (W.Winkel1 > 0.3f && !MarkeFaelltZusammen(W.Winkel1, W.Schenkellaenge / 3)))
+        if (!exakt_ || (W.Winkel1 > 0.3f && !MarkeFaelltZusammen(W.Winkel1, W.Schenkellaenge / 3)))
             ZeichneBogen(C, W.Scheitel1, W.FarbeWinkel1, W.Schenkellaenge / 3, 0, W.Winkel1, 2, bsClear);
         W.ScheitelBeschriften(C, W.Scheitel1);
-        if (!Exakt(W)) TitelSchreiben(C, W.Titel, W.TitelBreite, W.FarbeWinkel1);
+        if (!exakt_) TitelSchreiben(C, W.Titel, W.TitelBreite, W.FarbeWinkel1);
     }
 
     // The point follows only the pointer's direction and stays on its circle; the pointer is pulled back
     // onto the handle after every move, so the pupil feels the circle.
     void Ziehen(TfrmWinkel& W, Shape*, TVektor Q) const override {
-        if (!Exakt(W)) return;
+        if (!exakt_) return;
         const TVektor v = VektorAB(W.Scheitel1, Q);
         // The pointer on the vertex itself has no direction: the angle stays as it was.
         if (v.x != 0 || v.y != 0) {
@@ -110,22 +113,20 @@ public:
     }
 
     void GriffeSetzen(TfrmWinkel& W) const override {
-        if (Exakt(W)) GriffAuf(W.shpPkt2, W.Punkt1);
+        if (exakt_) GriffAuf(W.shpPkt2, W.Punkt1);
     }
 
     // In whole degrees the first scroll bar is what the pupil moves.
     QWidget* Fokusziel(const TfrmWinkel& W) const override {
-        if (!Exakt(W) && W.scrWinkel1->isVisible()) return W.scrWinkel1;
+        if (!exakt_ && W.scrWinkel1->isVisible()) return W.scrWinkel1;
         return nullptr;
     }
 
-    int Hinweispanel(const TfrmWinkel& W) const override { return Exakt(W) ? 1 : 2; }
+    int Hinweispanel(const TfrmWinkel&) const override { return exakt_ ? 1 : 2; }
 
 private:
-    static bool Exakt(const TfrmWinkel& W) { return W.Thema == TWinkelThema::kGradMinutenSekunden; }
-
-    static void GanzBeginnen(TfrmWinkel& W) {
-        W.Thema = TWinkelThema::kGradGanzzahlig;
+    static void GanzBeginnen(TfrmWinkel& W, TWinkelThema Thema) {
+        W.Thema = Thema;
         W.FarbeWinkel1 = kFarbeArtenBeginn;
         W.Schenkellaenge = kArtenSchenkel;
         W.Winkel1 = 0;
@@ -148,8 +149,8 @@ private:
         W.Repaint();
     }
 
-    static void DezimalBeginnen(TfrmWinkel& W) {
-        W.Thema = TWinkelThema::kGradMinutenSekunden;
+    static void DezimalBeginnen(TfrmWinkel& W, TWinkelThema Thema) {
+        W.Thema = Thema;
         W.FarbeWinkel1 = kFarbeArtenBeginn;
         W.Schenkellaenge = kArtenSchenkel;
         W.Winkel1 = 0;
@@ -167,10 +168,17 @@ private:
         W.Zeichnen = true;
         W.Repaint();
     }
+
+    bool exakt_;
 };
 }  // namespace
 
-const TWinkelAblauf& ArtenAblauf() {
-    static const TArten ablauf;
+const TWinkelAblauf& GanzzahligAblauf() {
+    static const TArten ablauf(false);
+    return ablauf;
+}
+
+const TWinkelAblauf& MinutenSekundenAblauf() {
+    static const TArten ablauf(true);
     return ablauf;
 }

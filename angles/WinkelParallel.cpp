@@ -68,19 +68,9 @@ void SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor Farbe) {
     ZeichneBogen(C, S, Farbe, 40, s.Von, s.Bis, 3, bsClear);
 }
 
-// One line crossed (vertical and adjacent angles) or two parallels (equal and supplementary angles).
-bool EineGerade(const TfrmWinkel& W) { return W.Thema == TWinkelThema::kScheitelNebenwinkel; }
-
 bool Schnitt(const TfrmWinkel& W, TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) {
     return Schnittpunkt(LinksAussen, Normalvektor(VektorAB(LinksAussen, RechtsAussen)), W.Punkt1,
                         Normalvektor(VektorAB(W.Punkt1, W.Punkt2)), S);
-}
-
-// The angle between the horizontal line and the transversal, counter-clockwise from the right.
-float Schnittwinkel(const TfrmWinkel& W) {
-    const TVektor links = EineGerade(W) ? W.Scheitel1 : W.Gerade2Links;
-    const TVektor rechts = EineGerade(W) ? W.Scheitel2 : W.Gerade2Rechts;
-    return Zwischenwinkel(Normalvektor(VektorAB(links, rechts)), Normalvektor(VektorAB(W.Punkt1, W.Punkt2)));
 }
 
 // The two sectors marked at the one line, in the first and the second colour, by case.
@@ -104,8 +94,11 @@ TSektorpaar Scheitelsektoren(TWinkelFall Fall) {
     return {0, 0};
 }
 
+// One line crossed (vertical and adjacent angles) or two parallels (equal and supplementary angles).
 class TParallel final : public TWinkelAblauf {
 public:
+    explicit TParallel(bool EineGerade) : eineGerade_(EineGerade) {}
+
     void Beginnen(TfrmWinkel& W, const TWinkelZeile& Zeile) const override {
         const int B = FormBreite, H = ClientHoehe;
         const TWinkelFall fall = Zeile.Fall;
@@ -117,7 +110,7 @@ public:
         W.FarbeWinkel2 = kFarbePaar1Zweiter;
         W.Variante = TWinkelVariante::kErste;
         W.btnVariante->SetCaption(QStringLiteral("Variante 1"));
-        const int hoehe = EineGerade(W) ? H / 2 : H / 3;
+        const int hoehe = eineGerade_ ? H / 2 : H / 3;
         W.Scheitel1 = {50, float(hoehe)};
         W.Scheitel2 = {float(B - 50), float(hoehe)};
         W.Gerade2Links = {50, float((2 * H) / 3)};
@@ -126,7 +119,7 @@ public:
         W.Punkt2 = {float(B / 2 + 100), 50};
         W.PanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
         W.PanelSchrift(W.pnlWinkel2, W.FarbeWinkel2);
-        if (EineGerade(W)) {
+        if (eineGerade_) {
             W.PanelBreiten({140, 140, 100, 500});
             W.SBar->SetPanelText(3, QStringLiteral("Verändere die Winkel durch Ziehen der Punkte!"));
             W.Titel = GleichePaar(fall) ? kScheitelwinkel : kNebenwinkel;
@@ -164,11 +157,11 @@ public:
     }
 
     void Variante(TfrmWinkel& W) const override {
-        if (!EineGerade(W)) W.Fall = AndererFall(W.Fall);
+        if (!eineGerade_) W.Fall = AndererFall(W.Fall);
         const bool zweite = W.Variante == TWinkelVariante::kErste;
         W.Variante = zweite ? TWinkelVariante::kZweite : TWinkelVariante::kErste;
         W.btnVariante->SetCaption(QStringLiteral("Variante %1").arg(int(W.Variante)));
-        if (!EineGerade(W) && GleichePaar(W.Fall)) {
+        if (!eineGerade_ && GleichePaar(W.Fall)) {
             // Both equal angles of the second variant are drawn in the second colour.
             W.FarbeWinkel1 = zweite ? kFarbePaar1Zweiter : kFarbePaar1Erster;
             W.PanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
@@ -178,15 +171,15 @@ public:
         W.FarbeWinkel2 = zweite ? kFarbePaar2Zweiter : kFarbePaar1Zweiter;
         // At the one line the second variant crosses the panel colours, so that each panel's value is the
         // size of the mark drawn in its own colour.
-        const bool gekreuzt = EineGerade(W) && zweite;
+        const bool gekreuzt = eineGerade_ && zweite;
         W.PanelSchrift(W.pnlWinkel1, gekreuzt ? W.FarbeWinkel2 : W.FarbeWinkel1);
         W.PanelSchrift(W.pnlWinkel2, gekreuzt ? W.FarbeWinkel1 : W.FarbeWinkel2);
-        if (EineGerade(W)) W.Fall = AndererFall(W.Fall);
+        if (eineGerade_) W.Fall = AndererFall(W.Fall);
     }
 
     // Only the parallels are built up step by step.
     void Schritt(TfrmWinkel& W) const override {
-        if (EineGerade(W)) return;
+        if (eineGerade_) return;
         W.ParallelSchritt = W.UpDownSchritt->Position();
         W.SBar->SetPanelText(Hinweispanel(W), Schritttext(W.ParallelSchritt));
         W.Repaint();
@@ -206,13 +199,13 @@ public:
         punkt = Q;
         W.GriffeSetzen();
         (unten ? W.shpPkt1 : W.shpPkt2)->show();
-        if (EineGerade(W)) W.Titel = GleichePaar(W.Fall) ? kScheitelwinkel : kNebenwinkel;
+        if (eineGerade_) W.Titel = GleichePaar(W.Fall) ? kScheitelwinkel : kNebenwinkel;
     }
 
     // At the one line the drag hint; at the parallels the step text, one panel further on for the
     // supplementary angles, whose second value panel comes first.
     int Hinweispanel(const TfrmWinkel& W) const override {
-        if (EineGerade(W)) return 3;
+        if (eineGerade_) return 3;
         return GleichePaar(W.Fall) ? 2 : 3;
     }
 
@@ -226,14 +219,14 @@ public:
         // The bands keep the transversal from running parallel to the lines; should it do so anyway, the
         // figure shows only its lines and the panels keep their values.
         W.Geschnitten = Schnitt(W, W.Scheitel1, W.Scheitel2, W.Schnitt1) &&
-                        (EineGerade(W) || Schnitt(W, W.Gerade2Links, W.Gerade2Rechts, W.Schnitt2));
+                        (eineGerade_ || Schnitt(W, W.Gerade2Links, W.Gerade2Rechts, W.Schnitt2));
         if (W.Geschnitten) {
             // Both values come from one rounding of phi, so that a pair adds up to 180,00 as shown;
             // 180 - phi as a single, rounded on its own, gave 180,01 or 179,99 now and then.
             const int phi = Hundertstel(Schnittwinkel(W));
             const int rest = 180 * 100 - phi;
             const TWinkelFall f = W.Fall;
-            if (EineGerade(W)) {
+            if (eineGerade_) {
                 PanelWert(W.pnlWinkel1,
                           f == TWinkelFall::kGleich1 || f == TWinkelFall::kErgaenzend1 ? phi : rest);
                 PanelWert(W.pnlWinkel2,
@@ -245,7 +238,7 @@ public:
                 PanelWert(W.pnlWinkel2, rest);
             }
         }
-        if (!EineGerade(W))
+        if (!eineGerade_)
             W.Titel = !GleichePaar(W.Fall)     ? kSupplementaer
                       : W.ParallelSchritt == 0 ? QString()
                                                : kScheitelwinkel;
@@ -255,12 +248,12 @@ public:
     void Zeichnen(const TfrmWinkel& W, Canvas& C) const override {
         const int groesse = Schriftgroesse(14);
         ZeichneLinie(C, W.Scheitel1, W.Scheitel2, kFarbeLinie, 2, psSolid);
-        if (!EineGerade(W)) ZeichneLinie(C, W.Gerade2Links, W.Gerade2Rechts, kFarbeLinie, 2, psSolid);
+        if (!eineGerade_) ZeichneLinie(C, W.Gerade2Links, W.Gerade2Rechts, kFarbeLinie, 2, psSolid);
         ZeichneLinie(C, W.Punkt1, W.Punkt2, kFarbeLinie, 2, psSolid);
         if (W.Geschnitten) {
             const float phi = Schnittwinkel(W);
             const TVektor s1 = W.Schnitt1, s2 = W.Schnitt2;
-            if (EineGerade(W)) {
+            if (eineGerade_) {
                 SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S"), groesse);
                 const TSektorpaar paar = Scheitelsektoren(W.Fall);
                 SektorZeichnen(C, s1, paar.Erster, phi, W.FarbeWinkel1);
@@ -295,10 +288,26 @@ public:
         }
         TitelSchreiben(C, W.Titel, W.TitelBreite, kFarbeSchrift);
     }
+
+private:
+    // The angle between the horizontal line and the transversal, counter-clockwise from the right.
+    float Schnittwinkel(const TfrmWinkel& W) const {
+        const TVektor links = eineGerade_ ? W.Scheitel1 : W.Gerade2Links;
+        const TVektor rechts = eineGerade_ ? W.Scheitel2 : W.Gerade2Rechts;
+        return Zwischenwinkel(Normalvektor(VektorAB(links, rechts)),
+                              Normalvektor(VektorAB(W.Punkt1, W.Punkt2)));
+    }
+
+    bool eineGerade_;
 };
 }  // namespace
 
-const TWinkelAblauf& ParallelAblauf() {
-    static const TParallel ablauf;
+const TWinkelAblauf& ScheitelNebenwinkelAblauf() {
+    static const TParallel ablauf(true);
+    return ablauf;
+}
+
+const TWinkelAblauf& GleichSupplementaerAblauf() {
+    static const TParallel ablauf(false);
     return ablauf;
 }

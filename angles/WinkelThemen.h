@@ -74,10 +74,13 @@ public:
     virtual int Hinweispanel(const TfrmWinkel&) const { return -1; }
 };
 
-// The topics' objects, one per topic file.
-const TWinkelAblauf& ArtenAblauf();
-const TWinkelAblauf& UebertragenAblauf();
-const TWinkelAblauf& ParallelAblauf();
+// The topics' objects, defined in the topics' files.
+const TWinkelAblauf& GanzzahligAblauf();
+const TWinkelAblauf& MinutenSekundenAblauf();
+const TWinkelAblauf& AddierenAblauf();
+const TWinkelAblauf& SubtrahierenAblauf();
+const TWinkelAblauf& ScheitelNebenwinkelAblauf();
+const TWinkelAblauf& GleichSupplementaerAblauf();
 
 // A submenu of the menu bar that holds topic items; opening it resets the figure.
 struct TWinkelMenue {
@@ -103,21 +106,21 @@ struct TWinkelZeile {
 // clang-format off
 inline constexpr TWinkelZeile kWinkelThemen[] = {
     {{"Ganz", "Ganz", "winkel-arten"}, "Arten", "&Grad: ganzzahlig",
-     TWinkelThema::kGradGanzzahlig, TWinkelFall::kKeiner, ArtenAblauf},
+     TWinkelThema::kGradGanzzahlig, TWinkelFall::kKeiner, GanzzahligAblauf},
     {{"Dezimal", "Dezimal", "winkel-dms"}, "Arten", "Grad, &Minuten, Sekunden",
-     TWinkelThema::kGradMinutenSekunden, TWinkelFall::kKeiner, ArtenAblauf},
+     TWinkelThema::kGradMinutenSekunden, TWinkelFall::kKeiner, MinutenSekundenAblauf},
     {{"Addieren", "Addieren", "winkel-uebertragen"}, "Uebertragen", "&Addieren",
-     TWinkelThema::kAddieren, TWinkelFall::kKeiner, UebertragenAblauf},
+     TWinkelThema::kAddieren, TWinkelFall::kKeiner, AddierenAblauf},
     {{"Subtrahieren", "Subtrahieren", "winkel-subtrahieren"}, "Uebertragen", "&Subtrahieren",
-     TWinkelThema::kSubtrahieren, TWinkelFall::kKeiner, UebertragenAblauf},
+     TWinkelThema::kSubtrahieren, TWinkelFall::kKeiner, SubtrahierenAblauf},
     {{"Scheitelwinkel", "Parallel1", "winkel-scheitel"}, "Parallel", "&Scheitelwinkel",
-     TWinkelThema::kScheitelNebenwinkel, TWinkelFall::kGleich1, ParallelAblauf},
+     TWinkelThema::kScheitelNebenwinkel, TWinkelFall::kGleich1, ScheitelNebenwinkelAblauf},
     {{"Nebenwinkel", "Parallel2", "winkel-scheitel"}, "Parallel", "&Nebenwinkel",
-     TWinkelThema::kScheitelNebenwinkel, TWinkelFall::kErgaenzend1, ParallelAblauf},
+     TWinkelThema::kScheitelNebenwinkel, TWinkelFall::kErgaenzend1, ScheitelNebenwinkelAblauf},
     {{"GleichGross", "Parallel3", "winkel-parallel"}, "Parallel", "&Gleich große Winkel",
-     TWinkelThema::kGleichSupplementaer, TWinkelFall::kGleich1, ParallelAblauf},
+     TWinkelThema::kGleichSupplementaer, TWinkelFall::kGleich1, GleichSupplementaerAblauf},
     {{"Supplementaer", "Parallel4", "winkel-parallel"}, "Parallel", "S&upplementärwinkel",
-     TWinkelThema::kGleichSupplementaer, TWinkelFall::kErgaenzend1, ParallelAblauf},
+     TWinkelThema::kGleichSupplementaer, TWinkelFall::kErgaenzend1, GleichSupplementaerAblauf},
 };
 // clang-format on
 

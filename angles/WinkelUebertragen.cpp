@@ -39,24 +39,21 @@ constexpr int kLetzterSchritt = 6;
 // The status panel of the step text.
 constexpr int kSchrittpanel = 4;
 
-bool Summe(const TfrmWinkel& W) { return W.Thema == TWinkelThema::kAddieren; }
-
-int Ergebnis(const TfrmWinkel& W) {
-    return Summe(W) ? Round(W.Winkel1) + W.Winkel2 : Round(W.Winkel1) - W.Winkel2;
-}
-
+// The sum copies the second angle counter-clockwise onto the first angle's moving arm, the difference
+// clockwise, back into the first angle; each starts from its own pair of angles.
 class TUebertragen final : public TWinkelAblauf {
 public:
+    TUebertragen(bool Summe, float Start1, int Start2) : summe_(Summe), start1_(Start1), start2_(Start2) {}
+
     void Beginnen(TfrmWinkel& W, const TWinkelZeile& Zeile) const override {
-        const bool summe = Zeile.Thema == TWinkelThema::kAddieren;
         W.UpDownSchritt->SetPosition(0);
         W.Thema = Zeile.Thema;
         W.FarbeWinkel1 = kFarbeErsterWinkel;
         W.FarbeWinkel2 = kFarbeZweiterWinkel;
         W.Schenkellaenge = kUebertragenSchenkel;
         W.Schritt = 0;
-        W.Winkel1 = summe ? 40 : 120;
-        W.Winkel2 = summe ? 25 : 40;
+        W.Winkel1 = start1_;
+        W.Winkel2 = start2_;
         W.Scheitel1 = {float(FormBreite / 4), float(ClientHoehe / 2)};
         W.Scheitel2 = {float((3 * FormBreite) / 4), float(ClientHoehe / 2)};
         W.Ende1 = {W.Scheitel1.x + W.Schenkellaenge, W.Scheitel1.y};
@@ -120,8 +117,8 @@ public:
     // The last step's heading is the result.
     void Auffrischen(TfrmWinkel& W) const override {
         if (W.Schritt >= kLetzterSchritt)
-            W.Titel = (Summe(W) ? QStringLiteral("Die Summe der Winkel beträgt ")
-                                : QStringLiteral("Die Differenz der Winkel beträgt ")) +
+            W.Titel = (summe_ ? QStringLiteral("Die Summe der Winkel beträgt ")
+                              : QStringLiteral("Die Differenz der Winkel beträgt ")) +
                       QStringLiteral("%1°").arg(Ergebnis(W));
         W.TitelBreite = Titelbreite(W.Titel);
     }
@@ -137,8 +134,7 @@ public:
         const int s = W.Schritt;
         if (s >= 1) Zirkelbogen(C, W.Scheitel2, radius, float(W.Winkel2) + 10);
         if (s >= 2)
-            Zirkelbogen(C, W.Scheitel1, radius,
-                        Summe(W) ? W.Winkel1 + float(W.Winkel2) + 10 : W.Winkel1 + 10);
+            Zirkelbogen(C, W.Scheitel1, radius, summe_ ? W.Winkel1 + float(W.Winkel2) + 10 : W.Winkel1 + 10);
         if (s >= 3) ZeichneLinie(C, W.Sehne2Anfang, W.Sehne2Ende, kFarbeSehne, 2, psSolid);
         if (s >= 4) ZeichneLinie(C, W.Sehne1Anfang, W.Sehne1Ende, kFarbeSehne, 2, psSolid);
         if (s >= 5) ZeichneLinie(C, W.Scheitel1, W.NeuerSchenkel, W.FarbeWinkel2, 2, psSolid);
@@ -146,10 +142,24 @@ public:
             ZeichneBogen(C, W.Scheitel1, kFarbeErgebnis, radius + 20, 0, float(Ergebnis(W)), 2, bsClear);
         TitelSchreiben(C, W.Titel, W.TitelBreite, kFarbeSchrift);
     }
+
+private:
+    int Ergebnis(const TfrmWinkel& W) const {
+        return summe_ ? Round(W.Winkel1) + W.Winkel2 : Round(W.Winkel1) - W.Winkel2;
+    }
+
+    bool summe_;
+    float start1_;
+    int start2_;
 };
 }  // namespace
 
-const TWinkelAblauf& UebertragenAblauf() {
-    static const TUebertragen ablauf;
+const TWinkelAblauf& AddierenAblauf() {
+    static const TUebertragen ablauf(true, 40, 25);
+    return ablauf;
+}
+
+const TWinkelAblauf& SubtrahierenAblauf() {
+    static const TUebertragen ablauf(false, 120, 40);
     return ablauf;
 }
