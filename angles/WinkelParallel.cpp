@@ -13,17 +13,18 @@
 #include "kit/Runden.h"
 #include "platform/Services.h"
 
-TSektor Sektor(int Nr, float Phi) {
-    switch (Nr) {
-        case 1:
+TSektor Sektor(TSektorlage Lage, float Phi) {
+    switch (Lage) {
+        case TSektorlage::kObenRechts:
             return {0, Phi};
-        case 2:
+        case TSektorlage::kObenLinks:
             return {Phi, 180};
-        case 3:
+        case TSektorlage::kUntenLinks:
             return {180, 180 + Phi};
-        default:
-            return {180 + Phi, 360};
+        case TSektorlage::kUntenRechts:
+            break;
     }
+    return {180 + Phi, 360};
 }
 
 TBand Band(TWinkelThema Thema, bool UntererPunkt, int H) {
@@ -63,8 +64,8 @@ void PanelWert(Panel* P, int Wert) {
     P->SetCaption(QStringLiteral("Winkel: %1°").arg(QLocale().toString(Wert / 100.0, 'f', 2)));
 }
 
-void SektorZeichnen(Canvas& C, TVektor S, int Nr, float Phi, TColor Farbe) {
-    const TSektor s = Sektor(Nr, Phi);
+void SektorZeichnen(Canvas& C, TVektor S, TSektorlage Lage, float Phi, TColor Farbe) {
+    const TSektor s = Sektor(Lage, Phi);
     ZeichneBogen(C, S, Farbe, 40, s.Von, s.Bis, 3, bsClear);
 }
 
@@ -73,25 +74,28 @@ bool Schnitt(const TfrmWinkel& W, TVektor LinksAussen, TVektor RechtsAussen, TVe
                         Normalvektor(VektorAB(W.Punkt1, W.Punkt2)), S);
 }
 
-// The two sectors marked at the one line, in the first and the second colour, by case.
+using enum TSektorlage;
+
+// Two sectors marked together, in the first and the second colour.
 struct TSektorpaar {
-    int Erster;
-    int Zweiter;
+    TSektorlage Erster;
+    TSektorlage Zweiter;
 };
+
+// At the one line: the vertical angles lie opposite each other, the adjacent angles side by side.
 TSektorpaar Scheitelsektoren(TWinkelFall Fall) {
     switch (Fall) {
-        case TWinkelFall::kGleich1:
-            return {1, 3};
         case TWinkelFall::kGleich2:
-            return {2, 4};
+            return {kObenLinks, kUntenRechts};
         case TWinkelFall::kErgaenzend1:
-            return {1, 2};
+            return {kObenRechts, kObenLinks};
         case TWinkelFall::kErgaenzend2:
-            return {3, 4};
+            return {kUntenLinks, kUntenRechts};
+        case TWinkelFall::kGleich1:
         case TWinkelFall::kKeiner:
             break;
     }
-    return {0, 0};
+    return {kObenRechts, kUntenLinks};
 }
 
 // One line crossed (vertical and adjacent angles) or two parallels (equal and supplementary angles).
@@ -246,50 +250,63 @@ public:
     }
 
     void Zeichnen(const TfrmWinkel& W, Canvas& C) const override {
-        const int groesse = Schriftgroesse(14);
         ZeichneLinie(C, W.Scheitel1, W.Scheitel2, kFarbeLinie, 2, psSolid);
         if (!eineGerade_) ZeichneLinie(C, W.Gerade2Links, W.Gerade2Rechts, kFarbeLinie, 2, psSolid);
         ZeichneLinie(C, W.Punkt1, W.Punkt2, kFarbeLinie, 2, psSolid);
         if (W.Geschnitten) {
-            const float phi = Schnittwinkel(W);
-            const TVektor s1 = W.Schnitt1, s2 = W.Schnitt2;
-            if (eineGerade_) {
-                SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S"), groesse);
-                const TSektorpaar paar = Scheitelsektoren(W.Fall);
-                SektorZeichnen(C, s1, paar.Erster, phi, W.FarbeWinkel1);
-                SektorZeichnen(C, s1, paar.Zweiter, phi, W.FarbeWinkel2);
-            } else {
-                SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S!1"), groesse);
-                SchreibeFormel(C, Round(s2.x), Round(s2.y), kFarbeSchrift, QStringLiteral("S!2"), groesse);
-                const int s = W.ParallelSchritt;
-                if (GleichePaar(W.Fall)) {
-                    // The angle, its vertical angle, then the same two at the second intersection.
-                    const bool erster = W.Fall == TWinkelFall::kGleich1;
-                    const TColor farbe = erster ? W.FarbeWinkel1 : W.FarbeWinkel2;
-                    const int winkel = erster ? 1 : 2, scheitel = erster ? 3 : 4;
-                    SektorZeichnen(C, s1, winkel, phi, farbe);
-                    if (s >= 1) SektorZeichnen(C, s1, scheitel, phi, farbe);
-                    if (s >= 2) SektorZeichnen(C, s2, winkel, phi, farbe);
-                    if (s >= 3) SektorZeichnen(C, s2, scheitel, phi, farbe);
-                } else {
-                    // Steps 0 and 1 show the pair that shares a ray of the transversal, steps 2 and 3 the
-                    // pair that shares a ray of the parallel.
-                    static constexpr TSektorpaar kPaare[2][2] = {{{1, 2}, {2, 3}}, {{3, 4}, {4, 1}}};
-                    const TSektorpaar paar =
-                        kPaare[W.Fall == TWinkelFall::kErgaenzend1 ? 0 : 1][s >= 2 ? 1 : 0];
-                    SektorZeichnen(C, s1, paar.Erster, phi, W.FarbeWinkel1);
-                    SektorZeichnen(C, s1, paar.Zweiter, phi, W.FarbeWinkel2);
-                    if (s == 1 || s == 3) {
-                        SektorZeichnen(C, s2, paar.Erster, phi, W.FarbeWinkel1);
-                        SektorZeichnen(C, s2, paar.Zweiter, phi, W.FarbeWinkel2);
-                    }
-                }
-            }
+            if (eineGerade_)
+                Nebeneinander(W, C);
+            else
+                AnParallelen(W, C);
         }
         TitelSchreiben(C, W.Titel, W.TitelBreite, kFarbeSchrift);
     }
 
 private:
+    // The vertical or adjacent angles at the one intersection.
+    void Nebeneinander(const TfrmWinkel& W, Canvas& C) const {
+        const float phi = Schnittwinkel(W);
+        const TVektor s1 = W.Schnitt1;
+        SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S"), Schriftgroesse(14));
+        const TSektorpaar paar = Scheitelsektoren(W.Fall);
+        SektorZeichnen(C, s1, paar.Erster, phi, W.FarbeWinkel1);
+        SektorZeichnen(C, s1, paar.Zweiter, phi, W.FarbeWinkel2);
+    }
+
+    // The equal or supplementary angles at both intersections, as far as the steps go.
+    void AnParallelen(const TfrmWinkel& W, Canvas& C) const {
+        const float phi = Schnittwinkel(W);
+        const int groesse = Schriftgroesse(14);
+        const TVektor s1 = W.Schnitt1, s2 = W.Schnitt2;
+        SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S!1"), groesse);
+        SchreibeFormel(C, Round(s2.x), Round(s2.y), kFarbeSchrift, QStringLiteral("S!2"), groesse);
+        const int s = W.ParallelSchritt;
+        if (GleichePaar(W.Fall)) {
+            // The angle, its vertical angle, then the same two at the second intersection.
+            const bool erster = W.Fall == TWinkelFall::kGleich1;
+            const TColor farbe = erster ? W.FarbeWinkel1 : W.FarbeWinkel2;
+            const TSektorlage winkel = erster ? kObenRechts : kObenLinks;
+            const TSektorlage scheitel = erster ? kUntenLinks : kUntenRechts;
+            SektorZeichnen(C, s1, winkel, phi, farbe);
+            if (s >= 1) SektorZeichnen(C, s1, scheitel, phi, farbe);
+            if (s >= 2) SektorZeichnen(C, s2, winkel, phi, farbe);
+            if (s >= 3) SektorZeichnen(C, s2, scheitel, phi, farbe);
+            return;
+        }
+        // Steps 0 and 1 show the pair that shares a ray of the transversal, steps 2 and 3 the pair that
+        // shares a ray of the parallel.
+        static constexpr TSektorpaar kPaare[2][2] = {
+            {{kObenRechts, kObenLinks}, {kObenLinks, kUntenLinks}},
+            {{kUntenLinks, kUntenRechts}, {kUntenRechts, kObenRechts}}};
+        const TSektorpaar paar = kPaare[W.Fall == TWinkelFall::kErgaenzend1 ? 0 : 1][s >= 2 ? 1 : 0];
+        SektorZeichnen(C, s1, paar.Erster, phi, W.FarbeWinkel1);
+        SektorZeichnen(C, s1, paar.Zweiter, phi, W.FarbeWinkel2);
+        if (s == 1 || s == 3) {
+            SektorZeichnen(C, s2, paar.Erster, phi, W.FarbeWinkel1);
+            SektorZeichnen(C, s2, paar.Zweiter, phi, W.FarbeWinkel2);
+        }
+    }
+
     // The angle between the horizontal line and the transversal, counter-clockwise from the right.
     float Schnittwinkel(const TfrmWinkel& W) const {
         const TVektor links = eineGerade_ ? W.Scheitel1 : W.Gerade2Links;

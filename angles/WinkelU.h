@@ -30,13 +30,20 @@ QString GradMinutenSekunden(float Winkel);
 float Winkel1Begrenzt(TWinkelThema Thema, float Winkel1, int Winkel2);
 int Winkel2Begrenzt(TWinkelThema Thema, float Winkel1, int Winkel2);
 
-// One of the four angles at an intersection, counted counter-clockwise from the ray to the right:
-// bounded by the rays at 0°, Phi (up the transversal), 180° and 180° + Phi.
+// The four angles at an intersection, counter-clockwise from the ray to the right: bounded by the rays at
+// 0°, Phi (up the transversal), 180° and 180° + Phi; above the line right and left of the transversal,
+// below it left and right.
+enum class TSektorlage : int {
+    kObenRechts = 1,
+    kObenLinks = 2,
+    kUntenLinks = 3,
+    kUntenRechts = 4,
+};
 struct TSektor {
     float Von;
     float Bis;
 };
-TSektor Sektor(int Nr, float Phi);
+TSektor Sektor(TSektorlage Lage, float Phi);
 
 // The band of client rows a dragged point never leaves at the crossing lines, so that the transversal
 // always crosses the horizontal lines; the columns are held 90 pixels from either side.

@@ -95,12 +95,10 @@ void LinienEinrichten(QAction* art) {
     if (art != frmDreieck->Euler) DialogBeantworten();
     frmDreieck->LinienClick(art);
 }
-}  // namespace
 
-std::vector<Thema> AlleThemen() {
-    std::vector<Thema> l;
+// The angles window's topics in the order of its table, each as far as a pupil takes it.
+void WinkelThemen(std::vector<Thema>& l) {
     TfrmWinkel* w = frmWinkel;
-    // The angles window's topics in the order of its table, each as far as a pupil takes it.
     for (const TWinkelZeile& z : kWinkelThemen) {
         const TWinkelThema thema = z.Thema;
         Thema t = WinkelThema(QString::fromLatin1(z.Karte.Kennung), [w, &z, thema] {
@@ -122,6 +120,12 @@ std::vector<Thema> AlleThemen() {
         }
         l.push_back(t);
     }
+}
+}  // namespace
+
+std::vector<Thema> AlleThemen() {
+    std::vector<Thema> l;
+    WinkelThemen(l);
 
     TfrmSymmetrie* s = frmSymmetrie;
     l.push_back(SymmetrieThema(QStringLiteral("Spiegeln2"), [s] {

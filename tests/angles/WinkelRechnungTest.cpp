@@ -75,18 +75,25 @@ TEST(Grenzen, SummeHoechstens360UndDifferenzMindestens0) {
 
 TEST(Sektor, VierWinkelUmEinenSchnittpunkt) {
     const float phi = 63.5f;
-    const TSektor erwartet[] = {{0, 63.5f}, {63.5f, 180}, {180, 243.5f}, {243.5f, 360}};
+    struct {
+        TSektorlage lage;
+        TSektor erwartet;
+    } const faelle[] = {{TSektorlage::kObenRechts, {0, 63.5f}},
+                        {TSektorlage::kObenLinks, {63.5f, 180}},
+                        {TSektorlage::kUntenLinks, {180, 243.5f}},
+                        {TSektorlage::kUntenRechts, {243.5f, 360}}};
     float summe = 0;
-    for (int nr = 1; nr <= 4; ++nr) {
-        const TSektor s = Sektor(nr, phi);
-        EXPECT_EQ(s.Von, erwartet[nr - 1].Von) << nr;
-        EXPECT_EQ(s.Bis, erwartet[nr - 1].Bis) << nr;
+    for (const auto& f : faelle) {
+        const TSektor s = Sektor(f.lage, phi);
+        EXPECT_EQ(s.Von, f.erwartet.Von) << int(f.lage);
+        EXPECT_EQ(s.Bis, f.erwartet.Bis) << int(f.lage);
         summe += s.Bis - s.Von;
     }
     EXPECT_EQ(summe, 360);
     // Opposite sectors are equal, neighbours add up to 180.
-    EXPECT_EQ(Sektor(1, phi).Bis - Sektor(1, phi).Von, Sektor(3, phi).Bis - Sektor(3, phi).Von);
-    EXPECT_EQ(Sektor(1, phi).Bis - Sektor(1, phi).Von + Sektor(2, phi).Bis - Sektor(2, phi).Von, 180);
+    const auto groesse = [phi](TSektorlage l) { return Sektor(l, phi).Bis - Sektor(l, phi).Von; };
+    EXPECT_EQ(groesse(TSektorlage::kObenRechts), groesse(TSektorlage::kUntenLinks));
+    EXPECT_EQ(groesse(TSektorlage::kObenRechts) + groesse(TSektorlage::kObenLinks), 180);
 }
 
 TEST(Band, PunkteBleibenAufIhrerSeiteDerGeraden) {
