@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 #include "angles/WinkelFarben.h"
 #include "kit/FontU.h"
@@ -15,22 +14,16 @@
 TfrmWinkel* frmWinkel = nullptr;
 
 TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringLiteral("Winkel"), 6) {
-    // The menus from the topic table: each submenu as its first row names it, the rows' items in order.
-    std::vector<std::pair<const char*, QMenu*>> menues;
-    for (const TWinkelZeile& z : kWinkelThemen) {
-        auto m = std::find_if(menues.begin(), menues.end(),
-                              [&z](const auto& e) { return qstrcmp(e.first, z.Menue) == 0; });
-        if (m == menues.end()) {
-            const auto* art =
-                std::find_if(std::begin(kWinkelMenues), std::end(kWinkelMenues),
-                             [&z](const TWinkelMenue& e) { return qstrcmp(e.Name, z.Menue) == 0; });
-            Q_ASSERT(art != std::end(kWinkelMenues));
-            QMenu* neu = Untermenue(QString::fromLatin1(art->Name), QString::fromUtf8(art->Caption),
-                                    [this] { LoeschenClick(); });
-            m = menues.insert(menues.end(), {z.Menue, neu});
-        }
-        menuepunkte_.push_back(Eintrag(m->second, QString::fromLatin1(z.Karte.Eintrag),
-                                       QString::fromUtf8(z.Caption), [this, &z] { ThemaWaehlen(z); }));
+    // The menus from the topic table: each topic menu with the items of its rows, in the rows' order.
+    menuepunkte_.resize(std::size(kWinkelThemen));
+    for (const TWinkelMenue& m : kWinkelMenues) {
+        QMenu* menu = Untermenue(QString::fromLatin1(m.Name), QString::fromUtf8(m.Caption),
+                                 [this] { LoeschenClick(); });
+        for (const TWinkelZeile& z : kWinkelThemen)
+            if (qstrcmp(z.Menue, m.Name) == 0)
+                menuepunkte_[std::size_t(&z - std::begin(kWinkelThemen))] =
+                    Eintrag(menu, QString::fromLatin1(z.Karte.Eintrag), QString::fromUtf8(z.Caption),
+                            [this, &z] { ThemaWaehlen(z); });
     }
     const auto menue = [this](const char* name) { return findChild<QMenu*>(QString::fromLatin1(name)); };
     Arten = menue("Arten");
@@ -95,7 +88,9 @@ QAction* TfrmWinkel::Menuepunkt(const TWinkelZeile& Zeile) const {
 
 TThemenkarten TfrmWinkel::Themenkarten() const {
     TThemenkarten karten;
-    for (const TWinkelZeile& z : kWinkelThemen) karten.push_back(z.Karte);
+    for (const TWinkelMenue& m : kWinkelMenues)
+        for (const TWinkelZeile& z : kWinkelThemen)
+            if (qstrcmp(z.Menue, m.Name) == 0) karten.push_back(z.Karte);
     return karten;
 }
 

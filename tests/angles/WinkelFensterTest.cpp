@@ -429,10 +429,13 @@ TEST_F(WinkelFenster, JedeZeileDerThementabelleIstEinMenuepunktDerIhrThemaWaehlt
         }
         EXPECT_EQ(Themenzeile(z.Thema)->Thema, z.Thema);
     }
-    const TThemenkarten karten = w->Themenkarten();
-    ASSERT_EQ(karten.size(), std::size(kWinkelThemen));
-    for (std::size_t i = 0; i < karten.size(); ++i)
-        EXPECT_STREQ(karten[i].Eintrag, kWinkelThemen[i].Karte.Eintrag);
+    // The cards in the order of the menu bar's topic items.
+    QStringList karten, leiste;
+    for (const TThemaKarte& k : w->Themenkarten()) karten << QString::fromLatin1(k.Eintrag);
+    for (QAction* m : w->Menue()->actions())
+        if (m->menu() && m->menu() != w->Formular)
+            for (QAction* a : m->menu()->actions()) leiste << a->objectName();
+    EXPECT_EQ(karten, leiste);
     EXPECT_EQ(Themenzeile(TWinkelThema::kKeines), nullptr);
 }
 
