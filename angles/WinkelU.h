@@ -13,8 +13,8 @@
 #include "kit/PolKartU.h"
 #include "kit/VektorU.h"
 
-// The name and colour of an angle's kind. Whole degrees decide in whole degrees, the exact value in
-// degrees, minutes and seconds; both are the same table, since a whole number falls into the same class
+// The name and colour of an angle's kind. In whole degrees the rounded value decides, in degrees, minutes
+// and seconds the exact value; both are the same table, since a whole number falls into the same class
 // either way.
 struct TWinkelArt {
     QString Name;
@@ -88,7 +88,7 @@ public:
     void LoeschenClick();
     // The menu item of a row of the topic table: chooses its topic.
     void ThemaWaehlen(const TWinkelZeile& Zeile);
-    // The item that chooses the row's topic, by its name.
+    // The item built for a row of the topic table.
     QAction* Menuepunkt(const TWinkelZeile& Zeile) const;
     void btnVarianteClick();
     void scrWinkel1Change();
