@@ -73,10 +73,10 @@ public:
             W.GriffeSetzen();
             const TWinkelArt art = WinkelArt(W.Winkel1);
             W.FarbeWinkel1 = art.Farbe;
-            W.TitelBreite = Titelbreite(art.Name);
+            W.TitelBreite = W.Titelbreite(art.Name);
             W.PanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
         } else {
-            W.TitelBreite = Titelbreite(W.Titel);
+            W.TitelBreite = W.Titelbreite(W.Titel);
         }
     }
 
@@ -85,14 +85,15 @@ public:
             const QString name = WinkelArt(W.Winkel1).Name;
             // The straight angle's name stands 10 pixels lower than the other names.
             const int y = name == QStringLiteral("Gestreckter Winkel") ? 12 : 2;
-            SchreibeFormel(C, (FormBreite - W.TitelBreite) / 2, y, W.FarbeWinkel1, name, Schriftgroesse(14));
+            SchreibeFormel(C, (W.FormBreite() - W.TitelBreite) / 2, y, W.FarbeWinkel1, name,
+                           W.Schriftgroesse(14));
         }
         ZeichneLinie(C, W.Scheitel1, W.Ende1, W.FarbeWinkel1, 2, psSolid);
         ZeichneLinie(C, W.Scheitel1, W.Punkt1, W.FarbeWinkel1, 2, psSolid);
         if (!exakt_ || (W.Winkel1 > 0.3f && !MarkeFaelltZusammen(W.Winkel1, W.Schenkellaenge / 3)))
             ZeichneBogen(C, W.Scheitel1, W.FarbeWinkel1, W.Schenkellaenge / 3, 0, W.Winkel1, 2, bsClear);
         W.ScheitelBeschriften(C, W.Scheitel1);
-        if (!exakt_) TitelSchreiben(C, W.Titel, W.TitelBreite, W.FarbeWinkel1);
+        if (!exakt_) W.TitelSchreiben(C, W.Titel, W.TitelBreite, W.FarbeWinkel1);
     }
 
     // The point follows only the pointer's direction and stays on its circle; the pointer is pulled back
@@ -130,16 +131,16 @@ private:
         W.FarbeWinkel1 = kFarbeArtenBeginn;
         W.Schenkellaenge = kArtenSchenkel;
         W.Winkel1 = 0;
-        ClientHoehe = W.ClientHeight();
-        W.Scheitel1 = {float(FormBreite / 2), float(ClientHoehe / 2)};
+        W.ClientHoehe = W.ClientHeight();
+        W.Scheitel1 = {float(W.FormBreite() / 2), float(W.ClientHoehe / 2)};
         W.Ende1 = {W.Scheitel1.x + kArtenSchenkel, W.Scheitel1.y};
         W.Punkt1 = W.Ende1;
         W.PanelSchrift(W.pnlWinkel1, kFarbeArtenBeginn);
         W.pnlWinkel1->SetCaption(Gradtext(0));
-        W.PanelBreiten({140, 140, FormBreite});
+        W.PanelBreiten({140, 140, W.FormBreite()});
         W.SBar->SetPanelText(2, QStringLiteral("Verändere den Winkel mit der Bildlaufleiste!"));
         W.Titel = QStringLiteral("Kein Winkel");
-        W.TitelBreite = Titelbreite(W.Titel);
+        W.TitelBreite = W.Titelbreite(W.Titel);
         W.scrWinkel1->setEnabled(true);
         W.scrWinkel1->SetPosition(0);
         W.InPanel(W.pnlWinkel1, 0);
@@ -154,12 +155,12 @@ private:
         W.FarbeWinkel1 = kFarbeArtenBeginn;
         W.Schenkellaenge = kArtenSchenkel;
         W.Winkel1 = 0;
-        W.Scheitel1 = {float(FormBreite / 2), float(ClientHoehe / 2)};
+        W.Scheitel1 = {float(W.FormBreite() / 2), float(W.ClientHoehe / 2)};
         W.Ende1 = {W.Scheitel1.x + kArtenSchenkel, W.Scheitel1.y};
         W.Punkt1 = W.Ende1;
         W.PanelSchrift(W.pnlWinkel1, kFarbeArtenBeginn);
         W.pnlWinkel1->SetCaption(QStringLiteral("0° 00' 00''"));
-        W.PanelBreiten({140, FormBreite});
+        W.PanelBreiten({140, W.FormBreite()});
         W.SBar->SetPanelText(1, QStringLiteral("Verändere den Winkel durch Ziehen des roten Punktes!"));
         W.InPanel(W.pnlWinkel1, 0);
         W.shpPkt2->SetBrushColor(W.FarbeWinkel1);

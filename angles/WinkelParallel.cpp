@@ -104,12 +104,12 @@ public:
     explicit TParallel(bool EineGerade) : eineGerade_(EineGerade) {}
 
     void Beginnen(TfrmWinkel& W, const TWinkelZeile& Zeile) const override {
-        const int B = FormBreite, H = ClientHoehe;
+        const int B = W.FormBreite(), H = W.ClientHoehe;
         const TWinkelFall fall = Zeile.Fall;
         W.Thema = Zeile.Thema;
         W.Fall = fall;
         W.ParallelSchritt = 0;
-        // the start palette itself: other windows write their own colours into the shared Farbe1..Farbe3
+        // the start palette itself
         W.FarbeWinkel1 = kFarbePaar1Erster;
         W.FarbeWinkel2 = kFarbePaar1Zweiter;
         W.Variante = TWinkelVariante::kErste;
@@ -127,7 +127,7 @@ public:
             W.PanelBreiten({140, 140, 100, 500});
             W.SBar->SetPanelText(3, QStringLiteral("Verändere die Winkel durch Ziehen der Punkte!"));
             W.Titel = GleichePaar(fall) ? kScheitelwinkel : kNebenwinkel;
-            W.TitelBreite = Titelbreite(W.Titel);
+            W.TitelBreite = W.Titelbreite(W.Titel);
             W.InPanel(W.pnlWinkel1, 0);
             W.InPanel(W.pnlWinkel2, 1);
             W.InPanel(W.btnVariante, 2);
@@ -193,8 +193,8 @@ public:
     // same band on the screen, so that point and pointer stay together.
     void Ziehen(TfrmWinkel& W, Shape* Sender, TVektor Q) const override {
         const bool unten = Sender == W.shpPkt1;
-        const TBand band = Band(W.Thema, unten, ClientHoehe);
-        const int links = 90, rechts = FormBreite - 90;
+        const TBand band = Band(W.Thema, unten, W.ClientHoehe);
+        const int links = 90, rechts = W.FormBreite() - 90;
         Platform::ClipCursor(
             QRect(W.ClientToScreen(QPoint(links, band.Von)), W.ClientToScreen(QPoint(rechts, band.Bis))));
         Q.x = std::clamp(Q.x, float(links), float(rechts));
@@ -246,7 +246,7 @@ public:
             W.Titel = !GleichePaar(W.Fall)     ? kSupplementaer
                       : W.ParallelSchritt == 0 ? QString()
                                                : kScheitelwinkel;
-        W.TitelBreite = Titelbreite(W.Titel);
+        W.TitelBreite = W.Titelbreite(W.Titel);
     }
 
     void Zeichnen(const TfrmWinkel& W, Canvas& C) const override {
@@ -259,7 +259,7 @@ public:
             else
                 AnParallelen(W, C);
         }
-        TitelSchreiben(C, W.Titel, W.TitelBreite, kFarbeSchrift);
+        W.TitelSchreiben(C, W.Titel, W.TitelBreite, kFarbeSchrift);
     }
 
 private:
@@ -267,7 +267,7 @@ private:
     void Nebeneinander(const TfrmWinkel& W, Canvas& C) const {
         const float phi = Schnittwinkel(W);
         const TVektor s1 = W.Schnitt1;
-        SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S"), Schriftgroesse(14));
+        SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S"), W.Schriftgroesse(14));
         const TSektorpaar paar = Scheitelsektoren(W.Fall);
         SektorZeichnen(C, s1, paar.Erster, phi, W.FarbeWinkel1);
         SektorZeichnen(C, s1, paar.Zweiter, phi, W.FarbeWinkel2);
@@ -276,7 +276,7 @@ private:
     // The equal or supplementary angles at both intersections, as far as the steps go.
     void AnParallelen(const TfrmWinkel& W, Canvas& C) const {
         const float phi = Schnittwinkel(W);
-        const int groesse = Schriftgroesse(14);
+        const int groesse = W.Schriftgroesse(14);
         const TVektor s1 = W.Schnitt1, s2 = W.Schnitt2;
         SchreibeFormel(C, Round(s1.x), Round(s1.y), kFarbeSchrift, QStringLiteral("S!1"), groesse);
         SchreibeFormel(C, Round(s2.x), Round(s2.y), kFarbeSchrift, QStringLiteral("S!2"), groesse);

@@ -104,7 +104,7 @@ void TfrmWinkel::FormActivate() {
     Ziehen = false;
     Zeichnen = false;
     Thema = TWinkelThema::kKeines;
-    SBar->SetPanelWidth(0, FormBreite);
+    ErstesPanelUeberAlles();
     ClientHoehe = ClientHeight();
     PanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
     PanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);

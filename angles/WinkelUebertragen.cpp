@@ -54,8 +54,8 @@ public:
         W.Schritt = 0;
         W.Winkel1 = start1_;
         W.Winkel2 = start2_;
-        W.Scheitel1 = {float(FormBreite / 4), float(ClientHoehe / 2)};
-        W.Scheitel2 = {float((3 * FormBreite) / 4), float(ClientHoehe / 2)};
+        W.Scheitel1 = {float(W.FormBreite() / 4), float(W.ClientHoehe / 2)};
+        W.Scheitel2 = {float((3 * W.FormBreite()) / 4), float(W.ClientHoehe / 2)};
         W.Ende1 = {W.Scheitel1.x + W.Schenkellaenge, W.Scheitel1.y};
         W.Ende2 = {W.Scheitel2.x + W.Schenkellaenge, W.Scheitel2.y};
         W.Punkt1 = Polarpunkt(W.Scheitel1, W.Schenkellaenge, W.Winkel1);
@@ -79,7 +79,7 @@ public:
         W.InPanel(W.scrWinkel2, 3);
         W.InPanel(W.UpDownSchritt, 5);
         W.Titel = EinstellTitel;
-        W.TitelBreite = Titelbreite(W.Titel);
+        W.TitelBreite = W.Titelbreite(W.Titel);
         W.Zeichnen = true;
         W.Repaint();
     }
@@ -120,7 +120,7 @@ public:
             W.Titel = (summe_ ? QStringLiteral("Die Summe der Winkel beträgt ")
                               : QStringLiteral("Die Differenz der Winkel beträgt ")) +
                       QStringLiteral("%1°").arg(Ergebnis(W));
-        W.TitelBreite = Titelbreite(W.Titel);
+        W.TitelBreite = W.Titelbreite(W.Titel);
     }
 
     void Zeichnen(const TfrmWinkel& W, Canvas& C) const override {
@@ -140,7 +140,7 @@ public:
         if (s >= 5) ZeichneLinie(C, W.Scheitel1, W.NeuerSchenkel, W.FarbeWinkel2, 2, psSolid);
         if (s >= kLetzterSchritt)
             ZeichneBogen(C, W.Scheitel1, kFarbeErgebnis, radius + 20, 0, float(Ergebnis(W)), 2, bsClear);
-        TitelSchreiben(C, W.Titel, W.TitelBreite, kFarbeSchrift);
+        W.TitelSchreiben(C, W.Titel, W.TitelBreite, kFarbeSchrift);
     }
 
 private:
