@@ -391,7 +391,7 @@ TEST(Fokus, AltUndF10OeffnenDieMenueleiste) {
     EXPECT_EQ(QApplication::activePopupWidget(), w->Formular);
     QTest::keyClick(w->Formular, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(w->Thema, kGleichSupplementaer);
+    EXPECT_EQ(w->Thema, TWinkelThema::kGleichSupplementaer);
     EXPECT_EQ(Zeichnung(*w), vorher);
 }
 

@@ -288,19 +288,13 @@ QString PanelMeldung(TForm* f, int i, int thema) {
     return QStringLiteral("%1: status panel %2 empty in topic %3").arg(f->Caption()).arg(i).arg(thema);
 }
 
-// The status text a topic fills stays filled while it is shown.
-template <int Panel>
-QString WinkelPanelGefuellt() {
+// The status text a topic fills stays filled while it is shown: the panel its row names.
+QString WinkelHinweisGefuellt() {
     TfrmWinkel* w = frmWinkel;
-    if (w->isVisible() && w->Zeichnen && PanelLeer(w, Panel)) return PanelMeldung(w, Panel, int(w->Thema));
-    return {};
-}
-
-// Equal angles give their step text in panel 2, supplementary angles in panel 3.
-QString ParallelPanelGefuellt() {
-    TfrmWinkel* w = frmWinkel;
-    if (w->isVisible() && w->Zeichnen && PanelLeer(w, 2) && PanelLeer(w, 3))
-        return PanelMeldung(w, 2, int(w->Thema));
+    if (!w->isVisible() || !w->Zeichnen) return {};
+    const TWinkelZeile* z = Themenzeile(w->Thema);
+    const int i = z ? z->Ablauf().Hinweispanel(*w) : -1;
+    if (i >= 0 && PanelLeer(w, i)) return PanelMeldung(w, i, int(w->Thema));
     return {};
 }
 
@@ -344,31 +338,31 @@ const std::vector<Waechter::Themenpruefung>& Waechter::Themenpruefungen() {
     static const std::vector<Themenpruefung> kTabelle = {
         {"Winkel/Ganz",
          int(W::kGradGanzzahlig),
-         {Winkel1ImBereich, Punkt1AufSeinemKreis, WinkelPanelGefuellt<2>}},
+         {Winkel1ImBereich, Punkt1AufSeinemKreis, WinkelHinweisGefuellt}},
         {"Winkel/Dezimal",
          int(W::kGradMinutenSekunden),
-         {Winkel1ImBereich, Punkt1AufSeinemKreis, WinkelPanelGefuellt<1>}},
+         {Winkel1ImBereich, Punkt1AufSeinemKreis, WinkelHinweisGefuellt}},
         {"Winkel/Addieren",
          int(W::kAddieren),
-         {SchrittWieAngezeigt, Winkel1ImBereich, WinkelPanelGefuellt<4>}},
+         {SchrittWieAngezeigt, Winkel1ImBereich, WinkelHinweisGefuellt}},
         {"Winkel/Subtrahieren",
          int(W::kSubtrahieren),
-         {SchrittWieAngezeigt, Winkel1ImBereich, WinkelPanelGefuellt<4>}},
+         {SchrittWieAngezeigt, Winkel1ImBereich, WinkelHinweisGefuellt}},
         {"Winkel/Scheitelwinkel",
          int(W::kScheitelNebenwinkel),
-         {PunkteImBand, WinkelPanelGefuellt<3>},
+         {PunkteImBand, WinkelHinweisGefuellt},
          kZiehbar},
         {"Winkel/Nebenwinkel",
          int(W::kScheitelNebenwinkel),
-         {PunkteImBand, WinkelPanelGefuellt<3>},
+         {PunkteImBand, WinkelHinweisGefuellt},
          kZiehbar},
         {"Winkel/GleichGross",
          int(W::kGleichSupplementaer),
-         {ParallelSchrittWieAngezeigt, PunkteImBand, ParallelPanelGefuellt},
+         {ParallelSchrittWieAngezeigt, PunkteImBand, WinkelHinweisGefuellt},
          kZiehbar},
         {"Winkel/Supplementaer",
          int(W::kGleichSupplementaer),
-         {ParallelSchrittWieAngezeigt, PunkteImBand, ParallelPanelGefuellt},
+         {ParallelSchrittWieAngezeigt, PunkteImBand, WinkelHinweisGefuellt},
          kZiehbar},
         // The symmetry window's step, points and reflections are judged for every topic alike.
         {"Symmetrie/Spiegeln2", int(S::kSpiegeln), {}},
