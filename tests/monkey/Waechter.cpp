@@ -194,9 +194,6 @@ QString Waechter::Zustand() {
                               {"RichtungWA", d.RichtungWA},
                               {"RichtungWB", d.RichtungWB},
                               {"RichtungWC", d.RichtungWC},
-                              {"FussA", d.FussA},
-                              {"FussB", d.FussB},
-                              {"FussC", d.FussC},
                               {"Hoehenschnittpunkt", d.Hoehenschnittpunkt},
                               {"Umkreismitte", d.Umkreismitte},
                               {"Schwerpunkt", d.Schwerpunkt},
@@ -228,7 +225,7 @@ QString Waechter::Steuerung() {
     if (w.Zeichnen && w.Thema >= 1 && w.Thema <= 4 && (w.Winkel1 < 0 || w.Winkel1 > 360))
         return QStringLiteral("Winkel: Winkel1 %1 outside 0..360").arg(double(w.Winkel1));
     const TfrmDreieck& d = *frmDreieck;
-    if (d.Zeichnen && d.Thema == 2) {
+    if (d.Zeichnen && d.Thema == TDreieckThema::kKonstruktionen) {
         const UpDown* u = d.UpDownSchritt;
         if (u->Min() != 0 || u->Max() != d.SchrittMax || d.Schritt != u->Position())
             return QStringLiteral("Dreieck: Schritt %1 of %2, the step control at %3 of %4..%5")
@@ -269,7 +266,7 @@ QString Waechter::Bereiche() {
             return QStringLiteral("Winkel: Punkt1 left its circle (distance %1)").arg(double(r));
     }
     const TfrmDreieck& d = *frmDreieck;
-    if (d.Zeichnen && d.Thema == 4) {
+    if (d.Zeichnen && d.Thema == TDreieckThema::kThaleskreis) {
         const float r = Abstand(d.MitteAB, d.PktC);
         if (std::fabs(r - d.Radius) > 0.5f)
             return QStringLiteral("Dreieck: C left the Thales circle (distance %1)").arg(double(r));
@@ -284,7 +281,8 @@ QString Waechter::Ziehen(const QString& was) {
         vorZug_ = {d.PktA, d.PktB, d.PktC};
         return {};
     }
-    if (!vorZug_ || d.Thema != 3 || (was != QLatin1String("move") && was != QLatin1String("release"))) {
+    if (!vorZug_ || d.Thema != TDreieckThema::kEigenschaften ||
+        (was != QLatin1String("move") && was != QLatin1String("release"))) {
         if (was != QLatin1String("move")) vorZug_.reset();
         return {};
     }
@@ -313,7 +311,7 @@ static bool AmRand(TForm* f, QPoint p) {
 
 QString Waechter::Griffe(TForm* f) {
     const bool ziehbar = (f == frmWinkel && frmWinkel->Zeichnen && frmWinkel->Thema >= 5) ||
-                         (f == frmDreieck && frmDreieck->Thema == 3);
+                         (f == frmDreieck && frmDreieck->Thema == TDreieckThema::kEigenschaften);
     if (!ziehbar) return {};
     QList<TMyShape*> griffe;
     for (TMyShape* s : SichtbareGriffe(f))
@@ -355,8 +353,12 @@ QString Waechter::Panels() {
     }
     TfrmDreieck* d = frmDreieck;
     if (d->isVisible() && d->Zeichnen) {
-        if ((d->Thema == 1 || d->Thema == 2 || d->Thema == 4) && leer(d, 0)) return meldung(d, 0, d->Thema);
-        if (d->Thema == 1 && leer(d, 2)) return meldung(d, 2, 1);
+        using T = TDreieckThema;
+        const T thema = d->Thema;
+        if ((thema == T::kEinteilung || thema == T::kKonstruktionen || thema == T::kThaleskreis) &&
+            leer(d, 0))
+            return meldung(d, 0, int(thema));
+        if (thema == T::kEinteilung && leer(d, 2)) return meldung(d, 2, int(thema));
     }
     return {};
 }
