@@ -65,7 +65,7 @@ public:
     TDreieckVariante Variante = TDreieckVariante::kKeine;
     bool Zeichnen = false;  // the paint handler draws a figure only while set
     TVektor PktA, PktB, PktC;
-    int Punktzahl = 0;  // vertices set by clicking in topic 3; 4 after a click beyond the third
+    int Punktzahl = 0;  // vertices set by clicking for the special lines; 4 after a click beyond the third
     bool Ziehen = false;
     bool UeberPunkt = false;
     QString Meldung;  // the heading line
@@ -128,13 +128,13 @@ public:
     void FigurAuffrischen() override;
     void FigurZeichnen(Canvas& C) const override;
     // The one place that puts the vertex handles on their vertices, as the topic keeps them: C on the
-    // Thales circle; in topic 3 the vertices set so far, or only vertex NurEcke (1 A, 2 B, 3 C): a vertex
-    // click places the new handle alone, since a vertex dragged before the figure starts keeps its
+    // Thales circle; for the special lines the vertices set so far, or only vertex NurEcke (1 A, 2 B, 3 C): a
+    // vertex click places the new handle alone, since a vertex dragged before the figure starts keeps its
     // handle where it was set.
     void GriffeSetzen(int NurEcke = 0);
-    void EckenGriffeSetzen(int NurEcke);  // topic 3
+    void EckenGriffeSetzen(int NurEcke);  // the special lines
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
-    void EckeSetzen(int X, int Y);  // topic 3: the click sets the next vertex
+    void EckeSetzen(int X, int Y);  // the special lines: the click sets the next vertex
     bool KlickErwartet() const override;
     QString Ueberschrift() const override;
     QWidget* Fokusziel() const override;
