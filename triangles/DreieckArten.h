@@ -33,6 +33,14 @@ enum class TDreieckVariante : int {
     kEuler = 5,
 };
 
+// The vertices whose handles are put on them: all that are set, or one alone.
+enum class TEcken : int {
+    kAlle = 0,
+    kNurA = 1,
+    kNurB = 2,
+    kNurC = 3,
+};
+
 // How many intersection points the construction of SSW shows (`Loesung`).
 enum class TSchnittpunkte : int {
     kEiner = 1,

@@ -57,7 +57,7 @@ const std::array<TDreieckThemaArt, 4> kThemenarten{{
         .Klick = [](F& f, int X, int Y) { f.EckeSetzen(X, Y); },
         .KlickErwartet = [](const F& f) { return f.Punktzahl < 3; },
         .Ziehen = [](F& f, Shape* Sender, int X, int Y) { f.EckeZiehen(Sender, X, Y); },
-        .GriffeSetzen = [](F& f, int NurEcke) { f.EckenGriffeSetzen(NurEcke); },
+        .GriffeSetzen = [](F& f, TEcken Welche) { f.EckenGriffeSetzen(Welche); },
     },
     {
         .Thema = TDreieckThema::kThaleskreis,
@@ -68,7 +68,7 @@ const std::array<TDreieckThemaArt, 4> kThemenarten{{
             [](F& f, Shape* Sender, int X, int Y) {
                 if (Sender == f.shpPkt3) f.ThalesZiehen(Sender, X, Y);
             },
-        .GriffeSetzen = [](F& f, int) { GriffAuf(f.shpPkt3, f.PktC); },
+        .GriffeSetzen = [](F& f, TEcken) { GriffAuf(f.shpPkt3, f.PktC); },
     },
 }};
 

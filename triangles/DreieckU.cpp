@@ -214,7 +214,7 @@ void TfrmDreieck::EckeSetzen(int X, int Y) {
         const TVektor P{float(X), float(Y)};
         if (Punktzahl == 1) {
             PktA = P;
-            GriffeSetzen(1);
+            GriffeSetzen(TEcken::kNurA);
             shpPkt1->show();
         } else if (Punktzahl == 2) {
             PktB = P;
@@ -223,7 +223,7 @@ void TfrmDreieck::EckeSetzen(int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffeSetzen(2);
+            GriffeSetzen(TEcken::kNurB);
             shpPkt2->show();
         } else if (Punktzahl == 3) {
             PktC = P;
@@ -232,7 +232,7 @@ void TfrmDreieck::EckeSetzen(int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffeSetzen(3);
+            GriffeSetzen(TEcken::kNurC);
             shpPkt3->show();
             Zeichnen = true;
             SBar->SetPanelText(
@@ -248,18 +248,18 @@ void TfrmDreieck::EckeSetzen(int X, int Y) {
     Repaint();
 }
 
-void TfrmDreieck::GriffeSetzen(int NurEcke) {
+void TfrmDreieck::GriffeSetzen(TEcken Welche) {
     const TDreieckThemaArt* art = Art();
     if (art && art->GriffeSetzen)
-        art->GriffeSetzen(*this, NurEcke);
+        art->GriffeSetzen(*this, Welche);
     else
-        EckenGriffeSetzen(NurEcke);
+        EckenGriffeSetzen(Welche);
 }
 
-void TfrmDreieck::EckenGriffeSetzen(int NurEcke) {
+void TfrmDreieck::EckenGriffeSetzen(TEcken Welche) {
     const std::pair<Shape*, TVektor> ecken[] = {{shpPkt1, PktA}, {shpPkt2, PktB}, {shpPkt3, PktC}};
     for (int i = 1; i <= std::min(Punktzahl, 3); ++i)
-        if (NurEcke == 0 || NurEcke == i) GriffAuf(ecken[i - 1].first, ecken[i - 1].second);
+        if (Welche == TEcken::kAlle || int(Welche) == i) GriffAuf(ecken[i - 1].first, ecken[i - 1].second);
 }
 
 // ---- dragging a vertex ------------------------------------------------------------------------------

@@ -128,11 +128,11 @@ public:
     void FigurAuffrischen() override;
     void FigurZeichnen(Canvas& C) const override;
     // The one place that puts the vertex handles on their vertices, as the topic keeps them: C on the
-    // Thales circle; for the special lines the vertices set so far, or only vertex NurEcke (1 A, 2 B, 3 C): a
-    // vertex click places the new handle alone, since a vertex dragged before the figure starts keeps its
-    // handle where it was set.
-    void GriffeSetzen(int NurEcke = 0);
-    void EckenGriffeSetzen(int NurEcke);  // the special lines
+    // Thales circle; for the special lines the vertices set so far, or one of them alone: a vertex click
+    // places the new handle alone, since a vertex dragged before the figure starts keeps its handle
+    // where it was set.
+    void GriffeSetzen(TEcken Welche = TEcken::kAlle);
+    void EckenGriffeSetzen(TEcken Welche);  // the special lines
     void FormMouseDown(TMouseButton Button, int X, int Y) override;
     void EckeSetzen(int X, int Y);  // the special lines: the click sets the next vertex
     bool KlickErwartet() const override;
@@ -249,7 +249,7 @@ struct TDreieckThemaArt {
     void (*Klick)(TfrmDreieck&, int X, int Y) = nullptr;
     bool (*KlickErwartet)(const TfrmDreieck&) = nullptr;
     void (*Ziehen)(TfrmDreieck&, Shape* Sender, int X, int Y) = nullptr;
-    void (*GriffeSetzen)(TfrmDreieck&, int NurEcke) = nullptr;
+    void (*GriffeSetzen)(TfrmDreieck&, TEcken Welche) = nullptr;
     // The heading a screen reader hears, and where the focus goes after a command by key.
     QString (*Ueberschrift)(const TfrmDreieck&) = nullptr;
     QWidget* (*Fokusziel)(const TfrmDreieck&) = nullptr;
