@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <set>
 
 #include "Anzeigewerte.h"
 #include "kit/GlobalU.h"
@@ -240,5 +241,41 @@ TEST_F(LinienFigur, EigenschaftenOeffnen) {
     EXPECT_TRUE(w.shpPkt1->isHidden());
     for (QAction* a : {w.Hoehen, w.Seiten, w.Winkel, w.Schwer, w.Euler}) EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(Figur().empty());
+}
+// Each special line takes the colour of the vertex handle it belongs to: of the vertex it starts from,
+// or for a side of the vertex opposite it. The first line of each kind is that of C (altitude from C,
+// perpendicular bisector of side c) or of A (angle bisector at A, median from A).
+TEST_F(LinienFigur, JedeLinieInDerFarbeIhrerEcke) {
+    Ecken({200, 400}, {500, 420}, {300, 150});
+    using V = TDreieckVariante;
+    const struct {
+        V art;
+        TMyShape* TfrmDreieck::*erste;
+    } faelle[] = {{V::kHoehen, &TfrmDreieck::shpPkt3},
+                  {V::kSeitensymmetralen, &TfrmDreieck::shpPkt3},
+                  {V::kWinkelsymmetralen, &TfrmDreieck::shpPkt1},
+                  {V::kSchwerlinien, &TfrmDreieck::shpPkt1}};
+    const auto farben = [this](const std::vector<Zeichenaufruf>& f) {
+        std::set<TColor> r;
+        for (const auto& z : f)
+            if (z.art == Zeichenaufruf::Linie && z.pen.Color != clBlack && z.pen.Color != clGray)
+                r.insert(z.pen.Color);
+        return r;
+    };
+    const std::set<TColor> ecken{w.shpPkt1->BrushColor(), w.shpPkt2->BrushColor(), w.shpPkt3->BrushColor()};
+    ASSERT_EQ(ecken.size(), 3u);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.art));
+        Art(fall.art, 1);
+        EXPECT_EQ(farben(Figur()), std::set<TColor>{(w.*fall.erste)->BrushColor()});
+        Art(fall.art, 3);
+        EXPECT_EQ(farben(Figur()), ecken);
+    }
+    // the incircle's radius to side c in C's colour, and all three in the vertices' colours
+    Art(V::kWinkelsymmetralen, 2, false, true);
+    const auto f = Figur();
+    EXPECT_EQ(Nur(f, w.shpPkt3->BrushColor(), psDot).size(), 1u);
+    EXPECT_EQ(Nur(f, w.shpPkt1->BrushColor(), psDot).size(), 1u);
+    EXPECT_EQ(Nur(f, w.shpPkt2->BrushColor(), psDot).size(), 1u);
 }
 }  // namespace
