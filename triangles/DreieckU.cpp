@@ -2,6 +2,7 @@
 #include "triangles/DreieckU.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "kit/FontU.h"
@@ -38,6 +39,13 @@ UpDown* Schieber(QWidget* parent, const QString& name, int x, int min, int max) 
     return u;
 }
 
+// The Euler line's legend: the hint in panel 0, then the letters H, S, U in the markers' colours, each
+// in a size and indent of its own; the last panel stays blank.
+const std::array<TArbeitsfenster::TPanelSchrift, 4> kEulerLegende{{{13, kFarbePanelText, 2, 0},
+                                                                   {14, kFarbeHoehenschnittpunkt, 15, 0},
+                                                                   {14, kFarbeSchwerpunkt, 15, 0},
+                                                                   {14, kFarbeUmkreismitte, 15, 0}}};
+
 }  // namespace
 
 TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStringLiteral("Dreieck"), 5) {
@@ -65,12 +73,6 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
 
     PanelBreiten({200, 120, 200, 120, 50});
-    // the letters name the markers in the markers' colours
-    EulerLegende = {{{13, kFarbePanelText, 2, 0},
-                     {14, kFarbeHoehenschnittpunkt, 15, 0},
-                     {14, kFarbeSchwerpunkt, 15, 0},
-                     {14, kFarbeUmkreismitte, 15, 0}}};
-
     MenueAnlegen();
     LinienItemsFreigeben(false);
     GriffeAnmelden({shpPkt1, shpPkt2, shpPkt3});
@@ -344,8 +346,8 @@ void TfrmDreieck::FigurZeichnen(Canvas& C) const {
 TArbeitsfenster::TPanelSchrift TfrmDreieck::PanelSchrift(int index) const {
     if (!EulerLegendeAn()) return {13, kFarbePanelText, 2, 0};
     // the last panel lies beyond the right edge
-    if (index < 0 || index >= int(EulerLegende.size())) return {.Zeigen = false};
-    return EulerLegende[index];
+    if (index < 0 || index >= int(kEulerLegende.size())) return {.Zeigen = false};
+    return kEulerLegende[index];
 }
 
 // ---- rules of the drag ---------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
-#include <array>
 #include <span>
 
 #include "frame/Arbeitsfenster.h"
@@ -102,9 +101,7 @@ public:
     TVektor Hoehenschnittpunkt, Umkreismitte, Schwerpunkt, Inkreismitte;
     float Radius = 0;
 
-    // The Euler-line legend: panels 0 to 3 drawn in their own size, colour and indent while the Euler
-    // line is shown; the other panels then stay blank.
-    std::array<TPanelSchrift, 4> EulerLegende;
+    // While the Euler line is shown, its legend takes the status bar's first four panels.
     bool EulerLegendeAn() const {
         return Thema == TDreieckThema::kEigenschaften && Variante == TDreieckVariante::kEuler;
     }
