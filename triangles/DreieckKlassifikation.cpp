@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Classifying a triangle on the fixed base A-B while its apex moves on a 5-pixel grid.
+#include <algorithm>
 #include <cmath>
 
 #include "kit/FontU.h"
@@ -50,9 +51,9 @@ void Faerben(TWinkelEinteilung& E, TColor c, TColor a, TColor b, TColor meldung)
 bool RechterWinkelNachTabelle(TVektor C) {
     const int x = Trunc(C.x);
     const int y = Trunc(C.y);
-    for (const TTabellenZeile& z : kRechtwinkelTabelle)
-        if (z.Y == y && (z.X1 == x || z.X2 == x)) return true;
-    return false;
+    return std::ranges::any_of(kRechtwinkelTabelle, [x, y](const TTabellenZeile& z) {
+        return z.Y == y && (z.X1 == x || z.X2 == x);
+    });
 }
 
 void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEinteilung& E) {

@@ -2,7 +2,6 @@
 // The triangle window's topics: what each topic does in the window's handlers, and a row for each menu
 // item that chooses one, in the order of the menu. The window builds its menu from these tables and
 // reaches every topic through them; a new topic is a file of its own and its rows here.
-#include <algorithm>
 #include <array>
 
 #include "triangles/DreieckU.h"
@@ -185,25 +184,24 @@ std::span<const TDreieckThemaArt> TfrmDreieck::Themenarten() { return kThemenart
 std::span<const TDreieckEintrag> TfrmDreieck::Eintraege() { return kEintraege; }
 
 const TDreieckThemaArt* TfrmDreieck::Art() const {
-    const auto it = std::find_if(kThemenarten.begin(), kThemenarten.end(),
-                                 [this](const TDreieckThemaArt& a) { return a.Thema == Thema; });
-    return it == kThemenarten.end() ? nullptr : &*it;
+    for (const TDreieckThemaArt& a : kThemenarten)
+        if (a.Thema == Thema) return &a;
+    return nullptr;
 }
 
 const TDreieckEintrag* TfrmDreieck::Zeile(TDreieckThema Thema, TDreieckVariante Variante) {
-    const auto it = std::find_if(kEintraege.begin(), kEintraege.end(), [&](const TDreieckEintrag& e) {
-        return e.Thema == Thema && e.Variante == Variante;
-    });
-    return it == kEintraege.end() ? nullptr : &*it;
+    for (const TDreieckEintrag& e : kEintraege)
+        if (e.Thema == Thema && e.Variante == Variante) return &e;
+    return nullptr;
 }
 
 const TDreieckEintrag* TfrmDreieck::Wahl() const { return Zeile(Thema, Variante); }
 
 const TDreieckEintrag* TfrmDreieck::EintragZu(const QObject* Sender) const {
     if (!Sender) return nullptr;
-    const auto it = std::find_if(kEintraege.begin(), kEintraege.end(),
-                                 [&](const TDreieckEintrag& e) { return this->*e.Feld == Sender; });
-    return it == kEintraege.end() ? nullptr : &*it;
+    for (const TDreieckEintrag& e : kEintraege)
+        if (this->*e.Feld == Sender) return &e;
+    return nullptr;
 }
 
 TThemenkarten TfrmDreieck::Themenkarten() const {
