@@ -53,7 +53,7 @@ public:
     // not written at all where Zeigen is false.
     struct TPanelSchrift {
         int Groesse = 13;
-        std::optional<TColor> Farbe;
+        std::optional<TColor> Farbe = std::nullopt;
         int Einzug = 2;
         int Oben = 1;
         bool Zeigen = true;

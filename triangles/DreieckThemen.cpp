@@ -200,9 +200,11 @@ const TDreieckEintrag* TfrmDreieck::Wahl() const { return Zeile(Thema, Variante)
 const TDreieckEintrag* TfrmDreieck::EintragZu(const QObject* Sender) const {
     if (!Sender) return nullptr;
     for (const TDreieckEintrag& e : kEintraege)
-        if (this->*e.Feld == Sender) return &e;
+        if (Aktion(e) == Sender) return &e;
     return nullptr;
 }
+
+QAction* TfrmDreieck::Aktion(const TDreieckEintrag& e) const { return aktionen_.at(&e - kEintraege.data()); }
 
 TThemenkarten TfrmDreieck::Themenkarten() const {
     TThemenkarten karten;

@@ -86,7 +86,7 @@ void TfrmDreieck::MenueAnlegen() {
         if (art.Menue) {
             menue = Untermenue(QString::fromUtf8(art.Menue), QString::fromUtf8(art.Beschriftung),
                                [this, oeffnen = art.Oeffnen] { oeffnen(*this); });
-            this->*art.Feld = menue;
+            if (art.Feld) this->*art.Feld = menue;
             if (art.VorEintrag)
                 this->*art.VorFeld =
                     Eintrag(menue, QString::fromUtf8(art.VorEintrag), QString::fromUtf8(art.VorBeschriftung),
@@ -96,16 +96,18 @@ void TfrmDreieck::MenueAnlegen() {
             if (e.Thema != art.Thema) continue;
             const QString name = QString::fromUtf8(e.Karte.Eintrag);
             const QString beschriftung = QString::fromUtf8(e.Beschriftung);
-            const auto waehlen = [this, &e] { e.Waehlen(*this, this->*e.Feld); };
-            this->*e.Feld =
+            const auto waehlen = [this, &e] { e.Waehlen(*this, Aktion(e)); };
+            QAction* a =
                 menue ? Eintrag(menue, name, beschriftung, waehlen) : Befehl(name, beschriftung, waehlen);
+            aktionen_.push_back(a);
+            if (e.Feld) this->*e.Feld = a;
         }
     }
 }
 
 void TfrmDreieck::LinienItemsFreigeben(bool an) {
     for (const TDreieckEintrag& e : Eintraege())
-        if (e.ErstMitEcke) (this->*e.Feld)->setEnabled(an);
+        if (e.ErstMitEcke) Aktion(e)->setEnabled(an);
 }
 
 void TfrmDreieck::FormActivate() {

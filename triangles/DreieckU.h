@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QString>
 #include <span>
+#include <vector>
 
 #include "frame/Arbeitsfenster.h"
 #include "frame/MyShape.h"
@@ -117,6 +118,8 @@ public:
     static const TDreieckEintrag* Zeile(TDreieckThema Thema, TDreieckVariante Variante);
     // The row of a menu item; nullptr for any other sender.
     const TDreieckEintrag* EintragZu(const QObject* Sender) const;
+    // The menu item of a row.
+    QAction* Aktion(const TDreieckEintrag& e) const;
     TThemenkarten Themenkarten() const override;
     void MenueAnlegen();
 
@@ -214,6 +217,10 @@ public:
     void EulerZeichnen(Canvas& C) const;
     // ---
     // ==== end of the special-lines topic's members ===================================================
+
+private:
+    // The menu items of the rows, in the order of the table.
+    std::vector<QAction*> aktionen_;
 };
 
 extern TfrmDreieck* frmDreieck;
@@ -228,6 +235,7 @@ struct TDreieckThemaArt {
     // topic's single row is a command of the menu bar.
     const char* Menue = nullptr;
     const char* Beschriftung = nullptr;
+    // The member that holds the submenu, where the window names it.
     QMenu* TfrmDreieck::*Feld = nullptr;
     void (*Oeffnen)(TfrmDreieck&) = nullptr;
     // An item of the submenu before the rows that chooses nothing yet ("&Punkte setzen").
@@ -258,7 +266,8 @@ struct TDreieckEintrag {
     TDreieckThema Thema;
     TDreieckVariante Variante;
     const char* Beschriftung;
-    QAction* TfrmDreieck::*Feld;
+    // The member that holds the menu item, where the window names it; Aktion() finds every row's item.
+    QAction* TfrmDreieck::*Feld = nullptr;
     void (*Waehlen)(TfrmDreieck&, QAction* Sender);
     // Disabled until the first vertex is set.
     bool ErstMitEcke = false;

@@ -72,7 +72,10 @@ TEST_F(DreieckThemen, JederEintragStehtImMenueSeinerArtUndWaehltSeinThema) {
         SCOPED_TRACE(e.Karte.Kennung);
         const Fund f = Suche(QString::fromUtf8(e.Karte.Eintrag));
         ASSERT_EQ(f.Anzahl, 1);
-        EXPECT_EQ(f.Eintrag, w->*e.Feld);
+        EXPECT_EQ(f.Eintrag, w->Aktion(e));
+        if (e.Feld) {
+            EXPECT_EQ(f.Eintrag, w->*e.Feld);
+        }
         EXPECT_EQ(f.Eintrag->text(), QString::fromUtf8(e.Beschriftung));
         // the topic's submenu, or the bar itself for a topic without one
         const TDreieckThemaArt* art = nullptr;
@@ -82,7 +85,9 @@ TEST_F(DreieckThemen, JederEintragStehtImMenueSeinerArtUndWaehltSeinThema) {
         if (art->Menue) {
             ASSERT_NE(f.Menue, nullptr);
             EXPECT_EQ(f.Menue->objectName(), QString::fromUtf8(art->Menue));
-            EXPECT_EQ(f.Menue, w->*art->Feld);
+            if (art->Feld) {
+                EXPECT_EQ(f.Menue, w->*art->Feld);
+            }
         } else {
             EXPECT_EQ(f.Menue, nullptr);
         }

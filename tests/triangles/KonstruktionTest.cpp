@@ -262,7 +262,7 @@ protected:
     // The theorem's menu item, after its menu opened.
     void Satz(V satz) {
         F->KonstruktionClick();
-        F->SatzClick(F->*TfrmDreieck::Zeile(TDreieckThema::kKonstruktionen, satz)->Feld);
+        F->SatzClick(F->Aktion(*TfrmDreieck::Zeile(TDreieckThema::kKonstruktionen, satz)));
     }
     void Schritte(int n, UpDown::TUDBtnType b = UpDown::btNext) {
         for (int i = 0; i < n; ++i) F->UpDownSchritt->Klick(b);
