@@ -2,7 +2,7 @@
 // The triangle window's topics: what each topic does in the window's handlers, and a row for each menu
 // item that chooses one, in the order of the menu. The window builds its menu from these tables and
 // reaches every topic through them; a new topic is a file of its own and its rows here.
-#include <array>
+#include <iterator>
 
 #include "triangles/DreieckU.h"
 
@@ -10,7 +10,8 @@ namespace {
 
 using F = TfrmDreieck;
 
-const std::array<TDreieckThemaArt, 4> kThemenarten{{
+// Both tables are plain arrays, so that a new row is all it takes: the compiler counts them.
+const TDreieckThemaArt kThemenarten[] = {
     {
         .Thema = TDreieckThema::kEinteilung,
         .Menue = "Einteilung",
@@ -69,7 +70,7 @@ const std::array<TDreieckThemaArt, 4> kThemenarten{{
             },
         .GriffeSetzen = [](F& f, TEcken) { GriffAuf(f.shpPkt3, f.PktC); },
     },
-}};
+};
 
 void Art(F& f, QAction* Sender) { f.ArtClick(Sender); }
 void Satz(F& f, QAction* Sender) { f.SatzClick(Sender); }
@@ -78,7 +79,7 @@ void Linien(F& f, QAction* Sender) { f.LinienClick(Sender); }
 using V = TDreieckVariante;
 using T = TDreieckThema;
 
-const std::array<TDreieckEintrag, 12> kEintraege{{
+const TDreieckEintrag kEintraege[] = {
     {.Karte = {"Seiten", "Seitenlaenge", "dreieck-einteilung"},
      .Thema = T::kEinteilung,
      .Variante = V::kNachSeiten,
@@ -175,7 +176,7 @@ const std::array<TDreieckEintrag, 12> kEintraege{{
      .Beschriftung = "&Thaleskreis",
      .Feld = &F::Thales,
      .Waehlen = [](F& f, QAction*) { f.ThalesClick(); }},
-}};
+};
 
 }  // namespace
 
@@ -204,7 +205,9 @@ const TDreieckEintrag* TfrmDreieck::EintragZu(const QObject* Sender) const {
     return nullptr;
 }
 
-QAction* TfrmDreieck::Aktion(const TDreieckEintrag& e) const { return aktionen_.at(&e - kEintraege.data()); }
+QAction* TfrmDreieck::Aktion(const TDreieckEintrag& e) const {
+    return aktionen_.at(&e - std::begin(kEintraege));
+}
 
 TThemenkarten TfrmDreieck::Themenkarten() const {
     TThemenkarten karten;
