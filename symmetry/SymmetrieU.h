@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "frame/Arbeitsfenster.h"
+#include "kit/GlobalU.h"
 #include "kit/VektorU.h"
 
 // The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
@@ -64,6 +65,8 @@ public:
     TVektor AchseA, AchseB;
     TVektor Fusspunkt[4], Bild[4], NormalenEnde[4];
     float Achsabstand[4] = {0, 0, 0, 0};
+    // The colour the image figure of a reflection is drawn in; set when the window is activated.
+    TColor Farbe1 = StartFarbe1;
 
     TVektor StreckeA, StreckeB;
     TVektor SchenkelA, Scheitel, SchenkelC;

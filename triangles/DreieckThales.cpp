@@ -19,8 +19,8 @@ constexpr TColor kFuchsia = kFarbeThalesBeta;
 constexpr TColor kBlau = kFarbeThalesGamma;
 constexpr TColor kSchwarz = kFarbeStrich;
 
-void Text(Canvas& C, long double x, long double y, TColor farbe, const QString& text) {
-    SchreibeFormel(C, Round(x), Round(y), farbe, text, Schriftgroesse(14));
+void Text(Canvas& C, int groesse, long double x, long double y, TColor farbe, const QString& text) {
+    SchreibeFormel(C, Round(x), Round(y), farbe, text, groesse);
 }
 
 void Bogen(Canvas& C, TVektor M, TColor farbe, float radius, float von, float bis, int breite = 2) {
@@ -53,16 +53,16 @@ long double UntererFall(Canvas& C, TVektor A, TVektor B, TVektor P, TVektor M, f
     return beta;
 }
 
-void WinkelTabelle(Canvas& C, long double alpha, long double beta) {
-    Text(C, 600, 50, kLime, QStringLiteral("#a"));
-    Text(C, 670, 50, kLime, GradText(alpha));
-    Text(C, 600, 100, kFuchsia, QStringLiteral("#b"));
-    Text(C, 670, 100, kFuchsia, GradText(beta));
-    Text(C, 600, 150, kBlau, QStringLiteral("#g"));
-    Text(C, 670, 150, kBlau, GradText(90));
+void WinkelTabelle(Canvas& C, int groesse, long double alpha, long double beta) {
+    Text(C, groesse, 600, 50, kLime, QStringLiteral("#a"));
+    Text(C, groesse, 670, 50, kLime, GradText(alpha));
+    Text(C, groesse, 600, 100, kFuchsia, QStringLiteral("#b"));
+    Text(C, groesse, 670, 100, kFuchsia, GradText(beta));
+    Text(C, groesse, 600, 150, kBlau, QStringLiteral("#g"));
+    Text(C, groesse, 670, 150, kBlau, GradText(90));
     ZeichneLinieXY(C, 570, 180, 730, 180, kSchwarz, 2, psSolid);
-    Text(C, 570, 200, kFarbeWinkelsumme, QStringLiteral("Summe"));
-    Text(C, 660, 200, kFarbeWinkelsumme, GradText(180));
+    Text(C, groesse, 570, 200, kFarbeWinkelsumme, QStringLiteral("Summe"));
+    Text(C, groesse, 660, 200, kFarbeWinkelsumme, GradText(180));
 }
 }  // namespace
 
@@ -186,25 +186,26 @@ void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
     C.Pen.Style = psSolid;
     ZeichneKreis(C, M, kFarbeThaleskreis, r, 1, bsClear);
     ZeichneLinie(C, TVektor{M.x, M.y - 3}, TVektor{M.x, M.y + 3}, kSchwarz, 2, psSolid);
-    Text(C, PktA.x - 20, PktA.y - 10, kSchwarz, QStringLiteral("A"));
-    Text(C, PktB.x + 10, PktB.y - 10, kSchwarz, QStringLiteral("B"));
-    Text(C, M.x - 8, M.y + 5, kSchwarz, QStringLiteral("M"));
+    Text(C, Schriftgroesse(14), PktA.x - 20, PktA.y - 10, kSchwarz, QStringLiteral("A"));
+    Text(C, Schriftgroesse(14), PktB.x + 10, PktB.y - 10, kSchwarz, QStringLiteral("B"));
+    Text(C, Schriftgroesse(14), M.x - 8, M.y + 5, kSchwarz, QStringLiteral("M"));
     const TVektor mAM = Mittelpunkt(PktA, M), mMB = Mittelpunkt(M, PktB);
-    Text(C, mAM.x - 8, mAM.y, kSchwarz, QStringLiteral("r"));
-    Text(C, mMB.x - 8, mMB.y, kSchwarz, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), mAM.x - 8, mAM.y, kSchwarz, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), mMB.x - 8, mMB.y, kSchwarz, QStringLiteral("r"));
 
     // the label of C stands 15 pixels outside the circle, beyond C
     const TVektor mc = VektorAB(M, PktC);
     const TVektor aussen = PolarNachKart(Betrag(mc) + 15, Richtungswinkel(mc));
-    Text(C, (long double)M.x + aussen.x - 6, (long double)M.y - aussen.y - 10, kSchwarz, QStringLiteral("C"));
+    Text(C, Schriftgroesse(14), (long double)M.x + aussen.x - 6, (long double)M.y - aussen.y - 10, kSchwarz,
+         QStringLiteral("C"));
 
     float alpha = 0;
     if (PktC.y < PktA.y) {
         const long double beta = ObererFall(C, PktA, PktB, PktC, M, r, alpha);
-        WinkelTabelle(C, alpha, beta);
+        WinkelTabelle(C, Schriftgroesse(14), alpha, beta);
     } else if (PktC.y > PktA.y) {
         const long double beta = UntererFall(C, PktA, PktB, PktC, M, r, alpha);
-        WinkelTabelle(C, alpha, beta);
+        WinkelTabelle(C, Schriftgroesse(14), alpha, beta);
     }
 
     ZeichneLinie(C, PktA, PktB, kSchwarz, 3, psSolid);
@@ -212,5 +213,6 @@ void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
     ZeichneLinie(C, PktB, PktC, kSchwarz, 3, psSolid);
     ZeichneLinie(C, M, PktC, kFarbeThalesRadius, 1, psDot);
     const TVektor mMC = Mittelpunkt(M, PktC);
-    Text(C, (long double)mMC.x - 3, (long double)mMC.y - 11, kFarbeThalesRadius, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), (long double)mMC.x - 3, (long double)mMC.y - 11, kFarbeThalesRadius,
+         QStringLiteral("r"));
 }

@@ -15,9 +15,9 @@ TColor Schrittfarbe(int Schritt);
 void KonstruktionsEcken(TDreieckVariante Satz, int Schritt, TSchnittpunkte Loesung, TVektor& PktA,
                         TVektor& PktB, TVektor& PktC);
 // Draws the figure of the theorem at steps 2 to 5 on the apex PktC that KonstruktionsEcken gives; steps 0
-// and 1 draw nothing.
-void KonstruktionsfigurMalen(Canvas& C, TDreieckVariante Satz, int Schritt, TSchnittpunkte Loesung,
-                             TVektor PktC);
+// and 1 draw nothing. The labels' font sizes are scaled by Skalierung.
+void KonstruktionsfigurMalen(Canvas& C, float Skalierung, TDreieckVariante Satz, int Schritt,
+                             TSchnittpunkte Loesung, TVektor PktC);
 // Both: stores the vertices, then draws the figure on them.
-void KonstruktionsfigurZeichnen(Canvas& C, TDreieckVariante Satz, int Schritt, TSchnittpunkte Loesung,
-                                TVektor& PktA, TVektor& PktB, TVektor& PktC);
+void KonstruktionsfigurZeichnen(Canvas& C, float Skalierung, TDreieckVariante Satz, int Schritt,
+                                TSchnittpunkte Loesung, TVektor& PktA, TVektor& PktB, TVektor& PktC);

@@ -28,4 +28,4 @@ TSkizzenfarben GegebeneStuecke(TDreieckVariante Satz);
 QString Konstruktionstext(TDreieckVariante Satz, int Schritt, TSchnittpunkte Loesung);
 
 // The fixed sketch A'(30, 130), B'(150, 130), C'(75, 50) with its angle marks, sides and labels.
-void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben);
+void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben, float Skalierung);

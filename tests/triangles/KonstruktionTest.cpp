@@ -46,11 +46,11 @@ struct Figurfall {
 };
 
 QStringList Figur(const Figurfall& f) {
-    AnzeigewerteSetzen();
+    ZeigerFreigeben();
     RecordingCanvas c;
     c.Font.Name = QStringLiteral("Arial");  // as the instruction line leaves it
     TVektor a, b, p;
-    KonstruktionsfigurZeichnen(c, f.variante, f.schritt, f.loesung, a, b, p);
+    KonstruktionsfigurZeichnen(c, 1, f.variante, f.schritt, f.loesung, a, b, p);
     return c.Zeilen();
 }
 
@@ -204,7 +204,7 @@ TEST(Figur, ZeichnetVorSchrittZweiNichtsUndLaesstDieEckenStehen) {
     for (int schritt : {0, 1}) {
         RecordingCanvas c;
         TVektor a{1, 2}, b{3, 4}, p{5, 6};
-        KonstruktionsfigurZeichnen(c, V::kWSW, schritt, L::kEiner, a, b, p);
+        KonstruktionsfigurZeichnen(c, 1, V::kWSW, schritt, L::kEiner, a, b, p);
         EXPECT_TRUE(c.Aufrufe().empty());
         EXPECT_EQ(p, (TVektor{5, 6}));
         EXPECT_EQ(a, (TVektor{1, 2}));
@@ -224,7 +224,7 @@ TEST(Figur, SpeichertDieEckenDesSatzes) {
     for (const Fall& f : faelle) {
         RecordingCanvas c;
         TVektor a, b, p;
-        KonstruktionsfigurZeichnen(c, f.variante, 3, f.loesung, a, b, p);
+        KonstruktionsfigurZeichnen(c, 1, f.variante, 3, f.loesung, a, b, p);
         EXPECT_EQ(a, (TVektor{200, 450}));
         EXPECT_EQ(b, (TVektor{600, 450}));
         EXPECT_NEAR(p.x, f.cx, 0.06) << int(f.variante) << "/" << int(f.loesung);
@@ -234,11 +234,11 @@ TEST(Figur, SpeichertDieEckenDesSatzes) {
 
 // A pen style left by another topic's dashed lines must not reach the construction arcs.
 TEST(Figur, BoegenSindImmerDurchgezogen) {
-    AnzeigewerteSetzen();
+    ZeigerFreigeben();
     RecordingCanvas c;
     c.Pen.Style = psDash;
     TVektor a, b, p;
-    KonstruktionsfigurZeichnen(c, V::kWSW, 3, L::kEiner, a, b, p);
+    KonstruktionsfigurZeichnen(c, 1, V::kWSW, 3, L::kEiner, a, b, p);
     for (const Zeichenaufruf& z : c.Aufrufe()) EXPECT_EQ(z.pen.Style, psSolid) << z.Zeile().toStdString();
 }
 
@@ -247,7 +247,7 @@ TEST(Figur, BoegenSindImmerDurchgezogen) {
 class KonstruktionFenster : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
         F = new TfrmDreieck();
     }
     static void TearDownTestSuite() {
@@ -255,7 +255,8 @@ protected:
         F = nullptr;
     }
     void SetUp() override {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
+        F->AnzeigeUebernehmen(kAnzeige96);
         F->FormActivate();
     }
 
@@ -454,7 +455,7 @@ TEST_F(KonstruktionFenster, LoesungsknopfWechseltUndBeginntVonVorn) {
     EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
 }
 
-TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
+TEST_F(KonstruktionFenster, Farbe1BleibtUnberuehrt) {
     for (const V nr : kSaetze) {
         Satz(nr);
         for (int s = 0; s < 5; ++s) {
@@ -462,14 +463,13 @@ TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
             Malen();
         }
         F->btnLoesungClick();
-        EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
-        EXPECT_EQ(Farbe2, FarbeRGB(102, 153, 51));
-        EXPECT_EQ(Farbe3, FarbeRGB(255, 102, 51));
+        EXPECT_EQ(F->Farbe1, FarbeRGB(153, 102, 51));
     }
 }
 
 TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
-    AnzeigewerteSetzen(0.8f);
+    static constexpr TAnzeige kKlein{.FormBreite = 800, .Skalierung = 0.8f, .Bildschirm800x600 = false};
+    F->AnzeigeUebernehmen(kKlein);
     Satz(V::kWSW);
     Schritte(3);
     const QStringList log = Malen();

@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The triangle window writes its colours by name: no file of triangles/ but DreieckFarben.h holds a
-colour of its own, neither a platform constant (clRed), nor FarbeRGB(...), nor a colour as a number.
+"""The triangle window writes its colours by name. The architecture test's colour check finds colour
+constants, FarbeRGB(...), Qt's colours and hex values in every window folder; this one adds what only a
+look at the window's own calls tells apart from other numbers: a colour given as a decimal value
+(59110) where a line speaks of a colour, a brush, a marker or a vertex handle, in any file of
+triangles/ but DreieckFarben.h.
 
-farben.py SOURCE_DIR   checks the tree; farben.py --selbsttest   finds a made-up literal of each kind.
+farben.py SOURCE_DIR   checks the tree; farben.py --selbsttest   finds a made-up value and no place.
 """
 import pathlib
 import re
 import sys
 
 HEADER = "DreieckFarben.h"
-KONSTANTE = re.compile(r"\bcl[A-Z]\w*")
-RGB = re.compile(r"\bFarbeRGB\s*\(")
-HEX = re.compile(r"\b0[xX][0-9A-Fa-f]{6}\b")
-# a decimal colour value (59110) where the line speaks of a colour or a marker
 ZAHL = re.compile(r"\b\d{4,8}\b")
 FARBIG = re.compile(r"Farbe|Color|TColor|Brush|\bMarke\(|\bEckpunkt\(")
 
@@ -26,16 +25,13 @@ def ohne_kommentare_und_texte(text):
 
 def funde(name, text):
     for nr, zeile in enumerate(ohne_kommentare_und_texte(text).split("\n"), 1):
-        for muster, was in ((KONSTANTE, "colour constant"), (RGB, "FarbeRGB"), (HEX, "colour number")):
-            if m := muster.search(zeile):
-                yield f"{name}:{nr}: {was} {m.group(0)}: name its role in {HEADER}"
         if FARBIG.search(zeile) and (m := ZAHL.search(zeile)):
             yield f"{name}:{nr}: colour number {m.group(0)}: name its role in {HEADER}"
 
 
 def pruefen(ordner):
     fehler = []
-    for datei in sorted(ordner.glob("*.[ch]*")):
+    for datei in sorted(ordner.iterdir()):
         if datei.name != HEADER and datei.suffix in (".cpp", ".h"):
             fehler += funde(f"triangles/{datei.name}", datei.read_text(encoding="utf-8"))
     return fehler
@@ -44,19 +40,16 @@ def pruefen(ordner):
 def selbsttest():
     probe = (
         "void f() {\n"
-        "    // clRed in a comment and \"clBlue\" in a text are no colours\n"
-        "    g(clRed);\n"
-        "    TColor t = FarbeRGB(1, 2, 3);\n"
-        "    h(0x00FF00);\n"
+        "    // Marke(k, name, 59110, 144) in a comment is no colour\n"
         "    s = Marke(k, name, 59110, 144);\n"
-        "    MarkeSetzen(s, std::clamp(v, -10000, 10000));  // a place, no colour\n"
+        "    c.Brush.Color = 33023;\n"
+        "    MarkeSetzen(s, std::clamp(v, -10000, 10000));  // a place\n"
+        "    TextOut(1000, 2000, \"Farbe 59110\");\n"
         "}\n"
     )
     erwartet = [
-        "probe.cpp:3: colour constant clRed: name its role in DreieckFarben.h",
-        "probe.cpp:4: FarbeRGB FarbeRGB(: name its role in DreieckFarben.h",
-        "probe.cpp:5: colour number 0x00FF00: name its role in DreieckFarben.h",
-        "probe.cpp:6: colour number 59110: name its role in DreieckFarben.h",
+        "probe.cpp:3: colour number 59110: name its role in DreieckFarben.h",
+        "probe.cpp:4: colour number 33023: name its role in DreieckFarben.h",
     ]
     gefunden = list(funde("probe.cpp", probe))
     if gefunden != erwartet:
