@@ -2,7 +2,8 @@
 #pragma once
 // What the systems the program runs on do differently. Each system has its own source file
 // (SystemLinux.cpp, SystemWindows.cpp, SystemWeb.cpp for the browser); the build takes the one of the
-// system it builds for.
+// system it builds for. What Linux and Windows do alike lies in SystemDesktop.cpp, which both take;
+// what Windows and the browser carry in the program's resources, in SystemMitgefuehrt.cpp.
 #include <QByteArray>
 #include <QRect>
 #include <QString>
@@ -46,6 +47,9 @@ void SpeicherZurueckgeben();
 // bottom exclusive); std::nullopt releases it. Returns false where the system has none, and the
 // confinement is then emulated alone.
 bool ZeigerEinsperren(const std::optional<QRect>& bereich);
+// Whether the program may put the pointer somewhere itself. A browser page may not; Qt would pretend the
+// move with a move event without buttons, which ends a drag the finger or the button still holds.
+bool ZeigerVersetzbar();
 
 // Whether the print service answers within `fristMs` milliseconds, or is plainly not there (nothing
 // listens): then asking it for its printers returns at once. A server that takes the connection but

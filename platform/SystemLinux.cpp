@@ -107,6 +107,7 @@ void SpeicherZurueckgeben() { malloc_trim(0); }
 
 // X11 confines the pointer only to a window, and only while grabbing it.
 bool ZeigerEinsperren(const std::optional<QRect>&) { return false; }
+bool ZeigerVersetzbar() { return true; }
 namespace {
 // Where CUPS looks for its server: CUPS_SERVER, the ServerName of the user's and then the system's
 // client.conf, the local socket, localhost. A name beginning with '/' is a local socket; "host:port"
@@ -252,7 +253,7 @@ struct Offen {
     std::map<std::string, std::shared_ptr<Frage>> fragen;
 };
 Offen& OffeneFragen() {
-    static Offen* o = new Offen;
+    static auto* o = new Offen;
     return *o;
 }
 }  // namespace
@@ -283,13 +284,4 @@ bool DruckdienstAntwortet(int fristMs) {
 }
 
 bool DruckdialogOhneDrucker() { return true; }
-
-// The desktop's language is the pupil's.
-void SpracheEinrichten() {}
-
-bool VerschachtelteSchleifen() { return true; }
-bool DateiAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
-bool BildKopieren(const QImage&, const QByteArray&) { return false; }
-void GleichZeichnen(QWidget*) {}
-void ProgrammBeendet() {}
 }  // namespace System
