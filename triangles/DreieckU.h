@@ -296,9 +296,9 @@ void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEint
 // value's decimal digits are rounded half up at the second decimal.
 QString GradText(long double Wert);
 
-// P pushed out along the line from Q to Abstand, when it is nearer. A P that lies on Q has no such
+// P pushed out along the line from Q to Mindest, when it is nearer. A P that lies on Q has no such
 // line: it goes back towards Vorher (where the dragged vertex stood before), and where that lies on Q
 // too, straight up, or straight down where up would leave the drawing area. Returns whether P moved.
-bool Wegschieben(TVektor& P, TVektor Q, float Abstand, TVektor Vorher, const TBereich& Bereich);
+bool Wegschieben(TVektor& P, TVektor Q, float Mindest, TVektor Vorher, const TBereich& Bereich);
 // P held inside the drawing area, its edges included.
 TVektor InBereich(TVektor P, const TBereich& Bereich);

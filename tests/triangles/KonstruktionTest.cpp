@@ -473,7 +473,7 @@ TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
     Satz(V::kWSW);
     Schritte(3);
     const QStringList log = Malen();
-    EXPECT_TRUE(log.filter(QRegularExpression("^text \\d+ 2 font=Arial/11/bold")).size() > 0);
+    EXPECT_FALSE(log.filter(QRegularExpression("^text \\d+ 2 font=Arial/11/bold")).isEmpty());
     EXPECT_TRUE(EnthaeltInFolge(log, {Text(395, 455, "#000000", "c", "Arial/10"),     // figure label
                                       Text(90, 130, "#FF0000", "c", "Arial/10"),      // sketch side
                                       Text(45, 107, "#FF0000", "a", "Symbol/10")}));  // sketch angle, 8 + 2

@@ -258,7 +258,7 @@ TEST_F(LinienFigur, JedeLinieInDerFarbeIhrerEcke) {
                   {V::kSeitensymmetralen, &TfrmDreieck::shpPkt3},
                   {V::kWinkelsymmetralen, &TfrmDreieck::shpPkt1},
                   {V::kSchwerlinien, &TfrmDreieck::shpPkt1}};
-    const auto farben = [this](const std::vector<Zeichenaufruf>& f) {
+    const auto farben = [](const std::vector<Zeichenaufruf>& f) {
         std::set<TColor> r;
         for (const auto& z : f)
             if (z.art == Zeichenaufruf::Linie && z.pen.Color != clBlack && z.pen.Color != clGray)
