@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "angles/WinkelU.h"
 #include "kit/GlobalU.h"
 #include "kit/VektorU.h"
@@ -15,31 +15,13 @@
 #include "platform/Services.h"
 
 namespace {
-class WinkelFenster : public Anzeigewerte {
+class WinkelFenster : public Fensterprobe<TfrmWinkel> {
 protected:
-    void SetUp() override {
-        Anzeigewerte::SetUp();
-        w = new TfrmWinkel;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->FormActivate();
-    }
-    void TearDown() override {
-        delete w;
-        Anzeigewerte::TearDown();
-    }
-
     // Opens the submenu (its opening runs the reset), closes it, and runs the entry if one is given.
     void Menue(QMenu* menu, QAction* eintrag = nullptr) {
         menu->popup(w->mapToGlobal(QPoint(0, 0)));
         menu->hide();
         if (eintrag) eintrag->trigger();
-    }
-
-    QStringList Zeichnung() {
-        RecordingCanvas c;
-        w->PaintTo(c);
-        return c.Zeilen();
     }
 
     bool Zeichnet(const QString& zeile) { return Zeichnung().contains(zeile); }
@@ -63,8 +45,6 @@ protected:
         l.sort();
         return l;
     }
-
-    TfrmWinkel* w = nullptr;
 };
 
 TEST_F(WinkelFenster, ErstesOeffnenZeichnetNichtsUndZeigtKeinSteuerelement) {

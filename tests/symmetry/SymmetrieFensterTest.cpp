@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "kit/GlobalU.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Services.h"
@@ -20,31 +20,8 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-class SymmetrieFenster : public Anzeigewerte {
+class SymmetrieFenster : public Fensterprobe<TfrmSymmetrie> {
 protected:
-    void SetUp() override {
-        Anzeigewerte::SetUp();
-        w = new TfrmSymmetrie;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->FormActivate();
-    }
-    void TearDown() override {
-        delete w;
-        Anzeigewerte::TearDown();
-    }
-
-    QStringList Zeichnung() {
-        RecordingCanvas c;
-        w->PaintTo(c);
-        return c.Zeilen();
-    }
-    // The lines of the drawing that start with the given text.
-    QStringList Zeilen(const QString& anfang) { return Zeichnung().filter(QRegularExpression("^" + anfang)); }
-
-    void Klicks(std::initializer_list<QPoint> punkte) {
-        for (QPoint p : punkte) w->FormMouseDown(mbLeft, p.x(), p.y());
-    }
     void Schritt(int n) {
         w->UpDownSchritt->SetPosition(n);
         w->UpDownSchrittClick();
@@ -62,8 +39,6 @@ protected:
         QCoreApplication::processEvents();
         return text;
     }
-
-    TfrmSymmetrie* w = nullptr;
 };
 
 TEST_F(SymmetrieFenster, AktivierungSetztZeichenbereichUndBildfarbe) {
