@@ -168,7 +168,7 @@ std::vector<Thema> AlleThemen() {
             d->KonstruktionClick();
             d->SatzClick(satz);
             // two intersection points: the richer of the two figures
-            if (!d->btnLoesung->isHidden() && d->Loesung == 1) d->btnLoesungClick();
+            if (!d->btnLoesung->isHidden() && d->Loesung == TSchnittpunkte::kEiner) d->btnLoesungClick();
             BisZumLetztenSchritt(d->UpDownSchritt);
         }));
     }
