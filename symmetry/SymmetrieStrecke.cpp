@@ -82,9 +82,7 @@ void TfrmSymmetrie::StreckeAuffrischen() {
     Bogenschnitt1 = VektorSumme(StreckenMitte, VektorMal(U, z.Hoehe));
     Bogenschnitt2 = VektorAB(VektorMal(U, z.Hoehe), StreckenMitte);
 
-    if (Schritt == 0) Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
-    Schrittfarbe(kFarbenSchritteStrecke);
-    TitelBreite = Titelbreite(Titel);
+    Schrittueberschrift(kFarbenSchritteStrecke);
 }
 
 void TfrmSymmetrie::StreckeZeichnen(Canvas& C) const {

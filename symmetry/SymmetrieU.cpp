@@ -153,6 +153,8 @@ void TfrmSymmetrie::SymmetraleBeginnen(TSymmetrieThema NeuesThema, std::initiali
     Repaint();
 }
 
-void TfrmSymmetrie::Schrittfarbe(std::span<const TColor> Farben) {
+void TfrmSymmetrie::Schrittueberschrift(std::span<const TColor> Farben) {
+    if (Schritt == 0) Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
     TitelFarbe = Farben[std::size_t(std::clamp(Schritt, 0, int(Farben.size()) - 1))];
+    TitelBreite = Titelbreite(Titel);
 }

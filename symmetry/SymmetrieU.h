@@ -139,8 +139,9 @@ private:
     bool ImRechteck(TVektor P) const;
     // An element added in step k is drawn in its step's colour while that step is shown, black later.
     TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : kFarbeFruehererSchritt; }
-    // The heading's colour of the step shown, from a construction's colours by step.
-    void Schrittfarbe(std::span<const TColor> Farben);
+    // The heading of a bisector construction's step: at step 0 the call to construct, in the step's
+    // colour from the construction's colours by step, and measured.
+    void Schrittueberschrift(std::span<const TColor> Farben);
     void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) const;
 
     bool SpiegelnMaus(TVektor P);

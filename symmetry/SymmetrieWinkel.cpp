@@ -110,9 +110,7 @@ void TfrmSymmetrie::WinkelAuffrischen() {
     Kreisschnitt = VektorSumme(
         Scheitel, VektorSumme(VektorAB(Scheitel, Schenkelpunkt1), VektorAB(Scheitel, Schenkelpunkt2)));
 
-    if (Schritt == 0) Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
-    Schrittfarbe(kFarbenSchritteWinkel);
-    TitelBreite = Titelbreite(Titel);
+    Schrittueberschrift(kFarbenSchritteWinkel);
 }
 
 void TfrmSymmetrie::WinkelZeichnen(Canvas& C) const {
