@@ -34,8 +34,9 @@ TfrmSymmetrie::TfrmSymmetrie()
         this->*u.Menue = m;
         for (const TSymmetrieZeile& z : Themen()) {
             if (z.Menue != u.Menue) continue;
-            this->*z.Aktion = Eintrag(m, QString::fromLatin1(z.Karte.Eintrag), QString::fromUtf8(z.Text),
-                                      [this, w = z.Waehlen] { w(*this); });
+            QAction* a = Eintrag(m, QString::fromLatin1(z.Karte.Eintrag), QString::fromUtf8(z.Text),
+                                 [this, w = z.Waehlen] { w(*this); });
+            if (z.Aktion) this->*z.Aktion = a;
         }
     }
 }

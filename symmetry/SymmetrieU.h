@@ -38,7 +38,7 @@ struct TSymmetrieAblauf {
 struct TSymmetrieZeile {
     TThemaKarte Karte;
     TSymmetrieThema Thema;
-    // The submenu the item stands in, the member that keeps the item, and its caption.
+    // The submenu the item stands in, the member that keeps the item (or none), and its caption.
     QMenu* TfrmSymmetrie::*Menue;
     QAction* TfrmSymmetrie::*Aktion;
     const char* Text;

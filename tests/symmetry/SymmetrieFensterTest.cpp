@@ -54,7 +54,7 @@ protected:
         QMenu* menu = w->*z.Menue;
         emit menu->aboutToShow();
         emit menu->aboutToHide();
-        (w->*z.Aktion)->trigger();
+        w->findChild<QAction*>(QString::fromLatin1(z.Karte.Eintrag))->trigger();
     }
     void Schritt(int n) {
         w->UpDownSchritt->SetPosition(n);
@@ -118,7 +118,9 @@ TEST_F(SymmetrieFenster, JedeZeileIstEinMenuepunktDerIhrThemaWaehlt) {
 
         auto* eintrag = w->findChild<QAction*>(QString::fromLatin1(z.Karte.Eintrag));
         ASSERT_NE(eintrag, nullptr) << z.Karte.Kennung;
-        EXPECT_EQ(w->*z.Aktion, eintrag) << z.Karte.Kennung;
+        if (z.Aktion) {
+            EXPECT_EQ(w->*z.Aktion, eintrag) << z.Karte.Kennung;
+        }
         auto* menu = qobject_cast<QMenu*>(eintrag->parent());
         ASSERT_NE(menu, nullptr) << z.Karte.Kennung;
         EXPECT_EQ(w->*z.Menue, menu) << z.Karte.Kennung;
