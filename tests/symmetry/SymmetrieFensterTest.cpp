@@ -3,6 +3,7 @@
 // message of the bisector topics, and the figures of points on or near the axis and of degenerate angles.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSet>
@@ -139,6 +140,18 @@ TEST_F(SymmetrieFenster, JedeZeileIstEinMenuepunktDerIhrThemaWaehlt) {
         EXPECT_TRUE(w->KlickErwartet()) << z.Karte.Kennung;
         EXPECT_TRUE(w->UpDownSchritt->isHidden()) << z.Karte.Kennung;
         EXPECT_FALSE(w->SBar->PanelText(0).isEmpty()) << z.Karte.Kennung;
+    }
+}
+
+// The README's table of topics shows every topic of the window by its card's picture.
+TEST(SymmetrieThemen, JedeKarteHatIhrBildInDerLiesmich) {
+    QFile liesmich(QStringLiteral(VP_QUELLEN "/README.md"));
+    ASSERT_TRUE(liesmich.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(liesmich.readAll());
+    for (const TSymmetrieZeile& z : TfrmSymmetrie::Themen()) {
+        const QString bild = QStringLiteral("docs/screenshots/%1.png").arg(QLatin1String(z.Karte.Bild));
+        EXPECT_TRUE(text.contains(QStringLiteral("](%1)").arg(bild))) << z.Karte.Kennung;
+        EXPECT_TRUE(QFile::exists(QStringLiteral(VP_QUELLEN "/") + bild)) << bild.toStdString();
     }
 }
 
