@@ -11,10 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${BUILD:-build-asan}"
 AKTIONEN="${ECHT_ACTIONS:-1200}"
-# The second seed used to come from the commit, a new walk each time. Seeds 11679013 and 13641655 end
-# with the hand cursor over no handle on a real display, not yet understood (docs/reliability.md); until
-# that is mended the walk is a fixed one that holds, and ECHT_SEEDS="7 \$RANDOM" explores.
-ECHT_SEEDS="${ECHT_SEEDS:-7 78287}"
+# Two fixed walks: seed 7, and seed 13641655, which once ended with the hand cursor left over no handle
+# after a finger touched the status bar (docs/reliability.md); ECHT_SEEDS="7 \$RANDOM" explores.
+ECHT_SEEDS="${ECHT_SEEDS:-7 13641655}"
 affe="$BUILD/tests/monkey/varnopel-monkey"
 [[ -x "$affe" ]] || { echo "echt-x: $affe is not built" >&2; exit 1; }
 

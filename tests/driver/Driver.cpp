@@ -779,6 +779,10 @@ private:
             return Nicht(a, QStringLiteral("the finger is down"));
         if (was.startsWith(QLatin1String("touch")) && was != QLatin1String("touch press") && !beruehrt_)
             return Nicht(a, QStringLiteral("the finger is up"));
+        // A finger on a desktop's touch screen takes the pointer with it (the system's pointer emulation),
+        // so what lay under the pointer before hears it leave; the finger's own events follow below.
+        if (EchteEingabe* x = EchteEingabe::Holen(); x && was.startsWith(QLatin1String("touch")))
+            x->Zeiger(global);
         if (EchteEingabe* x = EchteEingabe::Holen(); x && !was.startsWith(QLatin1String("touch"))) {
             x->Zeiger(global);
             if (was == QLatin1String("click") || was == QLatin1String("rclick") ||
