@@ -254,9 +254,8 @@ bool TArbeitsfenster::GriffTaste(QKeyEvent* e, TMyShape* griff) {
         zugGriff_ = griff;
         if (griff->OnMouseDown) griff->OnMouseDown(griff, mbLeft, m, m);
     }
+    // The move's repaint puts the handle on its point at once, so that the next key moves on from there.
     griff->OnMouseMove(griff, m + dx, m + dy);
-    // The handle stands on its point at once, so that the next key moves on from there.
-    FigurAuffrischen();
     zugPause_->start();
     return true;
 }

@@ -50,16 +50,15 @@ public:
     // Paints one panel's text; the common rule of the angles and symmetry windows.
     virtual void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c);
 
-    // A paint in two steps, in this order: what the figure is drawn from is brought up to date, then the
-    // figure is drawn from it, which changes nothing. So a second paint draws what the first drew, and a
-    // paint on a recording canvas only observes.
-    void FormPaint(Canvas& C) override {
+    // The update step, run by Repaint() whenever the state changed: what the figure is drawn from, then
+    // the ring, the cross and what a screen reader hears.
+    void FormAuffrischen() override {
         FigurAuffrischen();
         TastaturAuffrischen();
-        FigurZeichnen(C);
     }
-    // The handles on their points, panel texts, widths and fonts, the colours of the moment, the
-    // heading's width and the computed points of the figure.
+    // The paint draws the state and changes nothing, so a second paint draws what the first drew, and a
+    // paint on a recording canvas only observes.
+    void FormPaint(Canvas& C) override { FigurZeichnen(C); }
     virtual void FigurAuffrischen() {}
     virtual void FigurZeichnen(Canvas&) const {}
 

@@ -106,7 +106,7 @@ void FigurMalen(TArbeitsfenster& f, QPainter& p) {
     p.setClipRect(flaeche, Qt::IntersectClip);
     GeometryCanvas c(p, flaeche);
     c.Loeschen(flaeche, f.Color());
-    f.PaintKopie(c);  // a copy leaves the window's own paints as they were
+    f.PaintTo(c);
     GriffeZeichnen(f, c);
     p.restore();
 }
@@ -118,7 +118,7 @@ QImage FigurBild(TArbeitsfenster& f, qreal dpr) {
     if (dpr == 1.0) {
         QtCanvas c(bild);
         c.Loeschen(f.Color());
-        f.PaintKopie(c);
+        f.PaintTo(c);
         GriffeZeichnen(f, c);
         c.Fertig();
         return bild;

@@ -410,13 +410,13 @@ void StatusBar::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void StatusBar::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 void StatusBar::PaintTo(Canvas& c) {
-    StateCanvas::Uebertragen(zustand_, c);
+    StateCanvas frisch;
+    StateCanvas::Uebertragen(frisch, c);
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect r = PanelRect(i);
         if (r.left() >= width()) break;
         if (OnDrawPanel) OnDrawPanel(this, i, r, c);
     }
-    StateCanvas::Uebertragen(c, zustand_);
 }
 
 void StatusBar::paintEvent(QPaintEvent*) {

@@ -25,8 +25,8 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 // The button of a Qt mouse event; any other than right and middle counts as the left one.
 TMouseButton Knopf(Qt::MouseButton b);
 
-// A canvas that draws nothing but keeps pen, brush and font between uses and measures text, like the
-// canvas object of a window, whose settings outlive each paint.
+// A canvas that draws nothing but keeps pen, brush and font between uses and measures text: a window's
+// measuring canvas, and the fresh state every paint starts from.
 class StateCanvas : public Canvas {
 public:
     void Ellipse(int, int, int, int) override {}
@@ -164,9 +164,9 @@ public:
     // The rectangle of panel i in the status bar's coordinates (right and bottom exclusive).
     QRect PanelRect(int i) const;
 
-    // Owner drawing of one panel; the canvas keeps its settings from panel to panel and paint to paint.
+    // Owner drawing of one panel; the canvas keeps its settings from panel to panel within a paint, and
+    // every paint starts from a fresh canvas state.
     std::function<void(StatusBar* sender, int index, const QRect& rect, Canvas& c)> OnDrawPanel;
-    Canvas& Zustand() { return zustand_; }
     void PaintTo(Canvas& c);
 
 protected:
@@ -179,7 +179,6 @@ protected:
 
 private:
     std::vector<TStatusPanel> panels_;
-    StateCanvas zustand_;
     QImage puffer_;
 };
 

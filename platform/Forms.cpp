@@ -90,8 +90,8 @@ void ClientSurface::paintEvent(QPaintEvent* e) {
 }
 
 // The usual case: the window system's buffer of the window is a picture with one pixel per pixel, and
-// the figure goes straight into it, each rectangle of the region on a canvas of its own that starts
-// from the window canvas's settings. A figure buffer of the window's size is not needed then. Anything
+// the figure goes straight into it, each rectangle of the region on a canvas of its own, each starting
+// from a fresh canvas state. A figure buffer of the window's size is not needed then. Anything
 // else (a scaled screen, another kind of buffer, the window drawn into a picture by grab()) goes
 // through the buffer.
 bool ClientSurface::InsFensterbild(const QRegion& region) {
@@ -108,17 +108,12 @@ bool ClientSurface::InsFensterbild(const QRegion& region) {
     const QRegion teile = region & rect() & QRect(versatz, bild->size());
     uchar* const bits = const_cast<uchar*>(bild->constBits());  // the window's own buffer, not a copy
     const qsizetype bpl = bild->bytesPerLine();
-    int rest = teile.rectCount();
     for (const QRect& r : teile) {
         const QPoint o = r.topLeft() - versatz;
         QImage teil(bits + qsizetype(o.y()) * bpl + qsizetype(o.x()) * 4, r.width(), r.height(), bpl, f);
         QtCanvas c(teil, r.topLeft());
         c.Loeschen(form_->Color());
-        // afterwards the settings are those after one paint
-        if (--rest > 0)
-            form_->PaintKopie(c);
-        else
-            form_->PaintTo(c);
+        form_->PaintTo(c);
     }
     return true;
 }
@@ -500,6 +495,8 @@ void TForm::ModalZeigen() {
     raise();
     activateWindow();
     FormActivate();
+    // the activation sets the window's state afresh, with no repaint of its own
+    Auffrischen();
 }
 
 void TForm::ShowModalDann(std::function<void(int)> danach) {
@@ -538,6 +535,8 @@ void TForm::hideEvent(QHideEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // the first paint of a showing draws the state of now
+    Auffrischen();
     if (!platziert_)
         Zentrieren(nullptr);
     else if (neuPlatzieren_)
@@ -588,15 +587,20 @@ void TForm::moveEvent(QMoveEvent* e) {
     });
 }
 
-void TForm::Repaint() { client_->update(); }
-
-void TForm::PaintTo(Canvas& c) {
-    StateCanvas::Uebertragen(zustand_, c);
-    FormPaint(c);
-    StateCanvas::Uebertragen(c, zustand_);
+void TForm::Repaint() {
+    Auffrischen();
+    client_->update();
 }
 
-void TForm::PaintKopie(Canvas& c) {
-    StateCanvas::Uebertragen(zustand_, c);
+void TForm::Auffrischen() {
+    if (auffrischend_) return;
+    auffrischend_ = true;
+    FormAuffrischen();
+    auffrischend_ = false;
+}
+
+void TForm::PaintTo(Canvas& c) {
+    StateCanvas frisch;
+    StateCanvas::Uebertragen(frisch, c);
     FormPaint(c);
 }

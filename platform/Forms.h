@@ -113,18 +113,27 @@ public:
     // Runs once, right after the client area has been painted and shown for the first time.
     std::function<void()> NachErstemBild;
 
-    // Invalidates the whole client area; the paint follows when events are processed.
+    // Brings what the paint draws from up to date with the window's state (FormAuffrischen), then
+    // invalidates the whole client area; the paint follows when events are processed. As a widget's
+    // setter brings it up to date and asks for a paint, every change of the state ends here, and the
+    // paint itself only draws.
     void Repaint();
-    // The window's canvas outside painting: measures text and keeps pen, brush and font, which the next
-    // paint starts with (the settings of the window's canvas outlive each paint).
-    Canvas& FormCanvas() { return zustand_; }
-    // One paint of the figure on any canvas, starting from and keeping the window canvas's settings.
+    // The update step alone, for a change that needs no new picture of its own or a state that changed
+    // outside any handler (showing, the screen, the keyboard's focus). A call while it runs, by a
+    // control it sets, does not run it again.
+    void Auffrischen();
+    // The window's canvas outside painting: it measures text. Nothing set on it reaches a paint.
+    Canvas& FormCanvas() { return messen_; }
+    // One paint of the figure on any canvas. Every paint starts from a fresh canvas state (a solid black
+    // pen one pixel wide, a solid white brush, MS Sans Serif 8, the position at the origin) and leaves
+    // nothing behind for the next.
     void PaintTo(Canvas& c);
-    // The same paint, leaving the window canvas's settings as they were: for a copy of the figure, and
-    // for all but the last part of a paint in parts.
-    void PaintKopie(Canvas& c);
 
     virtual void FormActivate() {}
+    // Brings what the figure is drawn from up to date: handles on their points, control texts, computed
+    // points. Runs from Repaint() and Auffrischen(), never from a paint.
+    virtual void FormAuffrischen() {}
+    // Draws the window's state and changes nothing.
     virtual void FormPaint(Canvas&) {}
     virtual void FormMouseDown(TMouseButton, int, int) {}
     virtual void FormMouseMove(int, int) {}
@@ -168,7 +177,8 @@ private:
     ClientSurface* client_;
     QMenuBar* menue_ = nullptr;
     TColor color_;
-    StateCanvas zustand_;
+    StateCanvas messen_;
+    bool auffrischend_ = false;
     QEventLoop* loop_ = nullptr;
     std::function<void(int)> danach_;  // shown modally without a loop: what follows its closing
     QPoint platz_;                     // the frame's top-left corner

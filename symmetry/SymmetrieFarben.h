@@ -22,6 +22,8 @@ inline constexpr TColor kFarbeStrecke = clBlack;
 inline constexpr TColor kFarbeSchenkel = clBlack;
 inline constexpr TColor kFarbeBeschriftung = clBlack;
 inline constexpr TColor kFarbeEingaberechteck = clBlack;
+// The window's white ground; the input rectangle's brush has it, so that its fill shows nothing.
+inline constexpr TColor kFarbeGrund = clWhite;
 
 // Reflecting points: the dotted perpendiculars through the points, the arrows that measure each point's
 // distance from the axis, the arrows and compass marks that carry it across, and the image figure.

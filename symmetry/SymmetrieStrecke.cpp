@@ -64,17 +64,18 @@ void TfrmSymmetrie::StreckeSchritt() {
     AnweisungSetzen(Anweisung);
 }
 
-// Once both points are in: their handles give way to the segment's end marks, the ends are put left to
-// right, and the opening, the arcs' crossings and the step's colour, panel text and heading follow.
+// Once both points are in: the ends are put left to right before they are drawn, their handles give way
+// to the segment's end marks, and the opening, the arcs' crossings and the step's colour, panel text and
+// heading follow.
 void TfrmSymmetrie::StreckeAuffrischen() {
     if (!EingabeFertig) return;
+    if (StreckeA.x > StreckeB.x) std::swap(StreckeA, StreckeB);
     GezeichnetA = StreckeA;
     GezeichnetB = StreckeB;
     shpPkt[0]->hide();
     shpPkt[1]->hide();
     KonstruktionsleisteZeigen(260, std::clamp(Schritt, 0, 3));
 
-    if (StreckeA.x > StreckeB.x) std::swap(StreckeA, StreckeB);
     StreckenMitte = Mittelpunkt(StreckeA, StreckeB);
     const TZirkel z = Zirkeloeffnung(StreckeA, StreckeB);
     Radius = z.Radius;
@@ -86,7 +87,7 @@ void TfrmSymmetrie::StreckeAuffrischen() {
 }
 
 void TfrmSymmetrie::StreckeZeichnen(Canvas& C) const {
-    RechteckZeichnen(C);
+    RechteckZeichnen(C, bsSolid);
     if (!EingabeFertig) return;
     const TVektor A = GezeichnetA, B = GezeichnetB;
     const TVektor AB = VektorAB(A, B);

@@ -129,12 +129,13 @@ void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, floa
 }
 
 // The bisector through two of its points, as a full line across the drawing area.
-void TfrmSymmetrie::RechteckZeichnen(Canvas& C) const {
+void TfrmSymmetrie::RechteckZeichnen(Canvas& C, TBrushStyle Fuellung) const {
     if (!RechteckZeigen) return;
-    // The brush is left as the last paint left it: the frame comes first, on the white ground.
     C.Pen.Color = kFarbeEingaberechteck;
     C.Pen.Width = 1;
     C.Pen.Style = psSolid;
+    C.Brush.Color = kFarbeGrund;
+    C.Brush.Style = Fuellung;
     C.Rectangle(100, 50, FormBreite - 100, ClientHoehe - 100);
 }
 

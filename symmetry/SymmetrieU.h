@@ -135,7 +135,9 @@ private:
                             const QString& Aufforderung);
     void KonstruktionsleisteZeigen(int Breite0, int Nummer);
     void Schrittanzeige(int Nummer);
-    void RechteckZeichnen(Canvas& C) const;
+    // The frame the points are set in, first of the figure, on the white ground: its white brush shows
+    // nothing, solid or clear.
+    void RechteckZeichnen(Canvas& C, TBrushStyle Fuellung) const;
     bool ImRechteck(TVektor P) const;
     // An element added in step k is drawn in its step's colour while that step is shown, black later.
     TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : kFarbeFruehererSchritt; }

@@ -90,17 +90,17 @@ void TfrmSymmetrie::WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) const {
     Beschriftung(VektorSumme(SchenkelC, u), QStringLiteral("b"));
 }
 
-// Once the three points are in: the handles give way, the arms are put in turning order, and the compass
-// opening, the arms' cut points, the circles' meeting point and the step's colour, panel text and heading
-// follow.
+// Once the three points are in: the arms are put in turning order before they are drawn, the handles
+// give way, and the compass opening, the arms' cut points, the circles' meeting point and the step's
+// colour, panel text and heading follow.
 void TfrmSymmetrie::WinkelAuffrischen() {
+    if (EingabeFertig) SchenkelOrdnen(SchenkelA, Scheitel, SchenkelC);
     GezeichnetA = SchenkelA;
     GezeichnetB = SchenkelC;
     if (!EingabeFertig) return;
     for (int i = 0; i < 3; ++i) shpPkt[i]->hide();
     KonstruktionsleisteZeigen(260, std::clamp(Schritt, 0, 4));
 
-    SchenkelOrdnen(SchenkelA, Scheitel, SchenkelC);
     const TVektor V1 = VektorAB(Scheitel, SchenkelA);
     const TVektor V2 = VektorAB(Scheitel, SchenkelC);
     const float m = std::min(Betrag(V1), Betrag(V2));
@@ -114,7 +114,7 @@ void TfrmSymmetrie::WinkelAuffrischen() {
 }
 
 void TfrmSymmetrie::WinkelZeichnen(Canvas& C) const {
-    RechteckZeichnen(C);
+    RechteckZeichnen(C, bsClear);
     WinkelSchenkel(C);
     if (!EingabeFertig) return;
     const TVektor V1 = VektorAB(Scheitel, SchenkelA);

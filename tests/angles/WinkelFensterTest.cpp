@@ -342,8 +342,7 @@ TEST_F(WinkelFenster, NebenUndSupplementaerwinkelZeigenUeberallImBandGenau180) {
                 for (int x = 90; x <= FormBreite - 90; ++x) {
                     w->Punkt1 = unten ? TVektor{float(x), float(y)} : start1;
                     w->Punkt2 = unten ? start2 : TVektor{float(x), float(y)};
-                    RecordingCanvas c;
-                    w->PaintTo(c);
+                    w->Auffrischen();
                     ++orte;
                     const long double phi =
                         Zwischenwinkel(Normalvektor(gerade), Normalvektor(VektorAB(w->Punkt1, w->Punkt2)));
@@ -362,12 +361,12 @@ TEST_F(WinkelFenster, NebenUndSupplementaerwinkelZeigenUeberallImBandGenau180) {
     }
     Menue(w->Parallel, w->Parallel2);
     w->Punkt1 = {114, 344};
-    Zeichnung();
+    w->Auffrischen();
     EXPECT_EQ(w->pnlWinkel1->Caption().toStdString(), "Winkel: 37,30°");
     EXPECT_EQ(w->pnlWinkel2->Caption().toStdString(), "Winkel: 142,70°");
     w->Punkt1 = {686, 332};
     w->Punkt2 = {710, 227};
-    Zeichnung();
+    w->Auffrischen();
     EXPECT_EQ(w->pnlWinkel1->Caption().toStdString(), "Winkel: 77,12°");
     EXPECT_EQ(w->pnlWinkel2->Caption().toStdString(), "Winkel: 102,88°");
 }

@@ -1116,7 +1116,7 @@ private:
     }
 
     void Dump(TForm* f) {
-        // The fresh paint comes first, since painting may set panel texts and place controls.
+        // A paint only observes: the controls below are as the last change left them.
         RecordingCanvas rec;
         f->PaintTo(rec);
         QStringList out;

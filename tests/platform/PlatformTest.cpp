@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "frame/Arbeitsfenster.h"
 #include "platform/Controls.h"
@@ -60,15 +62,16 @@ TEST(StatusBar, SetzeInPanelNimmtDasPanelrechteckUndLaesstDieSichtbarkeit) {
     EXPECT_EQ(sichtbar.geometry(), QRect(140, 2, 98, 22));
 }
 
-TEST(StatusBar, EigenesZeichnenJePanelBehaeltDieCanvaswerte) {
+TEST(StatusBar, EigenesZeichnenBehaeltDieCanvaswerteVonPanelZuPanelNichtVonPaintZuPaint) {
     QWidget eltern;
     StatusBar sb(&eltern, QStringLiteral("SBar"), 3);
     sb.setGeometry(0, 0, 792, 24);
     for (int i = 0; i < 3; ++i) sb.SetPanelWidth(i, 100);
     sb.SetPanelText(1, QStringLiteral("Schrittweise Konstruktion: 0"));
-    std::vector<int> gemalt;
+    std::vector<int> gemalt, groessen;
     sb.OnDrawPanel = [&](StatusBar* s, int i, const QRect& r, Canvas& c) {
         gemalt.push_back(i);
+        groessen.push_back(c.Font.Size);
         c.Font.Size = 13;
         c.TextOut(r.left() + 2, r.top() + 1, s->PanelText(i));
     };
@@ -78,7 +81,10 @@ TEST(StatusBar, EigenesZeichnenJePanelBehaeltDieCanvaswerte) {
     ASSERT_EQ(rec.Aufrufe().size(), 3u);
     EXPECT_EQ(rec.Aufrufe()[1].k[0], 102);
     EXPECT_EQ(rec.Aufrufe()[1].k[1], 3);
-    EXPECT_EQ(sb.Zustand().Font.Size, 13);
+    RecordingCanvas zweiter;
+    zweiter.Font.Size = 20;
+    sb.PaintTo(zweiter);
+    EXPECT_EQ(groessen, (std::vector<int>{8, 13, 13, 8, 13, 13}));
 }
 
 struct UpDownFall {
@@ -248,34 +254,92 @@ TEST(TForm, ZiehenAmTitelBewegtDasFensterNicht) {
     f.hide();
 }
 
-TEST(TForm, CanvaswerteUeberdauernJedesMalen) {
-    Zaehlfenster f;
+// The update step runs once for each repaint asked for, before the paint, and never in a paint: not
+// again for a repaint that a control set by the step asks for, and once more when the window shows.
+TEST(TForm, AuffrischenLaeuftJeRepaintEinmalUndNieImMalen) {
+    struct Auffrischer : Zaehlfenster {
+        void FigurAuffrischen() override {
+            ++auffrischungen;
+            SBar->SetPanelText(0, QString::number(auffrischungen));
+            Repaint();  // as a control's change handler would
+        }
+        void FigurZeichnen(Canvas& c) const override { c.TextOut(0, 0, SBar->PanelText(0)); }
+        int auffrischungen = 0;
+    } f;
+    f.Repaint();
+    EXPECT_EQ(f.auffrischungen, 1);
+    RecordingCanvas a;
+    f.PaintTo(a);
+    f.PaintTo(a);
+    EXPECT_EQ(f.auffrischungen, 1);
+    ASSERT_EQ(a.Aufrufe().size(), 2u);
+    EXPECT_EQ(a.Zeilen().first(), a.Zeilen().last());
+    f.show();
+    EXPECT_EQ(f.auffrischungen, 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.auffrischungen, 2);  // the paints of the showing only draw
+    f.hide();
+}
+
+// Every paint starts from a fresh canvas state, whatever the last paint, the canvas passed in or a
+// measurement on the window's canvas left set.
+TEST(TForm, JedesMalenBeginntMitFrischemCanvas) {
     struct Maler : Zaehlfenster {
         void FormPaint(Canvas& c) override {
-            anfang = c.Pen.Style;
-            c.Pen.Style = psDot;
+            anfaenge.push_back({c.Pen, c.Brush, c.Font, c.PenPosition()});
+            c.Pen = {clRed, 3, psDot};
+            c.Brush = {clYellow, bsClear};
+            c.Font.Name = QStringLiteral("Arial");
+            c.Font.Size = 20;
+            c.Font.Bold = true;
+            c.MoveTo(7, 9);
         }
-        TPenStyle anfang = psClear;
+        struct Anfang {
+            TPen pen;
+            TBrush brush;
+            TFont font;
+            TPoint pos;
+        };
+        std::vector<Anfang> anfaenge;
     } m;
+    m.FormCanvas().Pen.Style = psDash;
+    m.FormCanvas().Font.Size = 30;
+    (void)m.FormCanvas().TextExtent(QStringLiteral("gemessen"));
     RecordingCanvas a, b;
+    b.Pen.Style = psClear;
+    b.Brush.Color = clBlue;
+    b.Font.Name = QStringLiteral("Courier New");
+    b.MoveTo(5, 5);
     m.PaintTo(a);
-    EXPECT_EQ(m.anfang, psSolid);
+    m.PaintTo(a);
     m.PaintTo(b);
-    EXPECT_EQ(m.anfang, psDot);
-    EXPECT_EQ(m.FormCanvas().Pen.Style, psDot);
+    ASSERT_EQ(m.anfaenge.size(), 3u);
+    const TPen pen;
+    const TBrush brush;
+    for (const auto& x : m.anfaenge) {
+        EXPECT_EQ(x.pen.Color, pen.Color);
+        EXPECT_EQ(x.pen.Width, pen.Width);
+        EXPECT_EQ(x.pen.Style, pen.Style);
+        EXPECT_EQ(x.brush.Color, brush.Color);
+        EXPECT_EQ(x.brush.Style, brush.Style);
+        EXPECT_TRUE(x.font == TFont{});
+        EXPECT_EQ(x.pos.x, 0);
+        EXPECT_EQ(x.pos.y, 0);
+    }
 }
 
 // The figure goes straight into the window system's buffer of the window: pixel for pixel what a whole
-// canvas paints, also when only parts of the client area are painted, each part starting from the same
-// canvas settings.
+// canvas paints, also when only parts of the client area are painted, each part from a fresh canvas.
 struct Figurfenster : TForm {
     Figurfenster() : TForm(QStringLiteral("frmFigur"), QStringLiteral("Figur"), 300, 200, clWhite) {
         Befehl(QStringLiteral("Nichts"), QStringLiteral("&Nichts"), {});  // the client below a menu bar
     }
     void FormPaint(Canvas& c) override {
         anfaenge.push_back(c.Pen.Style);
+        c.Pen.Style = stil;
         c.MoveTo(10, 10);
-        c.LineTo(290, 190);  // in the style the paint starts with
+        c.LineTo(290, 190);
         c.Pen.Style = psSolid;
         c.Brush.Color = clYellow;
         c.Ellipse(40, 30, 200, 170);
@@ -283,27 +347,27 @@ struct Figurfenster : TForm {
         c.Font.Name = QStringLiteral("Arial");
         c.Font.Size = 12;
         c.TextOut(100, 90, QStringLiteral("Winkel 45\u00B0"));
-        c.Pen.Style = anfaenge.back() == psDot ? psSolid : psDot;  // the next paint starts otherwise
+        c.Pen.Style = psDashDot;  // left behind, and no paint starts with it
     }
     // the client area as the window's buffer holds it
     QImage Fensterbild() {
         const QImage ganz = *static_cast<QImage*>(backingStore()->paintDevice());
         return ganz.copy(QRect(Client()->mapTo(this, QPoint(0, 0)), Client()->size()));
     }
-    // what a whole canvas paints from the pen style `anfang`
-    QImage Soll(TPenStyle anfang) {
+    // what a whole canvas paints with the line in style `s`
+    QImage Soll(TPenStyle s) {
         QImage bild(Client()->size(), QImage::Format_RGB32);
-        const TPenStyle jetzt = FormCanvas().Pen.Style;
-        FormCanvas().Pen.Style = anfang;
+        const TPenStyle jetzt = std::exchange(stil, s);
         {
             QtCanvas c(bild);
             c.Loeschen(Color());
             PaintTo(c);
         }
-        FormCanvas().Pen.Style = jetzt;
+        stil = jetzt;
         anfaenge.pop_back();
         return bild;
     }
+    TPenStyle stil = psSolid;
     std::vector<TPenStyle> anfaenge;
 };
 
@@ -315,20 +379,17 @@ TEST(TForm, FigurGehtDirektInDenFensterpuffer) {
     f.Repaint();
     QCoreApplication::processEvents();
     ASSERT_GE(f.anfaenge.size(), 2u);
-    const TPenStyle zweiter = f.anfaenge.back();
-    EXPECT_EQ(f.Fensterbild(), f.Soll(zweiter));
-    // two separate parts: both start from the settings the paint starts with
+    EXPECT_EQ(f.Fensterbild(), f.Soll(psSolid));
+    // two separate parts of a changed figure: both painted from a fresh canvas
     const size_t vorher = f.anfaenge.size();
-    const TPenStyle anfang = f.FormCanvas().Pen.Style;
+    f.stil = psDot;
     f.Client()->update(QRect(0, 0, 50, 50));
     f.Client()->update(QRect(200, 120, 60, 60));
     QCoreApplication::processEvents();
     ASSERT_EQ(f.anfaenge.size(), vorher + 2);
-    EXPECT_EQ(f.anfaenge[vorher], anfang);
-    EXPECT_EQ(f.anfaenge[vorher + 1], anfang);
-    EXPECT_NE(f.FormCanvas().Pen.Style, anfang);  // afterwards as after one paint
-    // the parts are those of a whole paint from that style, the rest is still the paint before
-    const QImage jetzt = f.Fensterbild(), soll = f.Soll(anfang), alt = f.Soll(zweiter);
+    for (const TPenStyle s : f.anfaenge) EXPECT_EQ(s, psSolid);
+    // the parts are those of a whole paint of the new figure, the rest is still the paint before
+    const QImage jetzt = f.Fensterbild(), soll = f.Soll(psDot), alt = f.Soll(psSolid);
     int falsch = 0;
     for (int y = 0; y < jetzt.height(); ++y)
         for (int x = 0; x < jetzt.width(); ++x) {

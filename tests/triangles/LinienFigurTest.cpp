@@ -46,7 +46,10 @@ protected:
         w.MitKreis = kreis;
         w.MitHoehen = hoehen;
     }
+    // The tests set the figure's state directly rather than through a handler, so the update step that
+    // a handler's repaint runs comes first here.
     std::vector<Zeichenaufruf> Figur() {
+        w.Auffrischen();
         RecordingCanvas c;
         w.PaintTo(c);
         return c.Aufrufe();
