@@ -52,12 +52,12 @@ void TfrmWinkel::GanzClick() {
     Schenkellaenge = kArtenSchenkel;
     Winkel1 = 0;
     ClientHoehe = ClientHeight();
-    Scheitel1 = {float(FormBreite / 2), float(ClientHoehe / 2)};
+    Scheitel1 = {float(FormBreite() / 2), float(ClientHoehe / 2)};
     Ende1 = {Scheitel1.x + kArtenSchenkel, Scheitel1.y};
     Punkt1 = Ende1;
     PanelSchrift(pnlWinkel1, clRed);
     pnlWinkel1->SetCaption(Gradtext(0));
-    PanelBreiten({140, 140, FormBreite});
+    PanelBreiten({140, 140, FormBreite()});
     SBar->SetPanelText(2, QStringLiteral("Verändere den Winkel mit der Bildlaufleiste!"));
     Titel = QStringLiteral("Kein Winkel");
     TitelMessen(clRed);
@@ -75,12 +75,12 @@ void TfrmWinkel::DezimalClick() {
     FarbeWinkel1 = clRed;
     Schenkellaenge = kArtenSchenkel;
     Winkel1 = 0;
-    Scheitel1 = {float(FormBreite / 2), float(ClientHoehe / 2)};
+    Scheitel1 = {float(FormBreite() / 2), float(ClientHoehe / 2)};
     Ende1 = {Scheitel1.x + kArtenSchenkel, Scheitel1.y};
     Punkt1 = Ende1;
     PanelSchrift(pnlWinkel1, clRed);
     pnlWinkel1->SetCaption(QStringLiteral("0° 00' 00''"));
-    PanelBreiten({140, FormBreite});
+    PanelBreiten({140, FormBreite()});
     SBar->SetPanelText(1, QStringLiteral("Verändere den Winkel durch Ziehen des roten Punktes!"));
     InPanel(pnlWinkel1, 0);
     shpPkt2->SetBrushColor(FarbeWinkel1);
@@ -130,7 +130,7 @@ void TfrmWinkel::ArtenZeichnen(Canvas& C) const {
         const QString name = WinkelArt(Winkel1).Name;
         // The straight angle's name stands 10 pixels lower than the other names.
         const int y = name == QStringLiteral("Gestreckter Winkel") ? 12 : 2;
-        SchreibeFormel(C, (FormBreite - TitelBreite) / 2, y, FarbeWinkel1, name, Schriftgroesse(14));
+        SchreibeFormel(C, (FormBreite() - TitelBreite) / 2, y, FarbeWinkel1, name, Schriftgroesse(14));
     }
     ZeichneLinie(C, Scheitel1, Ende1, FarbeWinkel1, 2, psSolid);
     ZeichneLinie(C, Scheitel1, Punkt1, FarbeWinkel1, 2, psSolid);

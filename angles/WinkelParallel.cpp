@@ -48,11 +48,11 @@ void TfrmWinkel::Parallel3Click() { ParallelBeginnen(kGleichSupplementaer, 1); }
 void TfrmWinkel::Parallel4Click() { ParallelBeginnen(kGleichSupplementaer, 3); }
 
 void TfrmWinkel::ParallelBeginnen(int NeuesThema, int Fall) {
-    const int W = FormBreite, H = ClientHoehe;
+    const int W = FormBreite(), H = ClientHoehe;
     Thema = NeuesThema;
     Schritt = Fall;
     ParallelSchritt = 0;
-    // the start palette itself: other windows write their own colours into the shared Farbe1..Farbe3
+    // the start palette itself
     FarbeWinkel1 = StartFarbe1;
     FarbeWinkel2 = StartFarbe2;
     Variante = 1;
@@ -135,7 +135,7 @@ void TfrmWinkel::ParallelSchrittClick() {
 void TfrmWinkel::ZiehenImBand(Shape* Sender, TVektor Q) {
     const bool unten = Sender == shpPkt1;
     const TBand band = Band(Thema, unten, ClientHoehe);
-    const int links = 90, rechts = FormBreite - 90;
+    const int links = 90, rechts = FormBreite() - 90;
     Platform::ClipCursor(
         QRect(ClientToScreen(QPoint(links, band.Von)), ClientToScreen(QPoint(rechts, band.Bis))));
     Q.x = std::clamp(Q.x, float(links), float(rechts));

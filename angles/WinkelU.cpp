@@ -78,7 +78,7 @@ void TfrmWinkel::FormActivate() {
     Zeichnen = false;
     Thema = 0;
     WinkelCanvas = &FormCanvas();
-    SBar->SetPanelWidth(0, FormBreite);
+    ErstesPanelUeberAlles();
     ClientHoehe = ClientHeight();
     PanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
     PanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);
@@ -244,7 +244,10 @@ void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
 }
 
 // Handlers measure the title on the window's canvas before the repaint draws it with the figure.
-void TfrmWinkel::TitelMessen(TColor Farbe) { TitelBreite = TitelZeichnen(*WinkelCanvas, Titel, Farbe); }
+void TfrmWinkel::TitelMessen(TColor Farbe) {
+    TitelBreite = Titelbreite(Titel);
+    TitelSchreiben(*WinkelCanvas, Titel, TitelBreite, Farbe);
+}
 
 // A handle's centre pixel lies on the point it stands for.
 void TfrmWinkel::GriffeSetzen() {

@@ -48,8 +48,8 @@ void TfrmWinkel::UebertragenBeginnen(int NeuesThema, float Start1, int Start2) {
     Schritt = 0;
     Winkel1 = Start1;
     Winkel2 = Start2;
-    Scheitel1 = {float(FormBreite / 4), float(ClientHoehe / 2)};
-    Scheitel2 = {float((3 * FormBreite) / 4), float(ClientHoehe / 2)};
+    Scheitel1 = {float(FormBreite() / 4), float(ClientHoehe / 2)};
+    Scheitel2 = {float((3 * FormBreite()) / 4), float(ClientHoehe / 2)};
     Ende1 = {Scheitel1.x + Schenkellaenge, Scheitel1.y};
     Ende2 = {Scheitel2.x + Schenkellaenge, Scheitel2.y};
     Punkt1 = Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);

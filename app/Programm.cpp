@@ -15,9 +15,9 @@ static void BilderEinbinden() { Q_INIT_RESOURCE(bilder); }
 Programm::Programm(bool startZuerst, std::function<void()> mitDenFenstern) {
     BilderEinbinden();
     QApplication::setQuitOnLastWindowClosed(false);
-    frmStart = new TfrmStart;
-    frmStart->FensterBereitstellen = [] { FensterAnlegen(); };
-    auto anlegen = [danach = std::move(mitDenFenstern)] {
+    frmStart = new TfrmStart(anzeige_);
+    frmStart->FensterBereitstellen = [this] { FensterAnlegen(); };
+    auto anlegen = [this, danach = std::move(mitDenFenstern)] {
         FensterAnlegen();
         if (danach) danach();
     };
@@ -32,9 +32,16 @@ void Programm::FensterAnlegen() {
     if (!frmDreieck) {
         frmDreieck = new TfrmDreieck;
         frmDreieck->Hauptfenster = frmStart;
+        frmDreieck->AnzeigeUebernehmen(anzeige_);
     }
-    if (!frmWinkel) frmWinkel = new TfrmWinkel;
-    if (!frmSymmetrie) frmSymmetrie = new TfrmSymmetrie;
+    if (!frmWinkel) {
+        frmWinkel = new TfrmWinkel;
+        frmWinkel->AnzeigeUebernehmen(anzeige_);
+    }
+    if (!frmSymmetrie) {
+        frmSymmetrie = new TfrmSymmetrie;
+        frmSymmetrie->AnzeigeUebernehmen(anzeige_);
+    }
 }
 
 Programm::~Programm() {

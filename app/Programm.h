@@ -2,6 +2,8 @@
 #pragma once
 #include <functional>
 
+#include "kit/GlobalU.h"
+
 // The five windows of a run, created once in their fixed order and freed at the end.
 class Programm {
 public:
@@ -15,6 +17,11 @@ public:
     Programm& operator=(const Programm&) = delete;
     // Shows the start window and runs its activation, as at program start.
     void Starten();
+
+private:
     // Makes the windows not made yet; nothing once all exist.
-    static void FensterAnlegen();
+    void FensterAnlegen();
+
+    // What the start window measures and the working windows read.
+    TAnzeige anzeige_;
 };

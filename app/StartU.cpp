@@ -48,8 +48,9 @@ QImage FeineRessource(const QString& name, bool jpeg, qreal dpr) {
 }
 }  // namespace
 
-TfrmStart::TfrmStart()
-    : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), kClientBreite, kClientHoehe, clBtnFace) {
+TfrmStart::TfrmStart(TAnzeige& Anzeige)
+    : TForm(QStringLiteral("frmStart"), QStringLiteral("Varnopel"), kClientBreite, kClientHoehe, clBtnFace),
+      anzeige_(Anzeige) {
     OhneFigur = true;  // pictures and labels only
     Befehl(QStringLiteral("Beenden"), QStringLiteral("&Beenden"), [this] { BeendenClick(); });
     Befehl(QStringLiteral("Winkel"), QStringLiteral("&Winkel"), [this] { WinkelClick(); });
@@ -92,14 +93,13 @@ void TfrmStart::UntereZeileSetzen() {
 }
 
 void TfrmStart::FormActivate() {
-    Bildschirm800x600 = Platform::ScreenWidth() == 800 && Platform::ScreenHeight() == 600;
-    if (Bildschirm800x600) Maximieren();
-    Skalierung = float(96.0L / Platform::PixelsPerInch());
-    FormBreite = Width();
-    lblVersion->SetFont(ArialFett(Schriftgroesse(12)));
-    lblHersteller->SetFont(ArialFett(Schriftgroesse(12)));
+    anzeige_.Bildschirm800x600 = Platform::ScreenWidth() == 800 && Platform::ScreenHeight() == 600;
+    if (anzeige_.Bildschirm800x600) Maximieren();
+    anzeige_.Skalierung = float(96.0L / Platform::PixelsPerInch());
+    anzeige_.FormBreite = Width();
+    lblVersion->SetFont(ArialFett(anzeige_.Schriftgroesse(12)));
+    lblHersteller->SetFont(ArialFett(anzeige_.Schriftgroesse(12)));
     UntereZeileSetzen();
-    StartfarbenSetzen();
 }
 
 void TfrmStart::resizeEvent(QResizeEvent* e) {

@@ -4,13 +4,16 @@
 // illustration.
 #include <functional>
 
+#include "kit/GlobalU.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
 class TfrmStart : public TForm {
     Q_OBJECT
 public:
-    TfrmStart();
+    // The start window measures the screen into Anzeige each time it is activated; the program owns it
+    // and hands it to the working windows.
+    explicit TfrmStart(TAnzeige& Anzeige);
 
     Image* imgBild;
     Image* imgText;
@@ -18,6 +21,7 @@ public:
     Label* lblHersteller;
 
     void FormActivate() override;
+    TAnzeige& Anzeige() const { return anzeige_; }
     // "Über Varnopel": the version, the licence line and where the licence and the notices of what the
     // program uses can be read; a click on the version text shows it.
     void lblVersionClick();
@@ -45,6 +49,8 @@ private:
     }
     void Oeffnen(TForm* fenster);
     void UntereZeileSetzen();
+
+    TAnzeige& anzeige_;
 };
 
 extern TfrmStart* frmStart;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "frame/MyShape.h"
+#include "frame/RahmenFarben.h"
 #include "frame/Tastatur.h"
 #include "frame/Unterricht.h"
 #include "kit/FontU.h"
@@ -18,7 +19,7 @@
 #include "platform/Zugang.h"
 
 TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, int panels)
-    : TForm(name, caption, kClientBreite, kClientHoehe, clWhite) {
+    : TForm(name, caption, kClientBreite, kClientHoehe, kFarbeZeichenflaeche), anzeige_(&kAnzeige96) {
     Formular = Untermenue(QStringLiteral("Formular"), QStringLiteral("&Formular"));
     Schliessen = Eintrag(Formular, QStringLiteral("Schliessen"), QStringLiteral("&Schliessen"),
                          [this] { SchliessenClick(); });
@@ -138,7 +139,7 @@ bool TArbeitsfenster::Taste(QKeyEvent* e, QWidget* empfaenger) {
 }
 
 void TArbeitsfenster::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) {
-    c.Brush.Color = clBtnFace;
+    c.Brush.Color = kFarbeStatusfeld;
     c.Font.Name = QStringLiteral("Arial");
     c.Font.Size = Schriftgroesse(13);
     c.Font.Bold = true;
@@ -156,19 +157,13 @@ void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index) {
     Control->setGeometry(r.left(), r.top(), r.width(), r.height());
 }
 
-int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe) {
-    const int breite = FormelBreite(C, Titel, Schriftgroesse(14));
-    TitelSchreiben(C, Titel, breite, Farbe);
-    return breite;
-}
-
-int Titelbreite(const QString& Titel) {
+int TArbeitsfenster::Titelbreite(const QString& Titel) const {
     StateCanvas messen;
     return FormelBreite(messen, Titel, Schriftgroesse(14));
 }
 
-void TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe) {
-    SchreibeFormel(C, (FormBreite - Breite) / 2, 2, Farbe, Titel, Schriftgroesse(14));
+void TArbeitsfenster::TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe) const {
+    SchreibeFormel(C, (FormBreite() - Breite) / 2, 2, Farbe, Titel, Schriftgroesse(14));
 }
 
 void TArbeitsfenster::PanelBreiten(std::initializer_list<int> Breiten) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/Themen.h"
+#include "kit/GlobalU.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -25,6 +26,11 @@ inline constexpr int kSteuerzeileOben = 504;
 // Wider than the bar at any scale: a first panel this wide covers the whole bar, and the other panels lie
 // beyond its right edge.
 inline constexpr int kGanzeLeiste = 800;
+
+// What the start window measures on a 96-dpi screen, 800 wide with its frame: what a working window made
+// outside the program reads.
+inline constexpr TAnzeige kAnzeige96{
+    .FormBreite = kClientBreite + 8, .Skalierung = 1, .Bildschirm800x600 = false};
 
 class Fokusring;
 class QTimer;
@@ -43,6 +49,25 @@ public:
     QAction* Schliessen;
     // The status bar's context menu: print, copy, save the figure.
     QMenu* Ausgabe;
+
+    // The display values the start window measures, read each time they are needed: the program hands its
+    // own to every working window it makes. A window made on its own reads those of a 96-dpi screen, on
+    // which the start window is 800 wide.
+    void AnzeigeUebernehmen(const TAnzeige& Anzeige) { anzeige_ = &Anzeige; }
+    const TAnzeige& Anzeige() const { return *anzeige_; }
+    int FormBreite() const { return anzeige_->FormBreite; }
+    int Schriftgroesse(int Nominal) const { return anzeige_->Schriftgroesse(Nominal); }
+    // The heading line at the top of the drawing surface, in Arial bold 14 (scaled): its width, measured
+    // apart from any canvas a figure is drawn on, and the heading drawn at y = 2, centred on FormBreite by
+    // that width.
+    int Titelbreite(const QString& Titel) const;
+    void TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe) const;
+
+    // The client height the window lays its figures out on, as it measures it when activated.
+    int ClientHoehe = kClientHoehe;
+    // The drawing area that lines through two points are cut at and that dragged points are held in; a
+    // window that needs one sets it when activated.
+    TBereich Bereich;
 
     // "&Schliessen": closes the window; a window may reset its figure first.
     virtual void SchliessenClick() { Close(); }
@@ -97,6 +122,10 @@ protected:
     void PanelBreiten(std::initializer_list<int> Breiten);
     // The first panel over the whole bar, the others beyond its right edge.
     void ErstesPanelUeberAlles() { SBar->SetPanelWidth(0, kGanzeLeiste); }
+    // The line through P and Q across the window's drawing area; nothing where P and Q are the same point.
+    void ZeichneGerade(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite, TPenStyle Stil) const {
+        ::ZeichneGerade(C, Bereich, P, Q, Farbe, Breite, Stil);
+    }
     // Sees every key meant for this window before the focused control does.
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -108,6 +137,7 @@ private:
     void GriffBenennen(TMyShape* griff);
     void FokusGewechselt();
 
+    const TAnzeige* anzeige_;
     std::vector<TMyShape*> griffe_;
     TMyShape* zugGriff_ = nullptr;
     QTimer* zugPause_ = nullptr;
@@ -118,14 +148,6 @@ private:
 
 // Lays a control exactly over status-bar panel Index; the control stays a child of the status bar.
 void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index);
-
-// The heading line at the top of the drawing surface: measured and centred on FormBreite, drawn at
-// y = 2 in Arial bold 14 (scaled). Returns the measured width.
-int TitelZeichnen(Canvas& C, const QString& Titel, TColor Farbe);
-// The same in two halves: the heading's width, measured apart from any canvas a figure is drawn on, and
-// the heading drawn centred by that width.
-int Titelbreite(const QString& Titel);
-void TitelSchreiben(Canvas& C, const QString& Titel, int Breite, TColor Farbe);
 
 // The step panel's text: "Schrittweise Konstruktion: " and the step's number.
 QString Schritttext(int Schritt);

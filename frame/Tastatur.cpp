@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include "frame/RahmenFarben.h"
+#include "platform/GeometryCanvas.h"
+
 namespace {
 constexpr int kRingRand = 6;  // from the handle's edge to the ring widget's edge
 
@@ -65,9 +68,9 @@ void Fokusring::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF kreis = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 4));
+    p.setPen(QPen(GeometryCanvas::Farbe(kFarbeMarkeRand), 4));
     p.drawEllipse(kreis);
-    p.setPen(QPen(Qt::black, 2));
+    p.setPen(QPen(GeometryCanvas::Farbe(kFarbeMarke), 2));
     p.drawEllipse(kreis);
 }
 
@@ -85,8 +88,9 @@ void Tastenkreuz::Zeigen(QPoint mitte) {
 
 void Tastenkreuz::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(6, 0, 3, 15, Qt::white);
-    p.fillRect(0, 6, 15, 3, Qt::white);
-    p.fillRect(7, 1, 1, 13, Qt::black);
-    p.fillRect(1, 7, 13, 1, Qt::black);
+    const QColor rand = GeometryCanvas::Farbe(kFarbeMarkeRand), marke = GeometryCanvas::Farbe(kFarbeMarke);
+    p.fillRect(6, 0, 3, 15, rand);
+    p.fillRect(0, 6, 15, 3, rand);
+    p.fillRect(7, 1, 1, 13, marke);
+    p.fillRect(1, 7, 13, 1, marke);
 }

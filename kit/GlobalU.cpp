@@ -7,19 +7,6 @@
 #include "kit/PolKartU.h"
 #include "kit/Runden.h"
 
-int FormBreite = 0;
-int ClientHoehe = 0;
-float Skalierung = 0;
-bool Bildschirm800x600 = false;
-TColor Farbe1 = 0;
-TColor Farbe2 = 0;
-TColor Farbe3 = 0;
-TColor Farbe4 = 0;
-int BereichLinks = 0;
-int BereichRechts = 0;
-int BereichOben = 0;
-int BereichUnten = 0;
-
 namespace {
 using Lang = long double;
 
@@ -44,13 +31,13 @@ void Strecke(Canvas& C, int X1, int Y1, int X2, int Y2) {
 
 // Where the line N.X = c crosses the vertical x = Rand, or, if that lies above or below the area, where
 // it crosses the top or bottom edge.
-TVektor Randpunkt(TVektor N, float c, int Rand) {
+TVektor Randpunkt(const TBereich& B, TVektor N, float c, int Rand) {
     const float y = Einzel((Lang(c) - Lang(N.x) * Rand) / N.y);
-    if (y >= BereichOben && y <= BereichUnten) return {float(Rand), y};
+    if (y >= B.Oben && y <= B.Unten) return {float(Rand), y};
     // A horizontal line above or below the area never meets the top or bottom edge; it keeps its
     // height and ends at the side edge.
     if (N.x == 0) return {float(Rand), y};
-    const int kante = y < BereichOben ? BereichOben : BereichUnten;
+    const int kante = y < B.Oben ? B.Oben : B.Unten;
     return {Einzel((Lang(c) - Lang(N.y) * kante) / N.x), float(kante)};
 }
 }  // namespace
@@ -116,14 +103,7 @@ void ZeichneBogen(Canvas& C, TVektor M, TColor Farbe, float Radius, float Winkel
 
 TVektor BogenPunkt(float R, float Phi) { return PolarNachKart(R, Phi); }
 
-void StartfarbenSetzen() {
-    Farbe1 = StartFarbe1;
-    Farbe2 = StartFarbe2;
-    Farbe3 = StartFarbe3;
-    Farbe4 = StartFarbe4;
-}
-
-int GeradeImBereich(TVektor A, TVektor B, TVektor& Anfang, TVektor& Ende) {
+int GeradeImBereich(const TBereich& Bereich, TVektor A, TVektor B, TVektor& Anfang, TVektor& Ende) {
     if (A == B) {
         Anfang = A;
         Ende = B;
@@ -132,17 +112,18 @@ int GeradeImBereich(TVektor A, TVektor B, TVektor& Anfang, TVektor& Ende) {
     const TVektor N = Normalvektor(VektorAB(A, B));
     // A vertical line; N.y is 0 exactly then, and the cut below would divide by it.
     if (A.x == B.x || N.y == 0) {
-        Anfang = {A.x, float(BereichOben)};
-        Ende = {A.x, float(BereichUnten)};
+        Anfang = {A.x, float(Bereich.Oben)};
+        Ende = {A.x, float(Bereich.Unten)};
         return 1;
     }
     const float c = Skalarprodukt(N, A);
-    Anfang = Randpunkt(N, c, BereichLinks);
-    Ende = Randpunkt(N, c, BereichRechts);
+    Anfang = Randpunkt(Bereich, N, c, Bereich.Links);
+    Ende = Randpunkt(Bereich, N, c, Bereich.Rechts);
     return 1;
 }
 
-void ZeichneGerade(Canvas& C, TVektor P, TVektor Q, TColor Farbe, int Breite, TPenStyle Stil) {
+void ZeichneGerade(Canvas& C, const TBereich& Bereich, TVektor P, TVektor Q, TColor Farbe, int Breite,
+                   TPenStyle Stil) {
     TVektor Anfang, Ende;
-    if (GeradeImBereich(P, Q, Anfang, Ende) != 0) ZeichneLinie(C, Anfang, Ende, Farbe, Breite, Stil);
+    if (GeradeImBereich(Bereich, P, Q, Anfang, Ende) != 0) ZeichneLinie(C, Anfang, Ende, Farbe, Breite, Stil);
 }

@@ -315,10 +315,7 @@ void UpDown::SetPosition(int v) {
 
 void UpDown::Klick(TUDBtnType b) {
     const int inc = std::max(1, Increment);
-    int p = pos_ + (b == btNext ? inc : -inc);
-    if (p > max_) p = Wrap ? min_ : max_;
-    if (p < min_) p = Wrap ? max_ : min_;
-    pos_ = vorgabe_ = p;
+    pos_ = vorgabe_ = std::clamp(pos_ + (b == btNext ? inc : -inc), min_, max_);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent e(this, pos_);
         QAccessible::updateAccessibility(&e);

@@ -122,7 +122,6 @@ public:
     // from it whether the program asked for a position its control cannot show.
     int Vorgabe() const { return vorgabe_; }
     int Increment = 1;
-    bool Wrap = false;
 
     // Runs after the position has changed (also at the end of the range, where it stays).
     std::function<void(UpDown* sender, TUDBtnType b)> OnClick;

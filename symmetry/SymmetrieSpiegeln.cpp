@@ -20,8 +20,8 @@ void TfrmSymmetrie::PunkteClick(int Anzahl) {
     Thema = TSymmetrieThema::kSpiegeln;
     UpDownSchritt->SetMax(4);
     for (int i = 0; i < 4; ++i) shpPkt[i]->SetBrushColor(kFarbenGriffe[i]);
-    AchseA = {float(FormBreite / 2), 50.0f};
-    AchseB = {float(FormBreite / 2), float(ClientHoehe - 50)};
+    AchseA = {float(FormBreite() / 2), 50.0f};
+    AchseB = {float(FormBreite() / 2), float(ClientHoehe - 50)};
     PunktzahlSoll = Anzahl;
     const QString Zahl = Anzahl == 2   ? QStringLiteral("Zwei ")
                          : Anzahl == 3 ? QStringLiteral("Drei ")

@@ -50,10 +50,8 @@ void TfrmSymmetrie::FormActivate() {
         shpPktS[i]->hide();
     }
     ClientHoehe = ClientHeight();
-    BereichLinks = 10;
-    BereichRechts = FormBreite - 10;
-    BereichOben = 10;
-    BereichUnten = ClientHoehe - SBar->height() - 10;
+    Bereich = {
+        .Links = 10, .Rechts = FormBreite() - 10, .Oben = 10, .Unten = ClientHoehe - SBar->height() - 10};
     ErstesPanelUeberAlles();
     // The image figure of a reflection is drawn in this colour.
     Farbe1 = kFarbeBildfigur;
@@ -111,7 +109,7 @@ void TfrmSymmetrie::GriffSetzen(Shape* Griff, TVektor P) {
 // The step's panel text is set once, to the step shown: a paint that changed it back and forth would
 // ask for the next paint, and so on without end.
 void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0, int Nummer) {
-    PanelBreiten({Breite0, 140, FormBreite});
+    PanelBreiten({Breite0, 140, FormBreite()});
     Schrittanzeige(Nummer);
     SetzeInPanel(UpDownSchritt, SBar, 1);
     UpDownSchritt->show();
@@ -120,7 +118,7 @@ void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0, int Nummer) {
 void TfrmSymmetrie::Schrittanzeige(int Nummer) { SBar->SetPanelText(0, Schritttext(Nummer)); }
 
 bool TfrmSymmetrie::ImRechteck(TVektor P) const {
-    return P.x >= 100 && P.x <= FormBreite - 100 && P.y >= 50 && P.y <= ClientHoehe - 100;
+    return P.x >= 100 && P.x <= FormBreite() - 100 && P.y >= 50 && P.y <= ClientHoehe - 100;
 }
 
 // A compass arc of the bisector constructions, drawn with the current opening.
@@ -136,7 +134,7 @@ void TfrmSymmetrie::RechteckZeichnen(Canvas& C, TBrushStyle Fuellung) const {
     C.Pen.Style = psSolid;
     C.Brush.Color = kFarbeGrund;
     C.Brush.Style = Fuellung;
-    C.Rectangle(100, 50, FormBreite - 100, ClientHoehe - 100);
+    C.Rectangle(100, 50, FormBreite() - 100, ClientHoehe - 100);
 }
 
 void TfrmSymmetrie::SymmetraleBeginnen(TSymmetrieThema NeuesThema, std::initializer_list<TColor> Farben,

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "frame/Arbeitsfenster.h"
+#include "kit/GlobalU.h"
 #include "kit/VektorU.h"
 #include "symmetry/SymmetrieFarben.h"
 
@@ -89,6 +90,8 @@ public:
     TVektor AchseA, AchseB;
     TVektor Fusspunkt[4], Bild[4], NormalenEnde[4];
     float Achsabstand[4] = {0, 0, 0, 0};
+    // The colour the image figure of a reflection is drawn in; set when the window is activated.
+    TColor Farbe1 = StartFarbe1;
 
     TVektor StreckeA, StreckeB;
     TVektor SchenkelA, Scheitel, SchenkelC;

@@ -82,8 +82,8 @@ void TfrmSymmetrie::WinkelSchenkel(Canvas& C) const {
 // "S" just outside the vertex, "a" and "b" just inside the angle beside the arm points.
 void TfrmSymmetrie::WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) const {
     const TVektor u = VektorSumme(VektorMal(E1, 10), VektorMal(E2, 10));
-    const auto Beschriftung = [&C](TVektor P, const QString& Text) {
-        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, kFarbeBeschriftung, Text, Schriftgroesse(14));
+    const auto Beschriftung = [&C, groesse = Schriftgroesse(14)](TVektor P, const QString& Text) {
+        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, kFarbeBeschriftung, Text, groesse);
     };
     Beschriftung(VektorAB(u, Scheitel), QStringLiteral("S"));
     Beschriftung(VektorSumme(SchenkelA, u), QStringLiteral("a"));

@@ -23,7 +23,8 @@ if ! find . -path './build*' -prune -o -path './.git' -prune -o \( -name '*.cpp'
   fehler=1
 fi
 
-QUELLEN="^$PWD/(platform|kit|frame|app|angles|symmetry|triangles|tests|bench|tools)/.*\\.cpp\$"
+# The architecture test's probe that must not compile (a widget include built as kit) is left out.
+QUELLEN="^$PWD/(?!tests/architektur/KitOhneWidgets\\.cpp\$)(platform|kit|frame|app|angles|symmetry|triangles|tests|bench|tools)/.*\\.cpp\$"
 echo "clang-tidy ..."
 run-clang-tidy-14 -quiet -p "$BUILD" -j "$(nproc)" "$QUELLEN" >"$BUILD/clang-tidy.log" 2>&1 || true
 # Findings inside Qt's headers are Qt's, not ours.

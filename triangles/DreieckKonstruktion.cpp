@@ -53,7 +53,6 @@ void TfrmDreieck::SatzClick(QObject* Sender) {
     UpDownSchritt->SetMax(SchrittMax);
     UpDownSchritt->SetPosition(Schritt);
     UpDownSchritt->Increment = 1;
-    UpDownSchritt->Wrap = false;
 
     SBar->SetPanelWidth(0, 300);
     SBar->SetPanelText(0, Schritttext(Schritt));
@@ -67,7 +66,7 @@ void TfrmDreieck::SatzClick(QObject* Sender) {
         SetzeInPanel(btnLoesung, SBar, 2);
         naechstes = 3;
     }
-    SBar->SetPanelWidth(naechstes, FormBreite);
+    SBar->SetPanelWidth(naechstes, FormBreite());
 
     Meldung = Konstruktionstext(Variante, 0, Loesung);
     Zeichnen = true;
@@ -109,6 +108,6 @@ void TfrmDreieck::KonstruktionAuffrischen() {
 
 void TfrmDreieck::KonstruktionZeichnen(Canvas& C) const {
     TitelSchreiben(C, Meldung, TextBreite, Schrittfarbe(Schritt));
-    KonstruktionsfigurMalen(C, Variante, Schritt, Loesung, PktC);
-    SkizzeZeichnen(C, Skizzenfarben(*this));
+    KonstruktionsfigurMalen(C, Anzeige().Skalierung, Variante, Schritt, Loesung, PktC);
+    SkizzeZeichnen(C, Skizzenfarben(*this), Anzeige().Skalierung);
 }

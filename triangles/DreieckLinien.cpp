@@ -16,14 +16,14 @@ const TColor kEulerFarbe = FarbeRGB(92, 137, 132);
 
 // The altitude from Ecke on the side S1-S2: the dashed line through the vertex and its foot, the
 // altitude itself, and the dotted extension of the side, on which a foot outside the side lies.
-void Hoehe(Canvas& C, TVektor Ecke, TVektor S1, TVektor S2, TColor Farbe) {
+void Hoehe(Canvas& C, const TBereich& Bereich, TVektor Ecke, TVektor S1, TVektor S2, TColor Farbe) {
     if (const auto f = Linien::Lotfuss(Ecke, S1, S2)) {
         const TVektor Fuss = *f;
         // A vertex on the line of its side has no altitude whose direction could be drawn.
-        if (!Linien::Zusammenfallend(Ecke, Fuss)) ZeichneGerade(C, Ecke, Fuss, Farbe, 1, psDash);
+        if (!Linien::Zusammenfallend(Ecke, Fuss)) ZeichneGerade(C, Bereich, Ecke, Fuss, Farbe, 1, psDash);
         ZeichneLinie(C, Ecke, Fuss, Farbe, 2, psSolid);
     }
-    ZeichneGerade(C, S1, S2, clGray, 1, psDot);
+    ZeichneGerade(C, Bereich, S1, S2, clGray, 1, psDot);
 }
 
 void Kreis(Canvas& C, TVektor M, float Radius) {
@@ -191,9 +191,9 @@ void TfrmDreieck::LinienZeichnen(Canvas& C) const {
 }
 
 void TfrmDreieck::HoehenZeichnen(Canvas& C) const {
-    if (Anzahl >= 1) Hoehe(C, PktC, PktA, PktB, clBlue);
-    if (Anzahl >= 2) Hoehe(C, PktB, PktA, PktC, clLime);
-    if (Anzahl >= 3) Hoehe(C, PktA, PktB, PktC, clRed);
+    if (Anzahl >= 1) Hoehe(C, Bereich, PktC, PktA, PktB, clBlue);
+    if (Anzahl >= 2) Hoehe(C, Bereich, PktB, PktA, PktC, clLime);
+    if (Anzahl >= 3) Hoehe(C, Bereich, PktA, PktB, PktC, clRed);
 }
 
 void TfrmDreieck::SeitensymmetralenZeichnen(Canvas& C) const {

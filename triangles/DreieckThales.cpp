@@ -17,8 +17,8 @@ namespace {
 constexpr TColor kLime = clLime;
 constexpr TColor kFuchsia = clFuchsia;
 
-void Text(Canvas& C, long double x, long double y, TColor farbe, const QString& text) {
-    SchreibeFormel(C, Round(x), Round(y), farbe, text, Schriftgroesse(14));
+void Text(Canvas& C, int groesse, long double x, long double y, TColor farbe, const QString& text) {
+    SchreibeFormel(C, Round(x), Round(y), farbe, text, groesse);
 }
 
 void Bogen(Canvas& C, TVektor M, TColor farbe, float radius, float von, float bis, int breite = 2) {
@@ -51,16 +51,16 @@ long double UntererFall(Canvas& C, TVektor A, TVektor B, TVektor P, TVektor M, f
     return beta;
 }
 
-void WinkelTabelle(Canvas& C, long double alpha, long double beta) {
-    Text(C, 600, 50, kLime, QStringLiteral("#a"));
-    Text(C, 670, 50, kLime, GradText(alpha));
-    Text(C, 600, 100, kFuchsia, QStringLiteral("#b"));
-    Text(C, 670, 100, kFuchsia, GradText(beta));
-    Text(C, 600, 150, clBlue, QStringLiteral("#g"));
-    Text(C, 670, 150, clBlue, GradText(90));
+void WinkelTabelle(Canvas& C, int groesse, long double alpha, long double beta) {
+    Text(C, groesse, 600, 50, kLime, QStringLiteral("#a"));
+    Text(C, groesse, 670, 50, kLime, GradText(alpha));
+    Text(C, groesse, 600, 100, kFuchsia, QStringLiteral("#b"));
+    Text(C, groesse, 670, 100, kFuchsia, GradText(beta));
+    Text(C, groesse, 600, 150, clBlue, QStringLiteral("#g"));
+    Text(C, groesse, 670, 150, clBlue, GradText(90));
     ZeichneLinieXY(C, 570, 180, 730, 180, clBlack, 2, psSolid);
-    Text(C, 570, 200, clRed, QStringLiteral("Summe"));
-    Text(C, 660, 200, clRed, GradText(180));
+    Text(C, groesse, 570, 200, clRed, QStringLiteral("Summe"));
+    Text(C, groesse, 660, 200, clRed, GradText(180));
 }
 }  // namespace
 
@@ -184,25 +184,26 @@ void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
     C.Pen.Style = psSolid;
     ZeichneKreis(C, M, clGray, r, 1, bsClear);
     ZeichneLinie(C, TVektor{M.x, M.y - 3}, TVektor{M.x, M.y + 3}, clBlack, 2, psSolid);
-    Text(C, PktA.x - 20, PktA.y - 10, clBlack, QStringLiteral("A"));
-    Text(C, PktB.x + 10, PktB.y - 10, clBlack, QStringLiteral("B"));
-    Text(C, M.x - 8, M.y + 5, clBlack, QStringLiteral("M"));
+    Text(C, Schriftgroesse(14), PktA.x - 20, PktA.y - 10, clBlack, QStringLiteral("A"));
+    Text(C, Schriftgroesse(14), PktB.x + 10, PktB.y - 10, clBlack, QStringLiteral("B"));
+    Text(C, Schriftgroesse(14), M.x - 8, M.y + 5, clBlack, QStringLiteral("M"));
     const TVektor mAM = Mittelpunkt(PktA, M), mMB = Mittelpunkt(M, PktB);
-    Text(C, mAM.x - 8, mAM.y, clBlack, QStringLiteral("r"));
-    Text(C, mMB.x - 8, mMB.y, clBlack, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), mAM.x - 8, mAM.y, clBlack, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), mMB.x - 8, mMB.y, clBlack, QStringLiteral("r"));
 
     // the label of C stands 15 pixels outside the circle, beyond C
     const TVektor mc = VektorAB(M, PktC);
     const TVektor aussen = PolarNachKart(Betrag(mc) + 15, Richtungswinkel(mc));
-    Text(C, (long double)M.x + aussen.x - 6, (long double)M.y - aussen.y - 10, clBlack, QStringLiteral("C"));
+    Text(C, Schriftgroesse(14), (long double)M.x + aussen.x - 6, (long double)M.y - aussen.y - 10, clBlack,
+         QStringLiteral("C"));
 
     float alpha = 0;
     if (PktC.y < PktA.y) {
         const long double beta = ObererFall(C, PktA, PktB, PktC, M, r, alpha);
-        WinkelTabelle(C, alpha, beta);
+        WinkelTabelle(C, Schriftgroesse(14), alpha, beta);
     } else if (PktC.y > PktA.y) {
         const long double beta = UntererFall(C, PktA, PktB, PktC, M, r, alpha);
-        WinkelTabelle(C, alpha, beta);
+        WinkelTabelle(C, Schriftgroesse(14), alpha, beta);
     }
 
     ZeichneLinie(C, PktA, PktB, clBlack, 3, psSolid);
@@ -210,5 +211,5 @@ void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
     ZeichneLinie(C, PktB, PktC, clBlack, 3, psSolid);
     ZeichneLinie(C, M, PktC, clRed, 1, psDot);
     const TVektor mMC = Mittelpunkt(M, PktC);
-    Text(C, (long double)mMC.x - 3, (long double)mMC.y - 11, clRed, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), (long double)mMC.x - 3, (long double)mMC.y - 11, clRed, QStringLiteral("r"));
 }

@@ -112,10 +112,8 @@ void TfrmDreieck::LinienItemsFreigeben(bool an) {
 void TfrmDreieck::FormActivate() {
     LoeschenClick();
     DreieckCanvas = &FormCanvas();
-    BereichLinks = 10;
-    BereichRechts = ClientWidth() - 10;
-    BereichOben = 10;
-    BereichUnten = ClientHeight() - SBar->height() - 10;
+    Bereich = {
+        .Links = 10, .Rechts = ClientWidth() - 10, .Oben = 10, .Unten = ClientHeight() - SBar->height() - 10};
     Meldung.clear();
     Loesung = 1;
     UpDownHorizontal->SetMin(0);
@@ -124,7 +122,6 @@ void TfrmDreieck::FormActivate() {
     UpDownVertikal->SetMin(50);
     UpDownVertikal->SetMax(410);
     UpDownVertikal->SetPosition(410);
-    // another window may have left its own colour in the shared value
     Farbe1 = StartFarbe1;
     Schritt = 0;
     UeberPunkt = false;
@@ -300,11 +297,11 @@ void TfrmDreieck::EckeZiehen(Shape* Sender, int X, int Y) {
     const TVektor vorher = *ecken[gezogen];
     TVektor P{float(X + Sender->x()), float(Y + Sender->y())};
     for (int i = 0; i < 3; ++i) {
-        if (i == gezogen || !Wegschieben(P, *ecken[i], kMindestabstand, vorher)) continue;
+        if (i == gezogen || !Wegschieben(P, *ecken[i], kMindestabstand, vorher, Bereich)) continue;
         // the handle has not moved yet; the pointer goes back onto it
         ZeigerAufGriff(Sender);
     }
-    *ecken[gezogen] = InBereich(P);
+    *ecken[gezogen] = InBereich(P, Bereich);
 }
 
 // ---- painting and the status bar ---------------------------------------------------------------------
@@ -368,19 +365,19 @@ void TfrmDreieck::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Can
 
 // ---- rules of the drag ---------------------------------------------------------------------------------
 
-bool Wegschieben(TVektor& P, TVektor Q, float Mindest, TVektor Vorher) {
+bool Wegschieben(TVektor& P, TVektor Q, float Mindest, TVektor Vorher, const TBereich& Bereich) {
     if (Abstand(P, Q) >= Mindest) return false;
     TVektor richtung = Einheitsvektor(VektorAB(Q, P));
     if (richtung == TVektor{}) richtung = Einheitsvektor(VektorAB(Q, Vorher));
-    if (richtung == TVektor{}) richtung = TVektor{0, Q.y - Mindest >= BereichOben ? -1.0f : 1.0f};
+    if (richtung == TVektor{}) richtung = TVektor{0, Q.y - Mindest >= Bereich.Oben ? -1.0f : 1.0f};
     P = VektorSumme(Q, VektorMal(richtung, Mindest));
     return true;
 }
 
-TVektor InBereich(TVektor P) {
-    if (P.x <= BereichLinks) P.x = float(BereichLinks);
-    if (P.x >= BereichRechts) P.x = float(BereichRechts);
-    if (P.y <= BereichOben) P.y = float(BereichOben);
-    if (P.y >= BereichUnten) P.y = float(BereichUnten);
+TVektor InBereich(TVektor P, const TBereich& Bereich) {
+    if (P.x <= Bereich.Links) P.x = float(Bereich.Links);
+    if (P.x >= Bereich.Rechts) P.x = float(Bereich.Rechts);
+    if (P.y <= Bereich.Oben) P.y = float(Bereich.Oben);
+    if (P.y >= Bereich.Unten) P.y = float(Bereich.Unten);
     return P;
 }

@@ -77,6 +77,8 @@ public:
     int Punktzahl = 0;  // vertices set by clicking in topic 3; 4 after a click beyond the third
     bool Ziehen = false;
     bool UeberPunkt = false;
+    // The colour of the classification's acute triangles; set when the window is activated.
+    TColor Farbe1 = StartFarbe1;
     QString Meldung;  // the heading line
     int TextBreite = 0;
     TColor FarbeC = clBlack;  // side c (A-B) and its label
@@ -186,9 +188,8 @@ public:
 
     // ==== members added by the construction topic (DreieckKonstruktion.cpp) ========================
     // --- congruence constructions ---
-    // The colours of the sketch's angle marks alpha, beta, gamma and their labels. They are kept here
-    // and not in the shared Farbe1..Farbe3, so that the classification's acute triangles and the other
-    // windows never inherit the sketch's black or red.
+    // The colours of the sketch's angle marks alpha, beta, gamma and their labels, apart from Farbe1, so
+    // that the classification's acute triangles never inherit the sketch's black or red.
     TColor FarbeAlpha = clBlack;
     TColor FarbeBeta = clBlack;
     TColor FarbeGamma = clBlack;
@@ -229,6 +230,6 @@ QString GradText(long double Wert);
 // P pushed out along the line from Q to Abstand, when it is nearer. A P that lies on Q has no such
 // line: it goes back towards Vorher (where the dragged vertex stood before), and where that lies on Q
 // too, straight up, or straight down where up would leave the drawing area. Returns whether P moved.
-bool Wegschieben(TVektor& P, TVektor Q, float Abstand, TVektor Vorher);
-// P held inside the drawing area BereichLinks..BereichRechts, BereichOben..BereichUnten.
-TVektor InBereich(TVektor P);
+bool Wegschieben(TVektor& P, TVektor Q, float Abstand, TVektor Vorher, const TBereich& Bereich);
+// P held inside the drawing area, its edges included.
+TVektor InBereich(TVektor P, const TBereich& Bereich);

@@ -37,29 +37,29 @@ void Zirkelbogen(Canvas& C, TVektor M, float Radius, float Richtung, TColor Farb
 }
 
 // A plain label beside a point: the point rounded to whole pixels, then moved.
-void Text(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
-    ZeichneText(C, Round(P.x) + dx, Round(P.y) + dy, Text, Farbe, Schriftgroesse(12), true);
+void Text(Canvas& C, float Skalierung, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
+    ZeichneText(C, Round(P.x) + dx, Round(P.y) + dy, Text, Farbe, Schriftgroesse(12, Skalierung), true);
 }
 
-void Formel(Canvas& C, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
-    SchreibeFormel(C, Round(P.x) + dx, Round(P.y) + dy, Farbe, Text, Schriftgroesse(12));
+void Formel(Canvas& C, float Skalierung, TVektor P, int dx, int dy, const QString& Text, TColor Farbe) {
+    SchreibeFormel(C, Round(P.x) + dx, Round(P.y) + dy, Farbe, Text, Schriftgroesse(12, Skalierung));
 }
 
 // The mark of alpha at A, counter-clockwise from the base, with its label inside the angle.
-void WinkelAlpha(Canvas& C, float Alpha, TColor Farbe, int Breite) {
+void WinkelAlpha(Canvas& C, float Skalierung, float Alpha, TColor Farbe, int Breite) {
     Bogen(C, kA, kWinkelRadius, 0, Alpha, Farbe, Breite);
-    Formel(C, kA, 30, -25, QStringLiteral("#a"), Farbe);
+    Formel(C, Skalierung, kA, 30, -25, QStringLiteral("#a"), Farbe);
 }
 
 // The mark of beta at B, from the arm at 180 - beta round to the base.
-void WinkelBeta(Canvas& C, float Beta, TColor Farbe, int Breite) {
+void WinkelBeta(Canvas& C, float Skalierung, float Beta, TColor Farbe, int Breite) {
     Bogen(C, kB, kWinkelRadius, 180 - Beta, 180, Farbe, Breite);
-    Formel(C, kB, -30, -25, QStringLiteral("#b"), Farbe);
+    Formel(C, Skalierung, kB, -30, -25, QStringLiteral("#b"), Farbe);
 }
 
 // The given angle at A with its arm, as the step that draws it shows it.
-void WinkelMitSchenkel(Canvas& C, float Alpha, TVektor Schenkelende, TColor Farbe) {
-    WinkelAlpha(C, Alpha, Farbe, 1);
+void WinkelMitSchenkel(Canvas& C, float Skalierung, float Alpha, TVektor Schenkelende, TColor Farbe) {
+    WinkelAlpha(C, Skalierung, Alpha, Farbe, 1);
     ZeichneLinie(C, kA, Schenkelende, Farbe, 1, psSolid);
 }
 
@@ -68,22 +68,22 @@ void Seiten(Canvas& C, TVektor Spitze) {
     ZeichneLinie(C, kB, Spitze, kSchwarz, 2, psSolid);
 }
 
-void Basis(Canvas& C) {
+void Basis(Canvas& C, float Skalierung) {
     ZeichneLinie(C, {kA.x - 10, kA.y}, {kB.x + 10, kB.y}, kSchwarz, 2, psSolid);
     for (const TVektor P : {kA, kB}) ZeichneLinie(C, {P.x, P.y - 4}, {P.x, P.y + 4}, kSchwarz, 2, psSolid);
-    Text(C, kA, -5, 5, QStringLiteral("A"), kSchwarz);
-    Text(C, kB, -5, 5, QStringLiteral("B"), kSchwarz);
-    Text(C, Mittelpunkt(kA, kB), -5, 5, QStringLiteral("c"), kSchwarz);
+    Text(C, Skalierung, kA, -5, 5, QStringLiteral("A"), kSchwarz);
+    Text(C, Skalierung, kB, -5, 5, QStringLiteral("B"), kSchwarz);
+    Text(C, Skalierung, Mittelpunkt(kA, kB), -5, 5, QStringLiteral("c"), kSchwarz);
 }
 
-void FigurSSS(Canvas& C, int Schritt, TVektor P) {
+void FigurSSS(Canvas& C, float Skalierung, int Schritt, TVektor P) {
     const TColor gruen = Schrittfarbe(3), pink = Schrittfarbe(4);
     const TVektor mAC = Mittelpunkt(kA, P), mBC = Mittelpunkt(kB, P);
     const float alpha = Zwischenwinkel(VektorAB(kA, kB), VektorAB(kA, P));
     Zirkelbogen(C, kA, Abstand(kA, P), alpha, kSchwarz);
     if (Schritt == 3) {
         ZeichneLinie(C, kA, P, gruen, 1, psSolid);
-        Text(C, mAC, -20, 0, QStringLiteral("b"), gruen);
+        Text(C, Skalierung, mAC, -20, 0, QStringLiteral("b"), gruen);
     }
     if (Schritt >= 4) {
         const float beta = Zwischenwinkel(VektorAB(kB, kA), VektorAB(kB, P));
@@ -91,12 +91,12 @@ void FigurSSS(Canvas& C, int Schritt, TVektor P) {
     }
     if (Schritt == 4) {
         ZeichneLinie(C, kB, P, pink, 1, psSolid);
-        Text(C, mBC, 20, 0, QStringLiteral("a"), pink);
+        Text(C, Skalierung, mBC, 20, 0, QStringLiteral("a"), pink);
     }
     if (Schritt >= 5) {
-        Text(C, P, -5, -25, QStringLiteral("C"), kSchwarz);
-        Text(C, mAC, -20, 0, QStringLiteral("b"), kSchwarz);
-        Text(C, mBC, 20, 0, QStringLiteral("a"), kSchwarz);
+        Text(C, Skalierung, P, -5, -25, QStringLiteral("C"), kSchwarz);
+        Text(C, Skalierung, mAC, -20, 0, QStringLiteral("b"), kSchwarz);
+        Text(C, Skalierung, mBC, 20, 0, QStringLiteral("a"), kSchwarz);
         Seiten(C, P);
     }
 }
@@ -108,29 +108,29 @@ constexpr float kWSWBeta = 60;
 constexpr float kWSWSeite = 350;
 constexpr float kSchenkel = 400;
 
-void FigurWSW(Canvas& C, int Schritt, TVektor P) {
+void FigurWSW(Canvas& C, float Skalierung, int Schritt, TVektor P) {
     const TVektor R1 = Polarpunkt(kA, kSchenkel, kWSWAlpha);
     const TVektor R2 = Polarpunkt(kB, kSchenkel, 180 - kWSWBeta);
-    if (Schritt == 3) WinkelMitSchenkel(C, kWSWAlpha, R1, Schrittfarbe(3));
-    if (Schritt >= 4) WinkelAlpha(C, kWSWAlpha, kSchwarz, 2);
+    if (Schritt == 3) WinkelMitSchenkel(C, Skalierung, kWSWAlpha, R1, Schrittfarbe(3));
+    if (Schritt >= 4) WinkelAlpha(C, Skalierung, kWSWAlpha, kSchwarz, 2);
     if (Schritt == 4) {
         const TColor pink = Schrittfarbe(4);
         ZeichneLinie(C, kA, R1, kSchwarz, 1, psSolid);
-        WinkelBeta(C, kWSWBeta, pink, 1);
+        WinkelBeta(C, Skalierung, kWSWBeta, pink, 1);
         ZeichneLinie(C, kB, R2, pink, 1, psSolid);
     }
     if (Schritt >= 5) {
-        WinkelBeta(C, kWSWBeta, kSchwarz, 2);
+        WinkelBeta(C, Skalierung, kWSWBeta, kSchwarz, 2);
         Seiten(C, P);
-        Text(C, P, -5, -20, QStringLiteral("C"), kSchwarz);
-        Text(C, Mittelpunkt(kA, P), -40, 0, QStringLiteral("b"), kSchwarz);
-        Text(C, Mittelpunkt(kB, P), 20, 0, QStringLiteral("a"), kSchwarz);
+        Text(C, Skalierung, P, -5, -20, QStringLiteral("C"), kSchwarz);
+        Text(C, Skalierung, Mittelpunkt(kA, P), -40, 0, QStringLiteral("b"), kSchwarz);
+        Text(C, Skalierung, Mittelpunkt(kB, P), 20, 0, QStringLiteral("a"), kSchwarz);
     }
 }
 
-void FigurSWS(Canvas& C, int Schritt, TVektor P) {
+void FigurSWS(Canvas& C, float Skalierung, int Schritt, TVektor P) {
     const TVektor R1 = Polarpunkt(kA, kSchenkel, kWSWAlpha);
-    if (Schritt == 3) WinkelMitSchenkel(C, kWSWAlpha, R1, Schrittfarbe(3));
+    if (Schritt == 3) WinkelMitSchenkel(C, Skalierung, kWSWAlpha, R1, Schrittfarbe(3));
     if (Schritt == 4) {
         ZeichneLinie(C, kA, R1, kSchwarz, 1, psSolid);
         // marks b on the arm: the compass arc of radius |AC| around A
@@ -138,11 +138,11 @@ void FigurSWS(Canvas& C, int Schritt, TVektor P) {
     }
     if (Schritt >= 4) {
         ZeichneLinie(C, kA, P, kSchwarz, 2, psSolid);
-        Text(C, Mittelpunkt(kA, P), -40, 0, QStringLiteral("b"), kSchwarz);
+        Text(C, Skalierung, Mittelpunkt(kA, P), -40, 0, QStringLiteral("b"), kSchwarz);
     }
     if (Schritt >= 5) {
-        Text(C, Mittelpunkt(kB, P), 20, 0, QStringLiteral("a"), kSchwarz);
-        Text(C, P, -5, -20, QStringLiteral("C"), kSchwarz);
+        Text(C, Skalierung, Mittelpunkt(kB, P), 20, 0, QStringLiteral("a"), kSchwarz);
+        Text(C, Skalierung, P, -5, -20, QStringLiteral("C"), kSchwarz);
         ZeichneLinie(C, kB, P, kSchwarz, 2, psSolid);
     }
 }
@@ -156,26 +156,26 @@ constexpr float kSSW2Alpha = 50;
 constexpr float kSSW2Seite = 380;
 constexpr float kSSW2Schenkel = 440;
 
-void FigurSSWEins(Canvas& C, int Schritt, TVektor P) {
+void FigurSSWEins(Canvas& C, float Skalierung, int Schritt, TVektor P) {
     const TVektor R1 = Polarpunkt(kA, kSSW1Schenkel, kSSW1Alpha);
-    if (Schritt == 3) WinkelMitSchenkel(C, kSSW1Alpha, R1, Schrittfarbe(3));
+    if (Schritt == 3) WinkelMitSchenkel(C, Skalierung, kSSW1Alpha, R1, Schrittfarbe(3));
     if (Schritt == 4) {
-        WinkelMitSchenkel(C, kSSW1Alpha, R1, kSchwarz);
+        WinkelMitSchenkel(C, Skalierung, kSSW1Alpha, R1, kSchwarz);
         Zirkelbogen(C, kB, Abstand(kB, P), Richtungswinkel(VektorAB(kB, P)), Schrittfarbe(4));
     }
     if (Schritt >= 5) {
-        Text(C, Mittelpunkt(kB, P), 30, 0, QStringLiteral("a"), kSchwarz);
-        Text(C, Mittelpunkt(kA, P), -20, 0, QStringLiteral("b"), kSchwarz);
-        Text(C, P, -5, -20, QStringLiteral("C"), kSchwarz);
+        Text(C, Skalierung, Mittelpunkt(kB, P), 30, 0, QStringLiteral("a"), kSchwarz);
+        Text(C, Skalierung, Mittelpunkt(kA, P), -20, 0, QStringLiteral("b"), kSchwarz);
+        Text(C, Skalierung, P, -5, -20, QStringLiteral("C"), kSchwarz);
         Seiten(C, P);
     }
 }
 
-void FigurSSWZwei(Canvas& C, int Schritt, TVektor C1) {
+void FigurSSWZwei(Canvas& C, float Skalierung, int Schritt, TVektor C1) {
     const TVektor R1 = Polarpunkt(kA, kSSW2Schenkel, kSSW2Alpha);
-    if (Schritt == 3) WinkelMitSchenkel(C, kSSW2Alpha, R1, Schrittfarbe(3));
+    if (Schritt == 3) WinkelMitSchenkel(C, Skalierung, kSSW2Alpha, R1, Schrittfarbe(3));
     if (Schritt == 4) {
-        WinkelMitSchenkel(C, kSSW2Alpha, R1, kSchwarz);
+        WinkelMitSchenkel(C, Skalierung, kSSW2Alpha, R1, kSchwarz);
         // one arc from before C1 to beyond C2, so that it crosses the arm at both points
         const float theta1 = Richtungswinkel(VektorAB(kB, C1));
         const float theta2 = Richtungswinkel(VektorAB(kB, kSSWC2));
@@ -183,14 +183,14 @@ void FigurSSWZwei(Canvas& C, int Schritt, TVektor C1) {
     }
     if (Schritt >= 5) {
         Seiten(C, C1);
-        Formel(C, C1, -5, -20, QStringLiteral("C!1"), kSchwarz);
+        Formel(C, Skalierung, C1, -5, -20, QStringLiteral("C!1"), kSchwarz);
         ZeichneLinie(C, kB, kSSWC2, kRot, 2, psSolid);
-        Formel(C, kSSWC2, -25, -20, QStringLiteral("C!2"), kRot);
+        Formel(C, Skalierung, kSSWC2, -25, -20, QStringLiteral("C!2"), kRot);
         // thin, over the black side A-C1, so that b2 shows red
         ZeichneLinie(C, kA, kSSWC2, kRot, 1, psSolid);
-        Text(C, Mittelpunkt(kB, C1), 20, 0, QStringLiteral("a"), kSchwarz);
-        Formel(C, Mittelpunkt(kA, C1), -20, -20, QStringLiteral("b!1"), kSchwarz);
-        Formel(C, Mittelpunkt(kA, kSSWC2), -22, -20, QStringLiteral("b!2"), kRot);
+        Text(C, Skalierung, Mittelpunkt(kB, C1), 20, 0, QStringLiteral("a"), kSchwarz);
+        Formel(C, Skalierung, Mittelpunkt(kA, C1), -20, -20, QStringLiteral("b!1"), kSchwarz);
+        Formel(C, Skalierung, Mittelpunkt(kA, kSSWC2), -22, -20, QStringLiteral("b!2"), kRot);
     }
 }
 
@@ -225,32 +225,33 @@ void KonstruktionsEcken(int Variante, int Schritt, int Loesung, TVektor& PktA, T
     PktC = Spitze(Variante, Loesung);
 }
 
-void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
-                                TVektor& PktB, TVektor& PktC) {
+void KonstruktionsfigurZeichnen(Canvas& C, float Skalierung, int Variante, int Schritt, int Loesung,
+                                TVektor& PktA, TVektor& PktB, TVektor& PktC) {
     KonstruktionsEcken(Variante, Schritt, Loesung, PktA, PktB, PktC);
-    KonstruktionsfigurMalen(C, Variante, Schritt, Loesung, PktC);
+    KonstruktionsfigurMalen(C, Skalierung, Variante, Schritt, Loesung, PktC);
 }
 
-void KonstruktionsfigurMalen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor PktC) {
+void KonstruktionsfigurMalen(Canvas& C, float Skalierung, int Variante, int Schritt, int Loesung,
+                             TVektor PktC) {
     if (Schritt < 2) return;
-    Basis(C);
+    Basis(C, Skalierung);
     if (Variante < SatzSSS || Variante > SatzSSW) return;
     if (Schritt < 3) return;
     switch (Variante) {
         case SatzSSS:
-            FigurSSS(C, Schritt, PktC);
+            FigurSSS(C, Skalierung, Schritt, PktC);
             break;
         case SatzWSW:
-            FigurWSW(C, Schritt, PktC);
+            FigurWSW(C, Skalierung, Schritt, PktC);
             break;
         case SatzSWS:
-            FigurSWS(C, Schritt, PktC);
+            FigurSWS(C, Skalierung, Schritt, PktC);
             break;
         default:
             if (Loesung == 2)
-                FigurSSWZwei(C, Schritt, PktC);
+                FigurSSWZwei(C, Skalierung, Schritt, PktC);
             else
-                FigurSSWEins(C, Schritt, PktC);
+                FigurSSWEins(C, Skalierung, Schritt, PktC);
             break;
     }
 }

@@ -16,8 +16,9 @@ TColor Schrittfarbe(int Schritt);
 // are); for SSW with two solutions PktC is C1. Loesung (1 or 2) matters only for SSW.
 void KonstruktionsEcken(int Variante, int Schritt, int Loesung, TVektor& PktA, TVektor& PktB, TVektor& PktC);
 // Draws the figure of the theorem at steps 2 to 5 on the apex PktC that KonstruktionsEcken gives; steps 0
-// and 1 draw nothing.
-void KonstruktionsfigurMalen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor PktC);
+// and 1 draw nothing. The labels' font sizes are scaled by Skalierung.
+void KonstruktionsfigurMalen(Canvas& C, float Skalierung, int Variante, int Schritt, int Loesung,
+                             TVektor PktC);
 // Both: stores the vertices, then draws the figure on them.
-void KonstruktionsfigurZeichnen(Canvas& C, int Variante, int Schritt, int Loesung, TVektor& PktA,
-                                TVektor& PktB, TVektor& PktC);
+void KonstruktionsfigurZeichnen(Canvas& C, float Skalierung, int Variante, int Schritt, int Loesung,
+                                TVektor& PktA, TVektor& PktB, TVektor& PktC);

@@ -116,7 +116,7 @@ QString Konstruktionstext(int Variante, int Schritt, int Loesung) {
     }
 }
 
-void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben) {
+void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben, float Skalierung) {
     const float alpha = Zwischenwinkel(VektorAB(kSkizzeA, kSkizzeB), VektorAB(kSkizzeA, kSkizzeC));
     const float beta = Zwischenwinkel(VektorAB(kSkizzeB, kSkizzeA), VektorAB(kSkizzeB, kSkizzeC));
     const float gamma = Zwischenwinkel(VektorAB(kSkizzeC, kSkizzeA), VektorAB(kSkizzeC, kSkizzeB));
@@ -131,8 +131,8 @@ void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben) {
     ZeichneLinie(C, kSkizzeB, kSkizzeC, Farben.A, 2, psSolid);
     ZeichneLinie(C, kSkizzeC, kSkizzeA, Farben.B, 2, psSolid);
 
-    const int seite = Schriftgroesse(12);
-    const int winkel = Schriftgroesse(10);
+    const int seite = Schriftgroesse(12, Skalierung);
+    const int winkel = Schriftgroesse(10, Skalierung);
     SkizzeBeschriften(C, Mittelpunkt(kSkizzeA, kSkizzeB), 0, 0, QStringLiteral("c"), Farben.C, seite);
     SkizzeBeschriften(C, Mittelpunkt(kSkizzeA, kSkizzeC), -20, -10, QStringLiteral("b"), Farben.B, seite);
     SkizzeBeschriften(C, Mittelpunkt(kSkizzeB, kSkizzeC), 15, -10, QStringLiteral("a"), Farben.A, seite);

@@ -26,4 +26,4 @@ TSkizzenfarben GegebeneStuecke(int Variante);
 QString Konstruktionstext(int Variante, int Schritt, int Loesung);
 
 // The fixed sketch A'(30, 130), B'(150, 130), C'(75, 50) with its angle marks, sides and labels.
-void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben);
+void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben, float Skalierung);

@@ -337,9 +337,9 @@ TEST_F(WinkelFenster, NebenUndSupplementaerwinkelZeigenUeberallImBandGenau180) {
                                                        : VektorAB(w->Gerade2Links, w->Gerade2Rechts);
         int falsch = 0, orte = 0, gleichstaende = 0;
         for (bool unten : {true, false}) {
-            const TBand band = Band(w->Thema, unten, ClientHoehe);
+            const TBand band = Band(w->Thema, unten, w->ClientHoehe);
             for (int y = band.Von; y <= band.Bis; ++y)
-                for (int x = 90; x <= FormBreite - 90; ++x) {
+                for (int x = 90; x <= w->FormBreite() - 90; ++x) {
                     w->Punkt1 = unten ? TVektor{float(x), float(y)} : start1;
                     w->Punkt2 = unten ? start2 : TVektor{float(x), float(y)};
                     w->Auffrischen();
@@ -371,12 +371,8 @@ TEST_F(WinkelFenster, NebenUndSupplementaerwinkelZeigenUeberallImBandGenau180) {
     EXPECT_EQ(w->pnlWinkel2->Caption().toStdString(), "Winkel: 102,88°");
 }
 
-// Other windows write their own colours into the shared Farbe1..Farbe3; the parallel figures keep the
-// four colours they were laid out for.
-TEST_F(WinkelFenster, ParallelmarkenBehaltenIhrePaletteWasAndereFensterAuchSchrieben) {
-    Farbe1 = FarbeRGB(255, 102, 153);
-    Farbe2 = clBlack;
-    Farbe3 = clRed;
+// The parallel figures draw in the four colours of the start palette they were laid out for.
+TEST_F(WinkelFenster, ParallelmarkenHabenDieStartpalette) {
     Menue(w->Parallel, w->Parallel1);
     QStringList z = Zeichnung();
     EXPECT_EQ(z.filter(QStringLiteral("pen=#996633/3/solid")).size(), 1);

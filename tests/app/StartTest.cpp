@@ -53,23 +53,38 @@ protected:
 
 TEST_F(Start, AktivierungSetztDieGemeinsamenWerte) {
     Starten({1024, 768, 96});
-    EXPECT_FALSE(Bildschirm800x600);
+    EXPECT_FALSE(frmStart->Anzeige().Bildschirm800x600);
     EXPECT_FALSE(frmStart->Maximiert());
-    EXPECT_FLOAT_EQ(Skalierung, 1.0f);
-    EXPECT_EQ(FormBreite, 800);
+    EXPECT_FLOAT_EQ(frmStart->Anzeige().Skalierung, 1.0f);
+    EXPECT_EQ(frmStart->Anzeige().FormBreite, 800);
     EXPECT_EQ(frmStart->ClientWidth(), 792);
     EXPECT_EQ(frmStart->ClientHeight(), 554);
-    EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
-    EXPECT_EQ(Farbe2, FarbeRGB(102, 153, 51));
-    EXPECT_EQ(Farbe3, FarbeRGB(255, 102, 51));
-    EXPECT_EQ(Farbe4, FarbeRGB(51, 102, 153));
+    // the working windows read what the start window measured, not values of their own
+    for (const TArbeitsfenster* f :
+         std::initializer_list<const TArbeitsfenster*>{frmWinkel, frmSymmetrie, frmDreieck})
+        EXPECT_EQ(&f->Anzeige(), &frmStart->Anzeige());
     EXPECT_EQ(frmStart->Caption(), QStringLiteral("Varnopel"));
     EXPECT_EQ(frmStart->lblVersion->text(), QStringLiteral("Version 1.0"));
 }
 
+// The working windows read the start window's values when they need them, so what its last activation
+// measured holds for them too.
+TEST_F(Start, ArbeitsfensterLesenWasDieStartaktivierungZuletztMass) {
+    Starten({1024, 768, 96});
+    frmSymmetrie->FormActivate();
+    EXPECT_EQ(frmSymmetrie->Bereich.Rechts, 790);
+    EXPECT_EQ(frmDreieck->Schriftgroesse(14), 14);
+    Platform::SimulateScreen(800, 600, 120);
+    frmStart->FormActivate();
+    frmSymmetrie->FormActivate();
+    EXPECT_EQ(frmSymmetrie->Bereich.Rechts, 798);  // the maximised start window is 808 wide
+    EXPECT_EQ(frmDreieck->Schriftgroesse(14), 11);
+    EXPECT_EQ(frmWinkel->FormBreite(), 808);
+}
+
 TEST_F(Start, Bei120DpiBehaltenDieSchriftenIhrePixelgroesse) {
     Starten({1024, 768, 120});
-    EXPECT_FLOAT_EQ(Skalierung, 0.8f);
+    EXPECT_FLOAT_EQ(frmStart->Anzeige().Skalierung, 0.8f);
     EXPECT_EQ(frmStart->lblVersion->font().pixelSize(), 17);  // 10 points at 120 pixels per inch
 }
 
@@ -81,10 +96,10 @@ TEST_F(Start, TexteBehaltenIhrePixelgroesseBeiJederAufloesung) {
         SCOPED_TRACE(ppi);
         Starten({1024, 768, ppi});
         for (const int nominal : {12, 13, 14}) {
-            const TFont skaliert = ArialFett(Round(nominal * Skalierung));
+            const TFont skaliert = ArialFett(Round(nominal * frmStart->Anzeige().Skalierung));
             EXPECT_NEAR(Fonts::PixelGroesse(skaliert), Fonts::PixelGroesse(nominal, 96), 1) << nominal;
         }
-        EXPECT_EQ(Fonts::PixelGroesse(ArialFett(Round(13 * Skalierung))), statusleiste);
+        EXPECT_EQ(Fonts::PixelGroesse(ArialFett(Round(13 * frmStart->Anzeige().Skalierung))), statusleiste);
         EXPECT_EQ(frmEinstellungen->grpAuswahl->font().pixelSize(), 11);
         EXPECT_EQ(frmEinstellungen->btnOk->font().pixelSize(), 11);
         programm.reset();
@@ -94,10 +109,10 @@ TEST_F(Start, TexteBehaltenIhrePixelgroesseBeiJederAufloesung) {
 
 TEST_F(Start, Bildschirm800x600MaximiertUndBleibtMaximiert) {
     Starten({800, 600, 96});
-    EXPECT_TRUE(Bildschirm800x600);
+    EXPECT_TRUE(frmStart->Anzeige().Bildschirm800x600);
     EXPECT_TRUE(frmStart->Maximiert());
     EXPECT_EQ(frmStart->ClientWidth(), 800);
-    EXPECT_EQ(FormBreite, 808);  // the maximised frame lies beyond the screen's edges
+    EXPECT_EQ(frmStart->Anzeige().FormBreite, 808);  // the maximised frame lies beyond the screen's edges
     WinkelOeffnenUndSchliessen();
     EXPECT_TRUE(frmStart->isVisible());
     EXPECT_TRUE(frmStart->Maximiert());
@@ -106,12 +121,12 @@ TEST_F(Start, Bildschirm800x600MaximiertUndBleibtMaximiert) {
 
 TEST_F(Start, ArbeitsfensterFuehrenDieStartaktivierungNieWiederAus) {
     Starten({1024, 768, 96});
-    FormBreite = 123;
-    Skalierung = 2.0f;
+    frmStart->Anzeige().FormBreite = 123;
+    frmStart->Anzeige().Skalierung = 2.0f;
     WinkelOeffnenUndSchliessen();
     EXPECT_TRUE(frmStart->isVisible());
-    EXPECT_EQ(FormBreite, 123);
-    EXPECT_FLOAT_EQ(Skalierung, 2.0f);
+    EXPECT_EQ(frmStart->Anzeige().FormBreite, 123);
+    EXPECT_FLOAT_EQ(frmStart->Anzeige().Skalierung, 2.0f);
 }
 
 // Where a window lies, frame included, while it is shown modally from `oeffnen`; it is closed again.
@@ -335,7 +350,11 @@ TEST_F(Start, ArbeitsfensterFolgenDemErstenMalen) {
     TfrmWinkel* winkel = frmWinkel;
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(frmWinkel, winkel);
-    EXPECT_EQ(FormBreite, 800);
+    EXPECT_EQ(frmStart->Anzeige().FormBreite, 800);
+    // made later, they read the same values as the start window
+    for (const TArbeitsfenster* f :
+         std::initializer_list<const TArbeitsfenster*>{frmWinkel, frmSymmetrie, frmDreieck})
+        EXPECT_EQ(&f->Anzeige(), &frmStart->Anzeige());
 }
 
 TEST_F(Start, VorSeinerErzeugungVerlangtesArbeitsfensterOeffnet) {

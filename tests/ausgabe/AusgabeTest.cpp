@@ -550,7 +550,7 @@ void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
 class JedesFenster : public ::testing::TestWithParam<Fenster> {
 protected:
     void SetUp() override {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
         w = GetParam().machen();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -624,7 +624,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, JedesFenster, ::testing::ValuesIn(kFenster),
 
 TEST(NichtsGeschrieben, EineSitzungLaesstDasHeimBisAufDieGewaehlteDatei) {
     if (qEnvironmentVariableIsSet("VARNOPEL_FRISCHES_HEIM")) {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
         const QString heim = qEnvironmentVariable("VARNOPEL_FRISCHES_HEIM");
         TfrmDreieck w;
         w.show();

@@ -47,7 +47,7 @@ QStringList Zeichnung(TForm& f) {
 
 template <class T>
 std::unique_ptr<T> Gezeigt() {
-    AnzeigewerteSetzen();
+    ZeigerFreigeben();
     auto w = std::make_unique<T>();
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -135,7 +135,7 @@ const std::vector<TZugFall> kZugFaelle = {
      {{Qt::Key_Down, true, 30}, {Qt::Key_Left, true, 60}, {Qt::Key_Up, false, 5}},
      [](TArbeitsfenster& f) {
          auto& w = static_cast<TfrmWinkel&>(f);
-         const TBand b = Band(w.Thema, true, ClientHoehe);
+         const TBand b = Band(w.Thema, true, w.ClientHoehe);
          EXPECT_GE(w.Punkt1.y, b.Von);
          EXPECT_LE(w.Punkt1.y, b.Bis);
          EXPECT_EQ(w.Punkt1.x, 90);  // held 90 pixels from the side
@@ -153,7 +153,7 @@ const std::vector<TZugFall> kZugFaelle = {
      [] { return Dreieckfenster(DreiEcken); },
      [](TArbeitsfenster& f) { return static_cast<TfrmDreieck&>(f).shpPkt3; },
      {{Qt::Key_Up, true, 20}},
-     [](TArbeitsfenster& f) { EXPECT_EQ(static_cast<TfrmDreieck&>(f).PktC.y, BereichOben); }},
+     [](TArbeitsfenster& f) { EXPECT_EQ(static_cast<TfrmDreieck&>(f).PktC.y, f.Bereich.Oben); }},
     {"ThalesPunktAufDemKreis",
      [] { return Dreieckfenster([](TfrmDreieck& w) { w.Thales->trigger(); }); },
      [](TArbeitsfenster& f) { return static_cast<TfrmDreieck&>(f).shpPkt3; },
@@ -170,7 +170,7 @@ protected:
     void TearDown() override {
         Platform::ClipCursor(std::nullopt);
         Platform::SetCursor(crDefault);
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
     }
 };
 

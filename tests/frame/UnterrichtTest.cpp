@@ -49,7 +49,7 @@ QStringList Zeichnung(TForm& f) {
 
 template <class T>
 std::unique_ptr<T> Gezeigt() {
-    AnzeigewerteSetzen();
+    ZeigerFreigeben();
     auto w = std::make_unique<T>();
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -76,7 +76,7 @@ protected:
         w = Gezeigt<TfrmDreieck>();
         Waehlen(w->Eigenschaften, w->Thales);
     }
-    void TearDown() override { AnzeigewerteSetzen(); }
+    void TearDown() override { ZeigerFreigeben(); }
     // Below the line AB and left of the angle table only the lower half of the grey circle (one pixel
     // wide) is drawn; no text lies there.
     const QRect ohneText{0, 300, 640, 229};
@@ -197,7 +197,7 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
     }
     // The figure after each arrow click, from step 0 to the end and back to 0.
     QStringList Pfeile(UpDown::TUDBtnType b, int n) {
@@ -275,7 +275,7 @@ protected:
     void SetUp() override { w = Gezeigt<TfrmWinkel>(); }
     void TearDown() override {
         w.reset();
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
     }
     std::unique_ptr<TfrmWinkel> w;
 };
@@ -426,7 +426,7 @@ protected:
         static QPointingDevice* g = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
         return g;
     }
-    void TearDown() override { AnzeigewerteSetzen(); }
+    void TearDown() override { ZeigerFreigeben(); }
     // A finger down on the handle's centre, moved to each client point in turn, lifted at the last.
     void Ziehen(TForm* f, const Shape* s, std::initializer_list<QPoint> wege,
                 std::function<void()> unterwegs) {
@@ -488,12 +488,12 @@ TEST_F(Beruehrung, TippenSetztEckenUndDieGezogeneEckeBleibtImZeichenbereich) {
     Ziehen(w.get(), w->shpPkt1, {QPoint(120, 320), QPoint(-3000, 300), QPoint(100, 9000)}, [&] {
         EXPECT_TRUE(w->Ziehen);
         EXPECT_TRUE(Platform::CursorClip().has_value());
-        EXPECT_GE(w->PktA.x, BereichLinks);
-        EXPECT_LE(w->PktA.x, BereichRechts);
-        EXPECT_GE(w->PktA.y, BereichOben);
-        EXPECT_LE(w->PktA.y, BereichUnten);
+        EXPECT_GE(w->PktA.x, w->Bereich.Links);
+        EXPECT_LE(w->PktA.x, w->Bereich.Rechts);
+        EXPECT_GE(w->PktA.y, w->Bereich.Oben);
+        EXPECT_LE(w->PktA.y, w->Bereich.Unten);
     });
-    EXPECT_EQ(w->PktA, (TVektor{100, float(BereichUnten)}));
+    EXPECT_EQ(w->PktA, (TVektor{100, float(w->Bereich.Unten)}));
     EXPECT_FALSE(w->Ziehen);
     EXPECT_FALSE(Platform::CursorClip().has_value());
     EXPECT_EQ(Platform::Cursor(), crDefault);

@@ -9,26 +9,8 @@
 namespace {
 using Art = Zeichenaufruf::Art;
 
-// The drawing area of the symmetry and triangle windows; the shared edges are put back afterwards.
-class Bereich : public ::testing::Test {
-protected:
-    void SetUp() override {
-        alt_ = {BereichLinks, BereichRechts, BereichOben, BereichUnten};
-        BereichLinks = 10;
-        BereichRechts = 782;
-        BereichOben = 10;
-        BereichUnten = 520;
-    }
-    void TearDown() override {
-        BereichLinks = alt_[0];
-        BereichRechts = alt_[1];
-        BereichOben = alt_[2];
-        BereichUnten = alt_[3];
-    }
-
-private:
-    std::array<int, 4> alt_{};
-};
+// The drawing area of the triangle window.
+constexpr TBereich kBereich{.Links = 10, .Rechts = 782, .Oben = 10, .Unten = 520};
 
 struct GeradenFall {
     const char* name;
@@ -37,12 +19,12 @@ struct GeradenFall {
     TVektor anfang, ende;
 };
 
-class GeradeImBereich_ : public Bereich, public ::testing::WithParamInterface<GeradenFall> {};
+class GeradeImBereich_ : public ::testing::TestWithParam<GeradenFall> {};
 
 TEST_P(GeradeImBereich_, SchneidetAmRandDesBereichs) {
     const GeradenFall& f = GetParam();
     TVektor anfang{-1, -1}, ende{-1, -1};
-    EXPECT_EQ(GeradeImBereich(f.a, f.b, anfang, ende), f.ergebnis);
+    EXPECT_EQ(GeradeImBereich(kBereich, f.a, f.b, anfang, ende), f.ergebnis);
     EXPECT_FLOAT_EQ(anfang.x, f.anfang.x);
     EXPECT_FLOAT_EQ(anfang.y, f.anfang.y);
     EXPECT_FLOAT_EQ(ende.x, f.ende.x);
@@ -64,20 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         GeradenFall{"waagrechtDarunter", {300, 600}, {100, 600}, 1, {10, 600}, {782, 600}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Bereich, FastWaagrechtAusserhalbBleibtEndlich) {
+TEST(Bereich, FastWaagrechtAusserhalbBleibtEndlich) {
     TVektor anfang, ende;
-    ASSERT_EQ(GeradeImBereich({100, 0}, {200, 1e-5f}, anfang, ende), 1);
+    ASSERT_EQ(GeradeImBereich(kBereich, {100, 0}, {200, 1e-5f}, anfang, ende), 1);
     for (float v : {anfang.x, anfang.y, ende.x, ende.y}) EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(anfang.y, 10);
     EXPECT_EQ(ende.y, 10);
-}
-
-TEST(Global, GemeinsameWerteSindAnfangsNull) {
-    EXPECT_EQ(FormBreite, 0);
-    EXPECT_EQ(ClientHoehe, 0);
-    EXPECT_EQ(Skalierung, 0);
-    EXPECT_FALSE(Bildschirm800x600);
-    EXPECT_EQ(Farbe1 | Farbe2 | Farbe3 | Farbe4, 0u);
 }
 
 TEST(Global, FarbeRGBLegtBlauGruenRotAb) {

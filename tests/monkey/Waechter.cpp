@@ -252,9 +252,9 @@ QString Waechter::Bereiche() {
     const TfrmWinkel& w = *frmWinkel;
     if (w.Zeichnen && (w.Thema == 5 || w.Thema == 6)) {
         for (int unten = 0; unten < 2; ++unten) {
-            const TBand b = Band(w.Thema, unten == 1, ClientHoehe);
+            const TBand b = Band(w.Thema, unten == 1, w.ClientHoehe);
             const TVektor p = unten ? w.Punkt1 : w.Punkt2;
-            if (p.y < b.Von || p.y > b.Bis || p.x < 90 || p.x > FormBreite - 90)
+            if (p.y < b.Von || p.y > b.Bis || p.x < 90 || p.x > w.FormBreite() - 90)
                 return QStringLiteral("Winkel: %1 at (%2, %3) left its band %4..%5")
                     .arg(unten ? "Punkt1" : "Punkt2")
                     .arg(double(p.x))
@@ -292,7 +292,7 @@ QString Waechter::Ziehen(const QString& was) {
     for (int i = 0; i < 3; ++i) {
         const TVektor p = jetzt[i];
         if (p == (*vorZug_)[i]) continue;
-        if (p.x < BereichLinks || p.x > BereichRechts || p.y < BereichOben || p.y > BereichUnten)
+        if (p.x < d.Bereich.Links || p.x > d.Bereich.Rechts || p.y < d.Bereich.Oben || p.y > d.Bereich.Unten)
             return QStringLiteral("Dreieck: dragged vertex %1 at (%2, %3) left the drawing area")
                 .arg(QLatin1Char(char('A' + i)))
                 .arg(double(p.x))
@@ -308,7 +308,8 @@ QString Waechter::Ziehen(const QString& was) {
 // other one when both are pressed into the same stretch of the border: the clamp comes last by design.
 static bool AmRand(TForm* f, QPoint p) {
     if (f != frmDreieck) return false;
-    return p.x() <= BereichLinks || p.x() >= BereichRechts || p.y() <= BereichOben || p.y() >= BereichUnten;
+    const TBereich& b = frmDreieck->Bereich;
+    return p.x() <= b.Links || p.x() >= b.Rechts || p.y() <= b.Oben || p.y() >= b.Unten;
 }
 
 QString Waechter::Griffe(TForm* f) {

@@ -90,7 +90,6 @@ TEST(StatusBar, EigenesZeichnenBehaeltDieCanvaswerteVonPanelZuPanelNichtVonPaint
 struct UpDownFall {
     const char* name;
     int min, max, start;
-    bool wrap;
     UpDown::TUDBtnType knopf;
     int erwartet;
 };
@@ -103,7 +102,6 @@ TEST_P(UpDownTabelle, PfeilAendertDiePositionDannLaeuftOnClick) {
     u.SetMin(f.min);
     u.SetMax(f.max);
     u.SetPosition(f.start);
-    u.Wrap = f.wrap;
     int gesehen = -99, aufrufe = 0;
     u.OnClick = [&](UpDown* s, UpDown::TUDBtnType) {
         gesehen = s->Position();
@@ -116,12 +114,10 @@ TEST_P(UpDownTabelle, PfeilAendertDiePositionDannLaeuftOnClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, UpDownTabelle,
-                         ::testing::Values(UpDownFall{"weiter", 0, 6, 2, false, UpDown::btNext, 3},
-                                           UpDownFall{"zurueck", 0, 6, 2, false, UpDown::btPrev, 1},
-                                           UpDownFall{"amEnde", 0, 4, 4, false, UpDown::btNext, 4},
-                                           UpDownFall{"amAnfang", 0, 4, 0, false, UpDown::btPrev, 0},
-                                           UpDownFall{"umlaufOben", 0, 360, 360, true, UpDown::btNext, 0},
-                                           UpDownFall{"umlaufUnten", 0, 360, 0, true, UpDown::btPrev, 360}),
+                         ::testing::Values(UpDownFall{"weiter", 0, 6, 2, UpDown::btNext, 3},
+                                           UpDownFall{"zurueck", 0, 6, 2, UpDown::btPrev, 1},
+                                           UpDownFall{"amEnde", 0, 4, 4, UpDown::btNext, 4},
+                                           UpDownFall{"amAnfang", 0, 4, 0, UpDown::btPrev, 0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(UpDown, PositionAusDemCodeIstBegrenztUndStill) {

@@ -3,15 +3,7 @@
 
 #include <optional>
 
-#include "kit/GlobalU.h"
 #include "platform/Services.h"
-
-void AnzeigewerteSetzen(float skalierung) {
-    FormBreite = 800;
-    Skalierung = skalierung;
-    StartfarbenSetzen();
-    ZeigerFreigeben();
-}
 
 void ZeigerFreigeben() {
     Platform::ClipCursor(std::nullopt);

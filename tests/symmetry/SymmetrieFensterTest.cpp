@@ -79,12 +79,12 @@ protected:
 };
 
 TEST_F(SymmetrieFenster, AktivierungSetztZeichenbereichUndBildfarbe) {
-    EXPECT_EQ(Farbe1, FarbeRGB(255, 102, 153));
-    EXPECT_EQ(ClientHoehe, 554);
-    EXPECT_EQ(BereichLinks, 10);
-    EXPECT_EQ(BereichRechts, 790);
-    EXPECT_EQ(BereichOben, 10);
-    EXPECT_EQ(BereichUnten, 520);
+    EXPECT_EQ(w->Farbe1, FarbeRGB(255, 102, 153));
+    EXPECT_EQ(w->ClientHoehe, 554);
+    EXPECT_EQ(w->Bereich.Links, 10);
+    EXPECT_EQ(w->Bereich.Rechts, 790);
+    EXPECT_EQ(w->Bereich.Oben, 10);
+    EXPECT_EQ(w->Bereich.Unten, 520);
     EXPECT_EQ(w->SBar->PanelWidth(0), 800);
     EXPECT_TRUE(Zeichnung().isEmpty());
 }

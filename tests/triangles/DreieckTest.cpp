@@ -37,13 +37,13 @@ TEST_F(DreieckFenster, AktivierungSetztBereichUndFarbeUndLoeschtDieFigur) {
     w->Thema = 4;
     w->Zeichnen = true;
     w->shpPkt3->show();
-    Farbe1 = clBlack;  // as another window may leave it
+    w->Farbe1 = clBlack;
     w->FormActivate();
-    EXPECT_EQ(BereichLinks, 10);
-    EXPECT_EQ(BereichRechts, 782);
-    EXPECT_EQ(BereichOben, 10);
-    EXPECT_EQ(BereichUnten, 520);
-    EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
+    EXPECT_EQ(w->Bereich.Links, 10);
+    EXPECT_EQ(w->Bereich.Rechts, 782);
+    EXPECT_EQ(w->Bereich.Oben, 10);
+    EXPECT_EQ(w->Bereich.Unten, 520);
+    EXPECT_EQ(w->Farbe1, FarbeRGB(153, 102, 51));
     EXPECT_EQ(w->Thema, 4);  // the topic survives, but nothing is drawn until it is chosen again
     EXPECT_FALSE(w->Zeichnen);
     EXPECT_TRUE(w->shpPkt3->isHidden());
@@ -123,8 +123,10 @@ struct SchiebeFall {
     TVektor erwartet;
 };
 
+// The triangle window's drawing area.
+constexpr TBereich kBereich{.Links = 10, .Rechts = 782, .Oben = 10, .Unten = 520};
+
 TEST(Wegschieben, SchiebtAufGenau50PixelUndNieUmNaN) {
-    BereichLinks = 10, BereichRechts = 782, BereichOben = 10, BereichUnten = 520;
     const SchiebeFall faelle[] = {
         {"weit genug", {300, 300}, {300, 250}, {0, 0}, false, {300, 300}},
         {"genau 50", {330, 340}, {300, 300}, {0, 0}, false, {330, 340}},
@@ -137,7 +139,7 @@ TEST(Wegschieben, SchiebtAufGenau50PixelUndNieUmNaN) {
     for (const SchiebeFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TVektor p = f.P;
-        EXPECT_EQ(Wegschieben(p, f.Q, 50, f.Vorher), f.geschoben);
+        EXPECT_EQ(Wegschieben(p, f.Q, 50, f.Vorher, kBereich), f.geschoben);
         ASSERT_TRUE(Endlich(p));
         EXPECT_NEAR(p.x, f.erwartet.x, 1e-3);
         EXPECT_NEAR(p.y, f.erwartet.y, 1e-3);
@@ -145,11 +147,10 @@ TEST(Wegschieben, SchiebtAufGenau50PixelUndNieUmNaN) {
 }
 
 TEST(InBereich, HaeltDenPunktImZeichenbereich) {
-    BereichLinks = 10, BereichRechts = 782, BereichOben = 10, BereichUnten = 520;
-    EXPECT_EQ(InBereich({-40, 300}), (TVektor{10, 300}));
-    EXPECT_EQ(InBereich({400, 600}), (TVektor{400, 520}));
-    EXPECT_EQ(InBereich({900, 0}), (TVektor{782, 10}));
-    EXPECT_EQ(InBereich({10.5f, 519.5f}), (TVektor{10.5f, 519.5f}));
+    EXPECT_EQ(InBereich({-40, 300}, kBereich), (TVektor{10, 300}));
+    EXPECT_EQ(InBereich({400, 600}, kBereich), (TVektor{400, 520}));
+    EXPECT_EQ(InBereich({900, 0}, kBereich), (TVektor{782, 10}));
+    EXPECT_EQ(InBereich({10.5f, 519.5f}, kBereich), (TVektor{10.5f, 519.5f}));
 }
 
 // ---- dragging in the window ---------------------------------------------------------------------------

@@ -42,11 +42,11 @@ struct Figurfall {
 };
 
 QStringList Figur(const Figurfall& f) {
-    AnzeigewerteSetzen();
+    ZeigerFreigeben();
     RecordingCanvas c;
     c.Font.Name = QStringLiteral("Arial");  // as the instruction line leaves it
     TVektor a, b, p;
-    KonstruktionsfigurZeichnen(c, f.variante, f.schritt, f.loesung, a, b, p);
+    KonstruktionsfigurZeichnen(c, 1, f.variante, f.schritt, f.loesung, a, b, p);
     return c.Zeilen();
 }
 
@@ -198,7 +198,7 @@ TEST(Figur, ZeichnetVorSchrittZweiNichtsUndLaesstDieEckenStehen) {
     for (int schritt : {0, 1}) {
         RecordingCanvas c;
         TVektor a{1, 2}, b{3, 4}, p{5, 6};
-        KonstruktionsfigurZeichnen(c, 2, schritt, 1, a, b, p);
+        KonstruktionsfigurZeichnen(c, 1, 2, schritt, 1, a, b, p);
         EXPECT_TRUE(c.Aufrufe().empty());
         EXPECT_EQ(p, (TVektor{5, 6}));
         EXPECT_EQ(a, (TVektor{1, 2}));
@@ -217,7 +217,7 @@ TEST(Figur, SpeichertDieEckenDesSatzes) {
     for (const Fall& f : faelle) {
         RecordingCanvas c;
         TVektor a, b, p;
-        KonstruktionsfigurZeichnen(c, f.variante, 3, f.loesung, a, b, p);
+        KonstruktionsfigurZeichnen(c, 1, f.variante, 3, f.loesung, a, b, p);
         EXPECT_EQ(a, (TVektor{200, 450}));
         EXPECT_EQ(b, (TVektor{600, 450}));
         EXPECT_NEAR(p.x, f.cx, 0.06) << f.variante << "/" << f.loesung;
@@ -227,11 +227,11 @@ TEST(Figur, SpeichertDieEckenDesSatzes) {
 
 // A pen style left by another topic's dashed lines must not reach the construction arcs.
 TEST(Figur, BoegenSindImmerDurchgezogen) {
-    AnzeigewerteSetzen();
+    ZeigerFreigeben();
     RecordingCanvas c;
     c.Pen.Style = psDash;
     TVektor a, b, p;
-    KonstruktionsfigurZeichnen(c, 2, 3, 1, a, b, p);
+    KonstruktionsfigurZeichnen(c, 1, 2, 3, 1, a, b, p);
     for (const Zeichenaufruf& z : c.Aufrufe()) EXPECT_EQ(z.pen.Style, psSolid) << z.Zeile().toStdString();
 }
 
@@ -240,7 +240,7 @@ TEST(Figur, BoegenSindImmerDurchgezogen) {
 class KonstruktionFenster : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
         F = new TfrmDreieck();
     }
     static void TearDownTestSuite() {
@@ -248,7 +248,8 @@ protected:
         F = nullptr;
     }
     void SetUp() override {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
+        F->AnzeigeUebernehmen(kAnzeige96);
         F->FormActivate();
     }
 
@@ -443,7 +444,7 @@ TEST_F(KonstruktionFenster, LoesungsknopfWechseltUndBeginntVonVorn) {
     EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
 }
 
-TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
+TEST_F(KonstruktionFenster, Farbe1BleibtUnberuehrt) {
     for (int nr = 1; nr <= 4; ++nr) {
         Satz(nr);
         for (int s = 0; s < 5; ++s) {
@@ -451,14 +452,13 @@ TEST_F(KonstruktionFenster, GemeinsameFarbenBleibenUnberuehrt) {
             Malen();
         }
         F->btnLoesungClick();
-        EXPECT_EQ(Farbe1, FarbeRGB(153, 102, 51));
-        EXPECT_EQ(Farbe2, FarbeRGB(102, 153, 51));
-        EXPECT_EQ(Farbe3, FarbeRGB(255, 102, 51));
+        EXPECT_EQ(F->Farbe1, FarbeRGB(153, 102, 51));
     }
 }
 
 TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
-    AnzeigewerteSetzen(0.8f);
+    static constexpr TAnzeige kKlein{.FormBreite = 800, .Skalierung = 0.8f, .Bildschirm800x600 = false};
+    F->AnzeigeUebernehmen(kKlein);
     Satz(2);
     Schritte(3);
     const QStringList log = Malen();

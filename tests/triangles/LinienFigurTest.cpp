@@ -18,7 +18,7 @@ namespace {
 class LinienFigur : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        AnzeigewerteSetzen();
+        ZeigerFreigeben();
         frmEinstellungen = new TfrmEinstellungen;
     }
     static void TearDownTestSuite() {
