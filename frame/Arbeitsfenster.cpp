@@ -47,8 +47,6 @@ TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, in
     UpDownSchritt->OnClick = [this](UpDown*, UpDown::TUDBtnType) { UpDownSchrittClick(); };
     UpDownSchritt->setAccessibleName(QStringLiteral("Konstruktionsschritt"));
     SBar->setAccessibleName(QStringLiteral("Statusleiste"));
-    ring_ = new Fokusring(Client());
-    kreuzMarke_ = new Tastenkreuz(Client());
     kreuz_ = QPoint(kClientBreite / 2, kStatusleisteOben / 2);
     // A key held down repeats without coming up on some desktops; the run ends when it pauses.
     zugPause_ = new QTimer(this);
@@ -59,6 +57,11 @@ TArbeitsfenster::TArbeitsfenster(const QString& name, const QString& caption, in
     // A key goes to the focused control first; a push button or radio button would take the arrow keys
     // for moving the focus, so the window looks at its keys on the application's way to them.
     qApp->installEventFilter(this);
+    auto* marken = new Fokusmarken(this);
+    ring_ = new Fokusring(Client(), marken);
+    kreuzMarke_ = new Tastenkreuz(Client(), marken);
+    connect(
+        marken, &Fokusmarken::Eingeschaltet, this, [this] { TastaturAuffrischen(); }, Qt::QueuedConnection);
 }
 
 // A window taken down hears no more of the application's focus: its frame is gone before the focus

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/Tastatur.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
 
 #include "frame/RahmenFarben.h"
 #include "platform/GeometryCanvas.h"
+#include "platform/Services.h"
 
 namespace {
 constexpr int kRingRand = 6;  // from the handle's edge to the ring widget's edge
@@ -19,7 +21,32 @@ void ObenZeigen(QWidget* w) {
 }
 }  // namespace
 
-Fokusring::Fokusring(QWidget* flaeche) : QWidget(flaeche) {
+// Made after every other filter of the window, so that it sees a key before the window takes it.
+Fokusmarken::Fokusmarken(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
+    qApp->installEventFilter(this);
+}
+
+bool Fokusmarken::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type art = e->type();
+    if (o == fenster_ && (art == QEvent::Show || art == QEvent::Hide)) {
+        an_ = art == QEvent::Show && Platform::TastaturZuletzt();
+        return false;
+    }
+    // A menu's access key is a shortcut, which Qt offers the focused control before it becomes a key
+    // press, or not one at all.
+    if (an_ || (art != QEvent::KeyPress && art != QEvent::ShortcutOverride) || !o->isWidgetType())
+        return false;
+    const QWidget* w = static_cast<QWidget*>(o)->window();
+    // a menu opened from the window's menu bar belongs to it
+    if (w->windowType() == Qt::Popup && w->parentWidget()) w = w->parentWidget()->window();
+    if (w == fenster_) {
+        an_ = true;
+        emit Eingeschaltet();
+    }
+    return false;
+}
+
+Fokusring::Fokusring(QWidget* flaeche, const Fokusmarken* marken) : QWidget(flaeche), marken_(marken) {
     setObjectName(QStringLiteral("Fokusring"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -38,7 +65,7 @@ void Fokusring::Folgen(QWidget* griff) {
 }
 
 void Fokusring::Nachziehen() {
-    if (!griff_ || !griff_->isVisible() || griff_->window()->focusWidget() != griff_) {
+    if (!marken_->An() || !griff_ || !griff_->isVisible() || griff_->window()->focusWidget() != griff_) {
         hide();
         return;
     }
@@ -74,7 +101,7 @@ void Fokusring::paintEvent(QPaintEvent*) {
     p.drawEllipse(kreis);
 }
 
-Tastenkreuz::Tastenkreuz(QWidget* flaeche) : QWidget(flaeche) {
+Tastenkreuz::Tastenkreuz(QWidget* flaeche, const Fokusmarken* marken) : QWidget(flaeche), marken_(marken) {
     setObjectName(QStringLiteral("Tastenkreuz"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -82,6 +109,10 @@ Tastenkreuz::Tastenkreuz(QWidget* flaeche) : QWidget(flaeche) {
 }
 
 void Tastenkreuz::Zeigen(QPoint mitte) {
+    if (!marken_->An()) {
+        hide();
+        return;
+    }
     setGeometry(mitte.x() - 7, mitte.y() - 7, 15, 15);
     ObenZeigen(this);
 }

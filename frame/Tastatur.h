@@ -6,12 +6,33 @@
 #include <QPointer>
 #include <QWidget>
 
+// Whether a working window shows its focus marks, the ring and the cross. As on Windows, a window worked
+// with the mouse shows none, even where a control took the focus by itself (a window given back the focus
+// after a dialog closed puts it on its first handle): the marks appear with the first key pressed in the
+// window or its menus, or at once when the window opens after a key, and stay until it closes.
+class Fokusmarken : public QObject {
+    Q_OBJECT
+public:
+    explicit Fokusmarken(QWidget* fenster);
+    bool An() const { return an_; }
+
+signals:
+    void Eingeschaltet();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* fenster_;
+    bool an_ = false;
+};
+
 // The focus ring: black, 2 pixels wide, with a white pixel on either side, so that it stands out on
 // white and on every figure colour alike; scaled with the display.
 class Fokusring : public QWidget {
     Q_OBJECT
 public:
-    explicit Fokusring(QWidget* flaeche);
+    Fokusring(QWidget* flaeche, const Fokusmarken* marken);
     // Follows `griff` while it is shown; nullptr hides the ring.
     void Folgen(QWidget* griff);
     QWidget* Griff() const { return griff_; }
@@ -22,6 +43,7 @@ protected:
 
 private:
     void Nachziehen();
+    const Fokusmarken* marken_;
     QPointer<QWidget> griff_;
 };
 
@@ -29,9 +51,13 @@ private:
 class Tastenkreuz : public QWidget {
     Q_OBJECT
 public:
-    explicit Tastenkreuz(QWidget* flaeche);
+    Tastenkreuz(QWidget* flaeche, const Fokusmarken* marken);
+    // Shown on `mitte` once the window shows its marks.
     void Zeigen(QPoint mitte);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    const Fokusmarken* marken_;
 };

@@ -110,7 +110,7 @@ QPoint Confine(QPoint global) {
     // Windows keeps the pointer inside left..right-1 and top..bottom-1.
     const QRect& r = *g_clip;
     QPoint p(std::clamp(global.x(), r.left(), r.right()), std::clamp(global.y(), r.top(), r.bottom()));
-    if (p != global && !Headless()) QCursor::setPos(p);
+    if (p != global && !Headless() && System::ZeigerVersetzbar()) QCursor::setPos(p);
     return p;
 }
 
@@ -118,7 +118,7 @@ void SetCursorPos(int x, int y) {
     if (g_zeigerRuhe) return;
     const QPoint p = Confine(QPoint(x, y));
     g_pos = p;
-    if (!Headless() && QCursor::pos() != p) QCursor::setPos(p);
+    if (!Headless() && System::ZeigerVersetzbar() && QCursor::pos() != p) QCursor::setPos(p);
 }
 
 QPoint CursorPos() { return Headless() ? g_pos : QCursor::pos(); }

@@ -46,6 +46,9 @@ void SpeicherZurueckgeben();
 // bottom exclusive); std::nullopt releases it. Returns false where the system has none, and the
 // confinement is then emulated alone.
 bool ZeigerEinsperren(const std::optional<QRect>& bereich);
+// Whether the program may put the pointer somewhere itself. A browser page may not; Qt would pretend the
+// move with a move event without buttons, which ends a drag the finger or the button still holds.
+bool ZeigerVersetzbar();
 
 // Whether the print service answers within `fristMs` milliseconds, or is plainly not there (nothing
 // listens): then asking it for its printers returns at once. A server that takes the connection but

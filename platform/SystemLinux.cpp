@@ -107,6 +107,7 @@ void SpeicherZurueckgeben() { malloc_trim(0); }
 
 // X11 confines the pointer only to a window, and only while grabbing it.
 bool ZeigerEinsperren(const std::optional<QRect>&) { return false; }
+bool ZeigerVersetzbar() { return true; }
 namespace {
 // Where CUPS looks for its server: CUPS_SERVER, the ServerName of the user's and then the system's
 // client.conf, the local socket, localhost. A name beginning with '/' is a local socket; "host:port"

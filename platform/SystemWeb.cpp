@@ -5,10 +5,12 @@
 // from, and keeps nothing in the browser.
 #include <emscripten.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/System.h"
@@ -45,6 +47,39 @@ EM_JS(void, varnopel_beendet, (), {
     if (typeof varnopelBeendet == "function") varnopelBeendet();
 });
 // clang-format on
+
+// A desktop gives the keys back to the window below a dialog or message box that closes. In the browser's
+// platform, after a click on its "OK" no window is active, and the pupil's keys go nowhere until a click
+// on the window. So when a window has gone and none is active, the
+// one that waits (a working window above the start window) or else the one shown becomes active.
+class Zurueckgeben : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+            static_cast<QWidget*>(o)->windowType() != Qt::Popup)
+            QTimer::singleShot(0, this, [] { Aktivieren(); });
+        return false;
+    }
+
+private:
+    static void Aktivieren() {
+        if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+        QWidget* ziel = QApplication::activeModalWidget();
+        if (!ziel) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                    ziel = w;
+        }
+        if (ziel) ziel->activateWindow();
+    }
+};
+
+void ZurueckgebenEinrichten() {
+    auto* z = new Zurueckgeben;
+    z->setParent(qApp);
+    qApp->installEventFilter(z);
+}
+Q_COREAPP_STARTUP_FUNCTION(ZurueckgebenEinrichten)
 }  // namespace
 
 namespace System {
@@ -79,6 +114,8 @@ void SpeicherZurueckgeben() {}
 
 // A page cannot confine the pointer.
 bool ZeigerEinsperren(const std::optional<QRect>&) { return false; }
+// The pointer stays the pupil's: a pointer held in a confinement is held by the program's own clamping.
+bool ZeigerVersetzbar() { return false; }
 
 bool VerschachtelteSchleifen() { return false; }
 

@@ -68,6 +68,8 @@ bool ZeigerEinsperren(const std::optional<QRect>& bereich) {
     return ::ClipCursor(&r) != 0;
 }
 
+bool ZeigerVersetzbar() { return true; }
+
 // The spooler runs on the machine itself and answers at once.
 bool DruckdienstAntwortet(int) { return true; }
 // Its print dialog serves only the printers of the spooler: without one it opens nothing.

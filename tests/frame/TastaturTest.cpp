@@ -463,6 +463,60 @@ TEST(Fokusring, StehtUmDenGriffUndFehltInDerKopie) {
     EXPECT_EQ(FigurBild(*w, k), ohne);
 }
 
+// A window worked with the mouse shows no focus marks, also where a control took the focus by itself (a
+// window that gets the focus back from a closed dialog gives it to its first handle): the ring and the
+// cross appear with the first key pressed in the window or its menus, stay while it is open, and a
+// window opened after a key shows them at once.
+TEST(Fokusmarken, ErscheinenMitDerErstenTasteImFenster) {
+    auto w = Gezeigt<TfrmDreieck>();
+    auto* ring = w->findChild<Fokusring*>();
+    auto* kreuz = w->findChild<Tastenkreuz*>();
+    ASSERT_TRUE(ring && kreuz);
+    auto neuGeoeffnet = [&] {
+        w->hide();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    };
+    QTest::mouseClick(w->SBar, Qt::LeftButton, {}, QPoint(5, 5));
+    neuGeoeffnet();
+    Waehlen(w->Eigenschaften, w->PunkteSetzen);
+    w->Client()->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(kreuz->isVisible());
+    DreiEcken(*w);
+    w->shpPkt1->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(ring->isVisible());
+
+    Taste(*w, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(w->focusWidget(), w->shpPkt2);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry().center(), Mitte(w->shpPkt2));
+    QTest::mouseClick(w->Client(), Qt::LeftButton, {}, QPoint(700, 100));
+    QApplication::processEvents();
+    EXPECT_TRUE(ring->isVisible());
+
+    // opened again after the mouse: none until a key; a key in one of its menus counts
+    QTest::mouseClick(w->SBar, Qt::LeftButton, {}, QPoint(5, 5));
+    neuGeoeffnet();
+    w->shpPkt1->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(ring->isVisible());
+    QKeyEvent imMenue(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Eigenschaften, &imMenue);
+    QApplication::processEvents();
+    EXPECT_TRUE(ring->isVisible());
+
+    // opened after a key elsewhere: at once
+    QWidget anderes;
+    QTest::keyClick(&anderes, Qt::Key_Shift);
+    neuGeoeffnet();
+    w->shpPkt1->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(ring->isVisible());
+}
+
 // ---------------------------------------------------------------------------------------------------
 // What a screen reader finds.
 

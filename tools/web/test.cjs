@@ -105,12 +105,42 @@ function alsTasten(aktionen) {
   return aus;
 }
 
+// The browser clicks a dialog's OK button and its check boxes with the mouse, where the driver's `ok`
+// and `check` press them without a pointer: given the same clicks, the Linux driver knows as the browser
+// does that the pupil's last input was the mouse, which decides where the focus goes when the dialog
+// closes. `zustaende` are the states a first run found before each action.
+function alsKlicks(aktionen, zustaende) {
+  return aktionen.map((a, i) => {
+    const w = a.split(/\s+/), z = zustaende[i];
+    const c = n => z && z.controls[n];
+    if (w[0] === "ok" && c("btnOk")) {
+      const b = c("btnOk");
+      return `click ${b.x + Math.floor(b.w / 2)} ${b.y + Math.floor(b.h / 2)}`;
+    }
+    if (w[0] === "check" && c(w[1])) {
+      const b = c(w[1]);
+      return `click ${b.x + 7} ${b.y + Math.floor(b.h / 2)}`;
+    }
+    return a;
+  });
+}
+
 // ------------------------------------------------------------------ the Linux build's driver
 // Plays a scenario with a `dump` before every action: returns the window and controls each action
 // found, and the pictures its `png` actions drew (in `ordner`).
 function linux(zeilen, ordner, skala = 1) {
   fs.mkdirSync(ordner, { recursive: true });
-  const aktionen = alsTasten(zeilen.map(z => z.trim()).filter(z => z && !z.startsWith("#")));
+  let aktionen = alsTasten(zeilen.map(z => z.trim()).filter(z => z && !z.startsWith("#")));
+  const einmal = akt => spielenLinux(akt, ordner, skala);
+  let l = einmal(aktionen);
+  if (aktionen.some(a => /^(ok|check)\b/.test(a))) {
+    aktionen = alsKlicks(aktionen, l.zustaende);
+    l = einmal(aktionen);
+  }
+  return { aktionen, zustaende: l.zustaende, fehlerzeilen: l.fehlerzeilen };
+}
+
+function spielenLinux(aktionen, ordner, skala) {
   const eingabe = aktionen.map(a => "dump\n" + a + "\n").join("");
   const r = spawnSync(TREIBER, [], { input: eingabe, cwd: ordner, encoding: "utf8",
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "de_DE.UTF-8", LC_ALL: "", QT_SCALE_FACTOR: String(skala) },
@@ -128,7 +158,7 @@ function linux(zeilen, ordner, skala = 1) {
     }
   }
   const fehlerzeilen = r.stdout.split("\n").filter(l => l.startsWith("error"));
-  return { aktionen, zustaende, fehlerzeilen };
+  return { zustaende, fehlerzeilen };
 }
 
 // ------------------------------------------------------------------ pictures
@@ -290,6 +320,10 @@ function szenarien() {
     if (/^#scale/m.test(text)) continue;  // the display scales are checked below, at the browser's
     liste.push({ name: name.replace(/\.scn$/, ""), zeilen: text.split("\n") });
   }
+  // a dialog closed with the mouse gives the keys back to its window, as on a desktop
+  liste.push({ name: "dialog-maus-dann-tasten", zeilen: ["open Dreieck", "menu Besondere Eigenschaften > Punkte setzen",
+    "click 200 420", "click 560 400", "click 330 130", "menu Besondere Eigenschaften > Seitensymmetralen", "ok",
+    "key Tab", "png dialog-maus-dann-tasten.png"] });
   // every topic of every window once, with clicks on the figure, a finger on the first handle and a key
   for (const [fenster, leiste] of Object.entries(MENUES))
     for (const m of leiste) {
