@@ -13,7 +13,7 @@
 #include "Pixel.h"
 
 namespace {
-__extension__ typedef unsigned __int128 U128;
+__extension__ using U128 = unsigned __int128;
 
 constexpr double kVoll = 2 * std::numbers::pi;
 constexpr int kBildBreite = 160, kBildHoehe = 120;
