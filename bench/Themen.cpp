@@ -98,47 +98,37 @@ void LinienEinrichten(QAction* art) {
     if (art != frmDreieck->Euler) DialogBeantworten();
     frmDreieck->LinienClick(art);
 }
+
+// The angles window's topics in the order of its table, each as far as a pupil takes it.
+void WinkelThemen(std::vector<Thema>& l) {
+    TfrmWinkel* w = frmWinkel;
+    for (const TWinkelZeile& z : kWinkelThemen) {
+        const TWinkelThema thema = z.Thema;
+        Thema t = WinkelThema(QString::fromLatin1(z.Karte.Kennung), [w, &z, thema] {
+            w->ThemaWaehlen(z);
+            if (thema == TWinkelThema::kGradGanzzahlig) w->scrWinkel1->SetPosition(135);
+            if (thema == TWinkelThema::kAddieren || thema == TWinkelThema::kSubtrahieren ||
+                thema == TWinkelThema::kGleichSupplementaer)
+                BisZumLetztenSchritt(w->UpDownSchritt);
+        });
+        if (thema == TWinkelThema::kGradMinutenSekunden) {
+            t.Griff = [w] { return w->shpPkt2; };
+            t.Ziel1 = {396 - 120, 200};
+            t.Ziel2 = {396 + 150, 120};
+        }
+        if (thema == TWinkelThema::kScheitelNebenwinkel || thema == TWinkelThema::kGleichSupplementaer) {
+            t.Griff = [w] { return w->shpPkt1; };
+            t.Ziel1 = {300, 470};
+            t.Ziel2 = {480, 440};
+        }
+        l.push_back(t);
+    }
+}
 }  // namespace
 
 std::vector<Thema> AlleThemen() {
     std::vector<Thema> l;
-    TfrmWinkel* w = frmWinkel;
-    l.push_back(WinkelThema(QStringLiteral("Ganz"), [w] {
-        w->GanzClick();
-        w->scrWinkel1->SetPosition(135);
-    }));
-    {
-        Thema t = WinkelThema(QStringLiteral("Dezimal"), [w] { w->DezimalClick(); });
-        t.Griff = [w] { return w->shpPkt2; };
-        t.Ziel1 = {396 - 120, 200};
-        t.Ziel2 = {396 + 150, 120};
-        l.push_back(t);
-    }
-    l.push_back(WinkelThema(QStringLiteral("Addieren"), [w] {
-        w->AddierenClick();
-        BisZumLetztenSchritt(w->UpDownSchritt);
-    }));
-    l.push_back(WinkelThema(QStringLiteral("Subtrahieren"), [w] {
-        w->SubtrahierenClick();
-        BisZumLetztenSchritt(w->UpDownSchritt);
-    }));
-    const std::pair<const char*, void (TfrmWinkel::*)()> parallel[] = {
-        {"Scheitelwinkel", &TfrmWinkel::Parallel1Click},
-        {"Nebenwinkel", &TfrmWinkel::Parallel2Click},
-        {"GleichGross", &TfrmWinkel::Parallel3Click},
-        {"Supplementaer", &TfrmWinkel::Parallel4Click},
-    };
-    for (const auto& eintrag : parallel) {
-        const auto klick = eintrag.second;
-        Thema t = WinkelThema(QString::fromLatin1(eintrag.first), [w, klick] {
-            (w->*klick)();
-            if (w->Thema == kGleichSupplementaer) BisZumLetztenSchritt(w->UpDownSchritt);
-        });
-        t.Griff = [w] { return w->shpPkt1; };
-        t.Ziel1 = {300, 470};
-        t.Ziel2 = {480, 440};
-        l.push_back(t);
-    }
+    WinkelThemen(l);
 
     // The symmetry window's topics, a row of its table each, with the points a pupil clicks in; a row
     // without points here stops the benchmarks, so that no topic is left out of them.

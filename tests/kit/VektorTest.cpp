@@ -62,6 +62,9 @@ struct WinkelFall {
     float grad;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const WinkelFall& f, std::ostream* os) { *os << f.name; }
+
 class Zwischenwinkel_ : public ::testing::TestWithParam<WinkelFall> {};
 
 TEST_P(Zwischenwinkel_, LiegtZwischenNullUnd180) {

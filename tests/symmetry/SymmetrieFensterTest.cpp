@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "kit/GlobalU.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Services.h"
@@ -25,31 +25,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 inline void PrintTo(TSymmetrieThema t, std::ostream* os) { *os << "TSymmetrieThema " << int(t); }
 
 namespace {
-class SymmetrieFenster : public Anzeigewerte {
+class SymmetrieFenster : public Fensterprobe<TfrmSymmetrie> {
 protected:
-    void SetUp() override {
-        Anzeigewerte::SetUp();
-        w = new TfrmSymmetrie;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->FormActivate();
-    }
-    void TearDown() override {
-        delete w;
-        Anzeigewerte::TearDown();
-    }
-
-    QStringList Zeichnung() {
-        RecordingCanvas c;
-        w->PaintTo(c);
-        return c.Zeilen();
-    }
-    // The lines of the drawing that start with the given text.
-    QStringList Zeilen(const QString& anfang) { return Zeichnung().filter(QRegularExpression("^" + anfang)); }
-
-    void Klicks(std::initializer_list<QPoint> punkte) {
-        for (QPoint p : punkte) w->FormMouseDown(mbLeft, p.x(), p.y());
-    }
     // A menu item chosen as a pupil chooses it: its submenu opens first.
     void Waehlen(const TSymmetrieZeile& z) {
         QMenu* menu = w->*z.Menue;
@@ -74,8 +51,6 @@ protected:
         QCoreApplication::processEvents();
         return text;
     }
-
-    TfrmSymmetrie* w = nullptr;
 };
 
 TEST_F(SymmetrieFenster, AktivierungSetztZeichenbereichUndBildfarbe) {

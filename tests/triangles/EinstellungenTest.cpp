@@ -54,6 +54,9 @@ struct Texte {
     bool kreisBeiMehreren, hoehenBeiMehreren;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Texte& f, std::ostream* os) { *os << "Variante" << int(f.variante); }
+
 class EinstellungenTexte : public Einstellungen, public ::testing::WithParamInterface<Texte> {};
 
 TEST_P(EinstellungenTexte, ItemsUndKontrollkaestchenNachLinienart) {
@@ -154,6 +157,9 @@ struct Bestaetigung {
     bool kreis, hoehen;
     bool mitKreis, mitHoehen;
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Bestaetigung& f, std::ostream* os) { *os << f.name; }
 
 class EinstellungenOk : public Einstellungen, public ::testing::WithParamInterface<Bestaetigung> {};
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "Anzeigewerte.h"
 #include "Auszug.h"
+#include "Fensterprobe.h"
 #include "kit/GlobalU.h"
 #include "platform/RecordingCanvas.h"
 #include "triangles/DreieckU.h"
@@ -40,6 +40,9 @@ struct Figurfall {
     std::vector<QString> erwartet;  // in drawing order
     std::vector<QString> verboten;  // line prefixes that must not be drawn
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Figurfall& f, std::ostream* os) { *os << f.name; }
 
 QStringList Figur(const Figurfall& f) {
     ZeigerFreigeben();
@@ -237,20 +240,11 @@ TEST(Figur, BoegenSindImmerDurchgezogen) {
 
 // ---- the window ---------------------------------------------------------------------------------------
 
-class KonstruktionFenster : public ::testing::Test {
+class KonstruktionFenster : public Fensterprobe<TfrmDreieck> {
 protected:
-    static void SetUpTestSuite() {
-        ZeigerFreigeben();
-        F = new TfrmDreieck();
-    }
-    static void TearDownTestSuite() {
-        delete F;
-        F = nullptr;
-    }
     void SetUp() override {
-        ZeigerFreigeben();
-        F->AnzeigeUebernehmen(kAnzeige96);
-        F->FormActivate();
+        Fensterprobe<TfrmDreieck>::SetUp();
+        F = w;
     }
 
     void Satz(int nr) {
@@ -261,11 +255,7 @@ protected:
     void Schritte(int n, UpDown::TUDBtnType b = UpDown::btNext) {
         for (int i = 0; i < n; ++i) F->UpDownSchritt->Klick(b);
     }
-    QStringList Malen() {
-        RecordingCanvas c;
-        F->PaintTo(c);
-        return c.Zeilen();
-    }
+    QStringList Malen() { return Zeichnung(); }
     // The colour of the first heading character, at y = 2.
     QString Titelfarbe() {
         for (const QString& l : Malen())
@@ -274,9 +264,8 @@ protected:
         return {};
     }
 
-    static TfrmDreieck* F;
+    TfrmDreieck* F = nullptr;  // the fixture's window
 };
-TfrmDreieck* KonstruktionFenster::F = nullptr;
 
 TEST_F(KonstruktionFenster, MenueOeffnenLeertDasFenster) {
     Satz(4);
