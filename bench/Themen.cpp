@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QtGlobal>
+#include <map>
+#include <vector>
 
 #include "angles/WinkelU.h"
 #include "symmetry/SymmetrieU.h"
@@ -127,29 +130,26 @@ std::vector<Thema> AlleThemen() {
     std::vector<Thema> l;
     WinkelThemen(l);
 
+    // The symmetry window's topics, a row of its table each, with the points a pupil clicks in; a row
+    // without points here stops the benchmarks, so that no topic is left out of them.
     TfrmSymmetrie* s = frmSymmetrie;
-    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln2"), [s] {
-        s->PunkteClick(2);
-        Klicks(s, {{150, 120}, {300, 380}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln3"), [s] {
-        s->PunkteClick(3);
-        Klicks(s, {{150, 120}, {300, 380}, {230, 250}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln4"), [s] {
-        s->PunkteClick(4);
-        Klicks(s, {{150, 120}, {300, 380}, {230, 250}, {120, 330}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Strecke"), [s] {
-        s->SymmetraleClick();
-        s->StreckenClick();
-        Klicks(s, {{250, 300}, {520, 180}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Winkel"), [s] {
-        s->SymmetraleClick();
-        s->WinkelnClick();
-        Klicks(s, {{550, 150}, {250, 330}, {600, 400}});
-    }));
+    const std::map<QString, std::vector<QPoint>> symmetriePunkte = {
+        {QStringLiteral("Spiegeln2"), {{150, 120}, {300, 380}}},
+        {QStringLiteral("Spiegeln3"), {{150, 120}, {300, 380}, {230, 250}}},
+        {QStringLiteral("Spiegeln4"), {{150, 120}, {300, 380}, {230, 250}, {120, 330}}},
+        {QStringLiteral("Strecke"), {{250, 300}, {520, 180}}},
+        {QStringLiteral("Winkel"), {{550, 150}, {250, 330}, {600, 400}}},
+    };
+    for (const TSymmetrieZeile& z : TfrmSymmetrie::Themen()) {
+        const QString name = QString::fromLatin1(z.Karte.Kennung);
+        const auto punkte = symmetriePunkte.find(name);
+        if (punkte == symmetriePunkte.end())
+            qFatal("no points to click for the topic Symmetrie/%s", z.Karte.Kennung);
+        l.push_back(SymmetrieThema(name, [s, waehlen = z.Waehlen, p = punkte->second] {
+            waehlen(*s);
+            for (const QPoint& k : p) s->FormMouseDown(mbLeft, k.x(), k.y());
+        }));
+    }
 
     TfrmDreieck* d = frmDreieck;
     l.push_back(DreieckThema(QStringLiteral("Seiten"), [d] {
