@@ -35,8 +35,8 @@ void GriffeZeichnen(TArbeitsfenster& f, Canvas& c) {
 
 // A sheet's usual margins; a printer's own layout replaces them.
 QPageLayout A4Quer() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
+    return {QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+            QPageLayout::Millimeter};
 }
 
 constexpr int kPdfAufloesung = 1200;

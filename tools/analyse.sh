@@ -7,15 +7,13 @@
 #   tools/analyse.sh                      every folder
 #   tools/analyse.sh angles tests/angles  only these folders (or files): the three checks over them, and
 #                                         of clang-tidy's findings (headers too) those inside them
-# The folders in OFFEN have readability- and modernize- findings still open: the run lists them and
-# counts them per folder and check, but fails on them only with TIDY_STRENG=1. A folder leaves the list
-# once `TIDY_STRENG=1 tools/analyse.sh FOLDER` is clean; every other check fails in every folder.
+# Every finding fails the run. While a new check is brought in, TIDY_OFFEN="FOLDER..." names folders
+# whose readability- and modernize- findings are only listed and counted per folder and check
+# (TIDY_STRENG=1 fails on them all the same); every other check fails in every folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${BUILD:-build}"
-OFFEN="${TIDY_OFFEN-angles symmetry triangles frame kit bench/Themen.cpp bench/Themen.h tests/angles tests/symmetry
-  tests/triangles tests/frame tests/driver tests/monkey tests/support tests/architektur tests/screenshots
-  tests/testmain}"
+OFFEN="${TIDY_OFFEN-}"
 ORDNER=("$@")
 for o in "${ORDNER[@]}"; do
   [[ -e "$o" ]] || { echo "analyse: no folder or file $o" >&2; exit 2; }

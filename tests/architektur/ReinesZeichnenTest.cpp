@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -134,13 +135,13 @@ class Stoerung {
 public:
     Stoerung() {
         const TCursor zeiger = Platform::Cursor();
-        zurueck_.push_back([zeiger] { Platform::SetCursor(zeiger); });
+        zurueck_.emplace_back([zeiger] { Platform::SetCursor(zeiger); });
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<TForm*>(w)) {
                 // what a measurement leaves on the window's canvas
                 Canvas& messen = f->FormCanvas();
-                zurueck_.push_back([&messen, pen = messen.Pen, brush = messen.Brush, font = messen.Font,
-                                    pos = messen.PenPosition()] {
+                zurueck_.emplace_back([&messen, pen = messen.Pen, brush = messen.Brush, font = messen.Font,
+                                       pos = messen.PenPosition()] {
                     messen.Pen = pen;
                     messen.Brush = brush;
                     messen.Font = font;
@@ -151,7 +152,7 @@ public:
             }
     }
     void Zurueck() {
-        for (auto it = zurueck_.rbegin(); it != zurueck_.rend(); ++it) (*it)();
+        std::for_each(zurueck_.rbegin(), zurueck_.rend(), [](const auto& schritt) { schritt(); });
         zurueck_.clear();
     }
 
@@ -161,12 +162,12 @@ private:
             auto* k = qobject_cast<QWidget*>(o);
             if (!k || k->isWindow()) continue;
             const QPoint platz = k->pos();
-            zurueck_.push_back([k, platz] { k->move(platz); });
+            zurueck_.emplace_back([k, platz] { k->move(platz); });
             k->move(platz + QPoint(1, 1));
             if (auto* p = qobject_cast<Panel*>(k)) {
                 const QString text = p->Caption();
                 const TFont schrift = p->Schrift();
-                zurueck_.push_back([p, text, schrift] {
+                zurueck_.emplace_back([p, text, schrift] {
                     p->SetFont(schrift);
                     p->SetCaption(text);
                 });
@@ -179,13 +180,13 @@ private:
             }
             if (auto* s = qobject_cast<Shape*>(k)) {
                 const TColor farbe = s->BrushColor();
-                zurueck_.push_back([s, farbe] { s->SetBrushColor(farbe); });
+                zurueck_.emplace_back([s, farbe] { s->SetBrushColor(farbe); });
                 s->SetBrushColor(farbe == clFuchsia ? clLime : clFuchsia);
             }
             if (auto* sb = qobject_cast<StatusBar*>(k))
                 for (int i = 0; i < sb->PanelCount(); ++i) {
                     const QString text = sb->PanelText(i);
-                    zurueck_.push_back([sb, i, text] { sb->SetPanelText(i, text); });
+                    zurueck_.emplace_back([sb, i, text] { sb->SetPanelText(i, text); });
                     sb->SetPanelText(i, text + QStringLiteral(" gestört"));
                 }
             Stoeren(k);

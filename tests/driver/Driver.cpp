@@ -129,7 +129,7 @@ public:
             codes << code;
         }
         for (unsigned c : codes) x_.taste(anzeige_, c, 1, 0);
-        for (auto it = codes.rbegin(); it != codes.rend(); ++it) x_.taste(anzeige_, *it, 0, 0);
+        std::for_each(codes.rbegin(), codes.rend(), [this](unsigned c) { x_.taste(anzeige_, c, 0, 0); });
         Senden();
         return true;
     }

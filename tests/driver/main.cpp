@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Fonts::Registrieren();
     int breite = 0, hoehe = 0, dpi = 0;
-    const QStringList args = app.arguments();
+    const QStringList args = QApplication::arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--screen")) {
             const QStringList wh = args[i + 1].split(QLatin1Char('x'));

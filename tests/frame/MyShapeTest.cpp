@@ -29,8 +29,8 @@ protected:
     }
 
     void Binden() {
-        griff_->OnMouseEnter = [this](Shape* s) { ereignisse_.push_back({'E', s}); };
-        griff_->OnMouseLeave = [this](Shape* s) { ereignisse_.push_back({'L', s}); };
+        griff_->OnMouseEnter = [this](Shape* s) { ereignisse_.emplace_back('E', s); };
+        griff_->OnMouseLeave = [this](Shape* s) { ereignisse_.emplace_back('L', s); };
     }
 
     QWidget fenster_;

@@ -156,7 +156,7 @@ public:
     // The first n lines, each ended by a newline.
     QByteArray Bis(int n) const {
         const size_t e = n < Groesse() ? anfang_[size_t(std::max(n, 0))] : text_.size();
-        return QByteArray(text_.data(), qsizetype(e));
+        return {text_.data(), qsizetype(e)};
     }
     void Leeren() {
         text_ = {};

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "angles/WinkelU.h"
 #include "frame/MyShape.h"
@@ -26,9 +28,8 @@ bool Skalar(const char* name) {
     // through lines clipped to the drawing area and markers kept near it
     static const char* const kSkalare[] = {
         "Skalare", "SkalarC", "Winkel1", "Achsabstand", "Radius", "Hoehenschnittpunkt", "Umkreismitte"};
-    for (const char* k : kSkalare)
-        if (qstrcmp(name, k) == 0) return true;
-    return false;
+    return std::any_of(std::begin(kSkalare), std::end(kSkalare),
+                       [name](const char* k) { return qstrcmp(name, k) == 0; });
 }
 
 QString Punkte(const char* fenster, std::initializer_list<std::pair<const char*, TVektor>> punkte) {
@@ -57,7 +58,7 @@ QList<TMyShape*> SichtbareGriffe(TForm* f) {
 }
 
 // A handle's rectangle in the window's client coordinates.
-QRect Rahmen(TForm* f, QWidget* s) { return QRect(s->mapTo(f->Client(), QPoint(0, 0)), s->size()); }
+QRect Rahmen(TForm* f, QWidget* s) { return {s->mapTo(f->Client(), QPoint(0, 0)), s->size()}; }
 }  // namespace
 
 QString Waechter::Pruefen(TForm* f, const QString& aktion, bool knopfUnten) {

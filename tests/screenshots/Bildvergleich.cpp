@@ -88,85 +88,105 @@ qsizetype Vergleichen(const QImage& neu, const QImage& alt, QImage& diff) {
 }
 
 QString Stamm(const QString& bild) { return bild.endsWith(QLatin1String(".png")) ? bild.chopped(4) : bild; }
+
+// Where a run keeps its pictures: the committed ones, the new ones and what a difference leaves.
+struct Ordner {
+    QDir referenz;
+    QDir ausgabe;
+    bool annehmen = false;
+};
+
+// One picture a scenario drew against its reference; false when it fails.
+bool BildPruefen(const Ordner& o, const Szenario& s, const QString& b) {
+    const QString neuPfad = o.ausgabe.filePath(b), altPfad = o.referenz.filePath(b);
+    const QString outPfad = o.ausgabe.filePath(Stamm(b) + QStringLiteral(".out.png"));
+    const QString diffPfad = o.ausgabe.filePath(Stamm(b) + QStringLiteral(".diff.png"));
+    QFile::remove(outPfad);
+    QFile::remove(diffPfad);
+    const QImage neu(neuPfad), alt(altPfad);
+    if (neu.isNull()) {
+        aus << b << ": FAILED, " << s.datei << " wrote no picture\n";
+        return false;
+    }
+    QImage diff;
+    const qsizetype anders = alt.isNull() ? -1 : Vergleichen(neu, alt, diff);
+    if (anders == 0) {
+        aus << b << ": same pixels (" << neu.width() << " x " << neu.height() << ")\n";
+        QFile::remove(neuPfad);
+        return true;
+    }
+    if (o.annehmen) {
+        QFile::remove(altPfad);
+        if (!QFile::copy(neuPfad, altPfad)) {
+            aus << b << ": FAILED, cannot write " << altPfad << '\n';
+            return false;
+        }
+        aus << b << ": accepted as the new reference\n";
+        QFile::remove(neuPfad);
+        return true;
+    }
+    QFile::rename(neuPfad, outPfad);
+    if (anders < 0) {
+        aus << b << ": FAILED, no committed picture " << altPfad << "; new one in " << outPfad << '\n';
+    } else {
+        diff.save(diffPfad, "PNG");
+        aus << b << ": FAILED, " << anders << " pixels differ (" << neu.width() << " x " << neu.height()
+            << " against " << alt.width() << " x " << alt.height() << "); see " << outPfad << " and "
+            << diffPfad << '\n';
+    }
+    return false;
+}
+
+// One scenario run through the driver and each of its pictures checked; the number of failures.
+int SzenarioPruefen(const Ordner& o, const QString& treiber, const QString& name,
+                    std::set<QString>& gezeichnet) {
+    const Szenario s = Lesen(o.referenz.filePath(name));
+    if (s.bilder.isEmpty()) {
+        aus << s.datei << ": FAILED, it draws no picture\n";
+        return 1;
+    }
+    for (const QString& b : s.bilder) QFile::remove(o.ausgabe.filePath(b));
+    if (const QString grund = Ausfuehren(treiber, s, o.ausgabe.path()); !grund.isEmpty()) {
+        aus << s.datei << ": FAILED, " << grund << '\n';
+        return 1;
+    }
+    int fehler = 0;
+    for (const QString& b : s.bilder) {
+        gezeichnet.insert(b);
+        if (!BildPruefen(o, s, b)) ++fehler;
+    }
+    return fehler;
+}
+
+// The committed pictures no scenario drew, each a failure.
+int Ungezeichnet(const QDir& referenz, const std::set<QString>& gezeichnet) {
+    int fehler = 0;
+    for (const QString& b : referenz.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        if (gezeichnet.contains(b)) continue;
+        aus << b << ": FAILED, no scenario draws it\n";
+        ++fehler;
+    }
+    return fehler;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     const bool annehmen = args.removeAll(QStringLiteral("--annehmen")) > 0;
     if (args.size() != 3) {
         std::fputs("usage: varnopel-screenshots [--annehmen] DRIVER FOLDER OUTDIR\n", stderr);
         return 2;
     }
     const QString treiber = QFileInfo(args[0]).absoluteFilePath();
-    const QDir ordner(args[1]);
-    const QDir ausgabe(QDir(args[2]).absolutePath());
-    ausgabe.mkpath(QStringLiteral("."));
+    const Ordner o{QDir(args[1]), QDir(QDir(args[2]).absolutePath()), annehmen};
+    o.ausgabe.mkpath(QStringLiteral("."));
 
     int fehler = 0;
     std::set<QString> gezeichnet;
-    for (const QString& name : ordner.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name)) {
-        const Szenario s = Lesen(ordner.filePath(name));
-        if (s.bilder.isEmpty()) {
-            aus << s.datei << ": FAILED, it draws no picture\n";
-            ++fehler;
-            continue;
-        }
-        for (const QString& b : s.bilder) QFile::remove(ausgabe.filePath(b));
-        if (const QString grund = Ausfuehren(treiber, s, ausgabe.path()); !grund.isEmpty()) {
-            aus << s.datei << ": FAILED, " << grund << '\n';
-            ++fehler;
-            continue;
-        }
-        for (const QString& b : s.bilder) {
-            gezeichnet.insert(b);
-            const QString neuPfad = ausgabe.filePath(b), altPfad = ordner.filePath(b);
-            const QString outPfad = ausgabe.filePath(Stamm(b) + QStringLiteral(".out.png"));
-            const QString diffPfad = ausgabe.filePath(Stamm(b) + QStringLiteral(".diff.png"));
-            QFile::remove(outPfad);
-            QFile::remove(diffPfad);
-            const QImage neu(neuPfad), alt(altPfad);
-            if (neu.isNull()) {
-                aus << b << ": FAILED, " << s.datei << " wrote no picture\n";
-                ++fehler;
-                continue;
-            }
-            QImage diff;
-            const qsizetype anders = alt.isNull() ? -1 : Vergleichen(neu, alt, diff);
-            if (anders == 0) {
-                aus << b << ": same pixels (" << neu.width() << " x " << neu.height() << ")\n";
-                QFile::remove(neuPfad);
-                continue;
-            }
-            if (annehmen) {
-                QFile::remove(altPfad);
-                if (!QFile::copy(neuPfad, altPfad)) {
-                    aus << b << ": FAILED, cannot write " << altPfad << '\n';
-                    ++fehler;
-                    continue;
-                }
-                aus << b << ": accepted as the new reference\n";
-                QFile::remove(neuPfad);
-                continue;
-            }
-            QFile::rename(neuPfad, outPfad);
-            if (anders < 0) {
-                aus << b << ": FAILED, no committed picture " << altPfad << "; new one in " << outPfad
-                    << '\n';
-            } else {
-                diff.save(diffPfad, "PNG");
-                aus << b << ": FAILED, " << anders << " pixels differ (" << neu.width() << " x "
-                    << neu.height() << " against " << alt.width() << " x " << alt.height() << "); see "
-                    << outPfad << " and " << diffPfad << '\n';
-            }
-            ++fehler;
-        }
-    }
-    for (const QString& b : ordner.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
-        if (gezeichnet.count(b)) continue;
-        aus << b << ": FAILED, no scenario draws it\n";
-        ++fehler;
-    }
+    for (const QString& name : o.referenz.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name))
+        fehler += SzenarioPruefen(o, treiber, name, gezeichnet);
+    fehler += Ungezeichnet(o.referenz, gezeichnet);
     if (fehler)
         aus << fehler << " failed\n";
     else

@@ -11,41 +11,57 @@ int Abstand(QRgb a, QRgb b) {
     return std::max(
         {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
+
+// Whether a pixel of [x0, x1) x [y0, y1), cut to the picture, differs from the ground by more than grenze.
+bool TinteIn(const QImage& bild, int x0, int y0, int x1, int y1, QRgb grund, int grenze) {
+    for (int y = std::max(0, y0); y < std::min(bild.height(), y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(bild.width(), x1); ++x)
+            if (Abstand(bild.pixel(x, y), grund) > grenze) return true;
+    return false;
+}
+
+// Every pixel the screen inks in its logical area has a device pixel of its neighbourhood inked too.
+QString BildschirmOhneGeometrie(const QImage& geraet, const QImage& raster, qreal k, const QRect& bereich,
+                                QRgb grund, int toleranz, int schwelle) {
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            if (Abstand(raster.pixel(x, y), grund) <= schwelle) continue;
+            // any device pixel of the logical neighbourhood
+            const int x0 = int(std::floor((x - toleranz) * k)), x1 = int(std::ceil((x + 1 + toleranz) * k));
+            const int y0 = int(std::floor((y - toleranz) * k)), y1 = int(std::ceil((y + 1 + toleranz) * k));
+            if (!TinteIn(geraet, x0, y0, x1, y1, grund, schwelle))
+                return QStringLiteral("the screen inks (%1, %2), the geometry has nothing near it")
+                    .arg(x)
+                    .arg(y);
+        }
+    return {};
+}
+
+// Every device pixel the geometry inks clearly has a screen pixel of its logical neighbourhood inked.
+QString GeometrieOhneBildschirm(const QImage& geraet, const QImage& raster, qreal k, const QRect& bereich,
+                                QRgb grund, int toleranz, int schwelle) {
+    const QRect d(int(bereich.left() * k), int(bereich.top() * k), int(bereich.width() * k),
+                  int(bereich.height() * k));
+    for (int y = d.top(); y <= d.bottom() && y < geraet.height(); ++y)
+        for (int x = d.left(); x <= d.right() && x < geraet.width(); ++x) {
+            if (Abstand(geraet.pixel(x, y), grund) <= 2 * schwelle) continue;
+            const int lx = int(std::floor(x / k)), ly = int(std::floor(y / k));
+            if (!TinteIn(raster, lx - toleranz, ly - toleranz, lx + toleranz + 1, ly + toleranz + 1, grund,
+                         schwelle))
+                return QStringLiteral("the geometry inks device (%1, %2), the screen has nothing near it")
+                    .arg(x)
+                    .arg(y);
+        }
+    return {};
+}
 }  // namespace
 
 QString Geometriefehler(const QImage& geraet, const QImage& raster, qreal k, const QRect& bereich, QRgb grund,
                         int toleranz, int schwelle) {
-    auto geraetTinte = [&](int lx, int ly, int grenze) {
-        // any device pixel of the logical neighbourhood
-        const int x0 = int(std::floor((lx - toleranz) * k)), x1 = int(std::ceil((lx + 1 + toleranz) * k));
-        const int y0 = int(std::floor((ly - toleranz) * k)), y1 = int(std::ceil((ly + 1 + toleranz) * k));
-        for (int y = std::max(0, y0); y < std::min(geraet.height(), y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(geraet.width(), x1); ++x)
-                if (Abstand(geraet.pixel(x, y), grund) > grenze) return true;
-        return false;
-    };
-    auto rasterTinte = [&](int lx, int ly) {
-        for (int y = std::max(0, ly - toleranz); y <= std::min(raster.height() - 1, ly + toleranz); ++y)
-            for (int x = std::max(0, lx - toleranz); x <= std::min(raster.width() - 1, lx + toleranz); ++x)
-                if (Abstand(raster.pixel(x, y), grund) > schwelle) return true;
-        return false;
-    };
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
-        for (int x = bereich.left(); x <= bereich.right(); ++x)
-            if (Abstand(raster.pixel(x, y), grund) > schwelle && !geraetTinte(x, y, schwelle))
-                return QStringLiteral("the screen inks (%1, %2), the geometry has nothing near it")
-                    .arg(x)
-                    .arg(y);
-    const QRect d(int(bereich.left() * k), int(bereich.top() * k), int(bereich.width() * k),
-                  int(bereich.height() * k));
-    for (int y = d.top(); y <= d.bottom() && y < geraet.height(); ++y)
-        for (int x = d.left(); x <= d.right() && x < geraet.width(); ++x)
-            if (Abstand(geraet.pixel(x, y), grund) > 2 * schwelle &&
-                !rasterTinte(int(std::floor(x / k)), int(std::floor(y / k))))
-                return QStringLiteral("the geometry inks device (%1, %2), the screen has nothing near it")
-                    .arg(x)
-                    .arg(y);
-    return {};
+    QString fehler = BildschirmOhneGeometrie(geraet, raster, k, bereich, grund, toleranz, schwelle);
+    if (fehler.isEmpty())
+        fehler = GeometrieOhneBildschirm(geraet, raster, k, bereich, grund, toleranz, schwelle);
+    return fehler;
 }
 
 int Graustufen(const QImage& geraet, const QRect& bereich) {
