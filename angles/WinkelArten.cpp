@@ -74,7 +74,7 @@ public:
             const TWinkelArt art = WinkelArt(W.Winkel1);
             W.FarbeWinkel1 = art.Farbe;
             W.TitelBreite = W.Titelbreite(art.Name);
-            W.PanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
+            W.WertpanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
         } else {
             W.TitelBreite = W.Titelbreite(W.Titel);
         }
@@ -135,7 +135,7 @@ private:
         W.Scheitel1 = {float(W.FormBreite() / 2), float(W.ClientHoehe / 2)};
         W.Ende1 = {W.Scheitel1.x + kArtenSchenkel, W.Scheitel1.y};
         W.Punkt1 = W.Ende1;
-        W.PanelSchrift(W.pnlWinkel1, kFarbeArtenBeginn);
+        W.WertpanelSchrift(W.pnlWinkel1, kFarbeArtenBeginn);
         W.pnlWinkel1->SetCaption(Gradtext(0));
         W.PanelBreiten({140, 140, W.FormBreite()});
         W.SBar->SetPanelText(2, QStringLiteral("Verändere den Winkel mit der Bildlaufleiste!"));
@@ -158,7 +158,7 @@ private:
         W.Scheitel1 = {float(W.FormBreite() / 2), float(W.ClientHoehe / 2)};
         W.Ende1 = {W.Scheitel1.x + kArtenSchenkel, W.Scheitel1.y};
         W.Punkt1 = W.Ende1;
-        W.PanelSchrift(W.pnlWinkel1, kFarbeArtenBeginn);
+        W.WertpanelSchrift(W.pnlWinkel1, kFarbeArtenBeginn);
         W.pnlWinkel1->SetCaption(QStringLiteral("0° 00' 00''"));
         W.PanelBreiten({140, W.FormBreite()});
         W.SBar->SetPanelText(1, QStringLiteral("Verändere den Winkel durch Ziehen des roten Punktes!"));

@@ -121,8 +121,8 @@ public:
         W.Gerade2Rechts = {float(B - 50), float((2 * H) / 3)};
         W.Punkt1 = {float(B / 2 - 100), float(H - 50)};
         W.Punkt2 = {float(B / 2 + 100), 50};
-        W.PanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
-        W.PanelSchrift(W.pnlWinkel2, W.FarbeWinkel2);
+        W.WertpanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
+        W.WertpanelSchrift(W.pnlWinkel2, W.FarbeWinkel2);
         if (eineGerade_) {
             W.PanelBreiten({140, 140, 100, 500});
             W.SBar->SetPanelText(3, QStringLiteral("Verändere die Winkel durch Ziehen der Punkte!"));
@@ -168,7 +168,7 @@ public:
         if (!eineGerade_ && GleichePaar(W.Fall)) {
             // Both equal angles of the second variant are drawn in the second colour.
             W.FarbeWinkel1 = zweite ? kFarbePaar1Zweiter : kFarbePaar1Erster;
-            W.PanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
+            W.WertpanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
             return;
         }
         W.FarbeWinkel1 = zweite ? kFarbePaar2Erster : kFarbePaar1Erster;
@@ -176,8 +176,8 @@ public:
         // At the one line the second variant crosses the panel colours, so that each panel's value is the
         // size of the mark drawn in its own colour.
         const bool gekreuzt = eineGerade_ && zweite;
-        W.PanelSchrift(W.pnlWinkel1, gekreuzt ? W.FarbeWinkel2 : W.FarbeWinkel1);
-        W.PanelSchrift(W.pnlWinkel2, gekreuzt ? W.FarbeWinkel1 : W.FarbeWinkel2);
+        W.WertpanelSchrift(W.pnlWinkel1, gekreuzt ? W.FarbeWinkel2 : W.FarbeWinkel1);
+        W.WertpanelSchrift(W.pnlWinkel2, gekreuzt ? W.FarbeWinkel1 : W.FarbeWinkel2);
         if (eineGerade_) W.Fall = AndererFall(W.Fall);
     }
 

@@ -106,8 +106,8 @@ void TfrmWinkel::FormActivate() {
     Thema = TWinkelThema::kKeines;
     ErstesPanelUeberAlles();
     ClientHoehe = ClientHeight();
-    PanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
-    PanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);
+    WertpanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
+    WertpanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);
 }
 
 void TfrmWinkel::LoeschenClick() {
@@ -170,7 +170,7 @@ void TfrmWinkel::scrWinkel1Change() {
     scrWinkel1->SetPosition(Round(Winkel1));
     Punkt1 = Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
     if (const TWinkelAblauf* a = Ablauf()) a->Winkel1Gesetzt(*this);
-    PanelSchrift(pnlWinkel1, FarbeWinkel1);
+    WertpanelSchrift(pnlWinkel1, FarbeWinkel1);
     pnlWinkel1->SetCaption(Gradtext(Winkel1));
     TitelBreite = Titelbreite(Titel);
     Repaint();
@@ -180,7 +180,7 @@ void TfrmWinkel::scrWinkel2Change() {
     Winkel2 = Winkel2Begrenzt(Thema, Winkel1, scrWinkel2->Position());
     scrWinkel2->SetPosition(Winkel2);
     Punkt2 = Polarpunkt(Scheitel2, Schenkellaenge, float(Winkel2));
-    PanelSchrift(pnlWinkel2, FarbeWinkel2);
+    WertpanelSchrift(pnlWinkel2, FarbeWinkel2);
     pnlWinkel2->SetCaption(Gradtext(float(Winkel2)));
     Titel = EinstellTitel;
     TitelBreite = Titelbreite(Titel);
@@ -227,7 +227,7 @@ void TfrmWinkel::InPanel(QWidget* Control, int Index) {
     Control->show();
 }
 
-void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
+void TfrmWinkel::WertpanelSchrift(Panel* P, TColor Farbe) {
     const TFont f = ArialFett(Schriftgroesse(13), Farbe);
     if (P->Schrift() != f) P->SetFont(f);
 }

@@ -125,7 +125,8 @@ public:
     using TArbeitsfenster::ZeigerAufGriff;
     // A control laid over a panel covers it; the panel shows nothing of its own there.
     void InPanel(QWidget* Control, int Index);
-    void PanelSchrift(Panel* P, TColor Farbe);
+    // A value panel's font: Arial bold 13 (scaled) in the colour given, set only when it changes.
+    void WertpanelSchrift(Panel* P, TColor Farbe);
     // The one place that puts the handles on their points, as the topic keeps them.
     void GriffeSetzen();
     void ScheitelBeschriften(Canvas& C, TVektor S) const;

@@ -62,10 +62,10 @@ public:
         W.Punkt2 = Polarpunkt(W.Scheitel2, W.Schenkellaenge, float(W.Winkel2));
         // Setting a bar that stood elsewhere runs its change event, which ends in this same state.
         W.scrWinkel1->SetPosition(Round(W.Winkel1));
-        W.PanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
+        W.WertpanelSchrift(W.pnlWinkel1, W.FarbeWinkel1);
         W.pnlWinkel1->SetCaption(Gradtext(W.Winkel1));
         W.scrWinkel2->SetPosition(W.Winkel2);
-        W.PanelSchrift(W.pnlWinkel2, W.FarbeWinkel2);
+        W.WertpanelSchrift(W.pnlWinkel2, W.FarbeWinkel2);
         W.pnlWinkel2->SetCaption(Gradtext(float(W.Winkel2)));
         W.scrWinkel1->setEnabled(true);
         W.scrWinkel2->setEnabled(true);

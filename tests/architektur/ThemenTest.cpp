@@ -101,39 +101,6 @@ QString Menuepfad(TForm* f, const QString& eintrag) {
     return pfad;
 }
 
-// The cards of a window that has not got its topic table yet, as its table will give them; a window
-// that gives cards of its own is judged by those.
-const std::vector<TThemaKarte>& VorlaeufigeKarten(const QString& fenster) {
-    static const std::vector<TThemaKarte> kWinkel = {{"Ganz", "Ganz", "winkel-arten"},
-                                                     {"Dezimal", "Dezimal", "winkel-dms"},
-                                                     {"Addieren", "Addieren", "winkel-uebertragen"},
-                                                     {"Subtrahieren", "Subtrahieren", "winkel-subtrahieren"},
-                                                     {"Scheitelwinkel", "Parallel1", "winkel-scheitel"},
-                                                     {"Nebenwinkel", "Parallel2", "winkel-scheitel"},
-                                                     {"GleichGross", "Parallel3", "winkel-parallel"},
-                                                     {"Supplementaer", "Parallel4", "winkel-parallel"}};
-    static const std::vector<TThemaKarte> kSymmetrie = {{"Spiegeln2", "Punkte2", "symmetrie-spiegeln"},
-                                                        {"Spiegeln3", "Punkte3", "symmetrie-spiegeln"},
-                                                        {"Spiegeln4", "Punkte4", "symmetrie-spiegeln"},
-                                                        {"Strecke", "Strecke", "symmetrie-strecke"},
-                                                        {"Winkel", "Winkel", "symmetrie-winkel"}};
-    static const std::vector<TThemaKarte> kDreieck = {{"Seiten", "Seitenlaenge", "dreieck-einteilung"},
-                                                      {"Winkelart", "Winkelart", "dreieck-einteilung"},
-                                                      {"SSS", "Satz1", "dreieck-konstruktion"},
-                                                      {"WSW", "Satz2", "dreieck-konstruktion"},
-                                                      {"SWS", "Satz3", "dreieck-konstruktion"},
-                                                      {"SSW", "Satz4", "dreieck-konstruktion"},
-                                                      {"Hoehen", "Hoehen", "dreieck-linien"},
-                                                      {"Seitensymmetralen", "Seiten", "dreieck-linien"},
-                                                      {"Winkelsymmetralen", "Winkel", "dreieck-linien"},
-                                                      {"Schwerlinien", "Schwer", "dreieck-linien"},
-                                                      {"Euler", "Euler", "dreieck-linien"},
-                                                      {"Thales", "Thales", "dreieck-thales"}};
-    return fenster == QLatin1String("Winkel")      ? kWinkel
-           : fenster == QLatin1String("Symmetrie") ? kSymmetrie
-                                                   : kDreieck;
-}
-
 class Themen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { programm = std::make_unique<Programm>(); }
@@ -145,8 +112,9 @@ protected:
                                                                 {QStringLiteral("Dreieck"), frmDreieck}};
         std::vector<Karte> l;
         for (const auto& [name, f] : fenster) {
-            TThemenkarten karten = f->Themenkarten();
-            if (karten.empty()) karten = VorlaeufigeKarten(name);
+            const TThemenkarten karten = f->Themenkarten();
+            // A window without cards would make every check below pass unseen.
+            EXPECT_FALSE(karten.empty()) << name.toStdString() << " gives no topic cards";
             for (const TThemaKarte& k : karten)
                 l.push_back({name + QLatin1Char('/') + QLatin1String(k.Kennung),
                              Menuepfad(f, QLatin1String(k.Eintrag)), QLatin1String(k.Bild)});

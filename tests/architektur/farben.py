@@ -20,9 +20,8 @@ KOPFDATEIEN = {
     "symmetry": "SymmetrieFarben.h",
     "triangles": "DreieckFarben.h",
 }
-# The folders that must have their header. Once the four headers are in, every folder belongs here:
-#   PFLICHT = ("frame", "angles", "symmetry", "triangles")
-PFLICHT = ("frame",)
+# The folders that must have their header: every one of them.
+PFLICHT = ("frame", "angles", "symmetry", "triangles")
 ENDUNGEN = (".cpp", ".h")
 
 LITERAL = re.compile(
