@@ -2,7 +2,9 @@
 #include "angles/WinkelU.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "angles/WinkelFarben.h"
 #include "kit/FontU.h"
 #include "kit/GlobalU.h"
 #include "kit/PolKartU.h"
@@ -12,33 +14,35 @@
 TfrmWinkel* frmWinkel = nullptr;
 
 TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringLiteral("Winkel"), 6) {
-    Arten = Untermenue(QStringLiteral("Arten"), QStringLiteral("&Arten von Winkeln"),
-                       [this] { LoeschenClick(); });
-    Ganz =
-        Eintrag(Arten, QStringLiteral("Ganz"), QStringLiteral("&Grad: ganzzahlig"), [this] { GanzClick(); });
-    Dezimal = Eintrag(Arten, QStringLiteral("Dezimal"), QStringLiteral("Grad, &Minuten, Sekunden"),
-                      [this] { DezimalClick(); });
-    Uebertragen = Untermenue(QStringLiteral("Uebertragen"), QStringLiteral("&Übertragen von Winkeln"),
-                             [this] { LoeschenClick(); });
-    Addieren = Eintrag(Uebertragen, QStringLiteral("Addieren"), QStringLiteral("&Addieren"),
-                       [this] { AddierenClick(); });
-    Subtrahieren = Eintrag(Uebertragen, QStringLiteral("Subtrahieren"), QStringLiteral("&Subtrahieren"),
-                           [this] { SubtrahierenClick(); });
-    Parallel = Untermenue(QStringLiteral("Parallel"), QStringLiteral("&Parallelwinkel"),
-                          [this] { LoeschenClick(); });
-    Parallel1 = Eintrag(Parallel, QStringLiteral("Parallel1"), QStringLiteral("&Scheitelwinkel"),
-                        [this] { Parallel1Click(); });
-    Parallel2 = Eintrag(Parallel, QStringLiteral("Parallel2"), QStringLiteral("&Nebenwinkel"),
-                        [this] { Parallel2Click(); });
-    Parallel3 = Eintrag(Parallel, QStringLiteral("Parallel3"), QStringLiteral("&Gleich große Winkel"),
-                        [this] { Parallel3Click(); });
-    Parallel4 = Eintrag(Parallel, QStringLiteral("Parallel4"), QStringLiteral("S&upplementärwinkel"),
-                        [this] { Parallel4Click(); });
+    // The menus from the topic table: each topic menu with the items of its rows, in the rows' order.
+    menuepunkte_.resize(std::size(kWinkelThemen));
+    for (const TWinkelMenue& m : kWinkelMenues) {
+        QMenu* menu = Untermenue(QString::fromLatin1(m.Name), QString::fromUtf8(m.Caption),
+                                 [this] { LoeschenClick(); });
+        for (const TWinkelZeile& z : kWinkelThemen)
+            if (qstrcmp(z.Menue, m.Name) == 0)
+                menuepunkte_[std::size_t(&z - std::begin(kWinkelThemen))] =
+                    Eintrag(menu, QString::fromLatin1(z.Karte.Eintrag), QString::fromUtf8(z.Caption),
+                            [this, &z] { ThemaWaehlen(z); });
+    }
+    const auto menue = [this](const char* name) { return findChild<QMenu*>(QString::fromLatin1(name)); };
+    Arten = menue("Arten");
+    Uebertragen = menue("Uebertragen");
+    Parallel = menue("Parallel");
+    const auto punkt = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    Ganz = punkt("Ganz");
+    Dezimal = punkt("Dezimal");
+    Addieren = punkt("Addieren");
+    Subtrahieren = punkt("Subtrahieren");
+    Parallel1 = punkt("Parallel1");
+    Parallel2 = punkt("Parallel2");
+    Parallel3 = punkt("Parallel3");
+    Parallel4 = punkt("Parallel4");
 
     PanelBreiten({80, 140, 80, 140, 200, 80});
 
-    shpPkt1 = new TMyShape(Client(), QStringLiteral("shpPkt1"), clRed);
-    shpPkt2 = new TMyShape(Client(), QStringLiteral("shpPkt2"), clLime);
+    shpPkt1 = new TMyShape(Client(), QStringLiteral("shpPkt1"), kFarbeGriff1);
+    shpPkt2 = new TMyShape(Client(), QStringLiteral("shpPkt2"), kFarbeGriff2);
     for (TMyShape* s : {shpPkt1, shpPkt2}) PunktEreignisseBinden(s, this);
 
     scrWinkel1 = new ScrollBar(Client(), QStringLiteral("scrWinkel1"));
@@ -53,35 +57,57 @@ TfrmWinkel::TfrmWinkel() : TArbeitsfenster(QStringLiteral("frmWinkel"), QStringL
 
     pnlWinkel1 = new Panel(Client(), QStringLiteral("pnlWinkel1"), QStringLiteral("Winkel: 0°"));
     pnlWinkel2 = new Panel(Client(), QStringLiteral("pnlWinkel2"), QStringLiteral("Winkel: 0°"));
-    pnlWinkel1->SetFont(ArialFett(13, clRed));
-    pnlWinkel2->SetFont(ArialFett(13, clBlue));
+    pnlWinkel1->SetFont(ArialFett(13, kFarbeWert1));
+    pnlWinkel2->SetFont(ArialFett(13, kFarbeWert2));
 
     btnVariante = new Button(Client(), QStringLiteral("btnVariante"), QStringLiteral("Variante 1"));
-    btnVariante->SetFont(ArialFett(12, clBlack));
+    btnVariante->SetFont(ArialFett(12, kFarbeKnopf));
     btnVariante->OnClick = [this](Button*) { btnVarianteClick(); };
 
     scrWinkel1->setAccessibleName(QStringLiteral("Winkel 1"));
     scrWinkel2->setAccessibleName(QStringLiteral("Winkel 2"));
     GriffeAnmelden({shpPkt1, shpPkt2});
-
-    WinkelCanvas = &FormCanvas();
 }
 
-// In whole degrees the first scroll bar is what the pupil moves.
+const TWinkelZeile* Themenzeile(TWinkelThema Thema) {
+    const auto* z = std::find_if(std::begin(kWinkelThemen), std::end(kWinkelThemen),
+                                 [Thema](const TWinkelZeile& e) { return e.Thema == Thema; });
+    return z == std::end(kWinkelThemen) ? nullptr : z;
+}
+
+const TWinkelAblauf* TfrmWinkel::Ablauf() const {
+    const TWinkelZeile* z = Themenzeile(Thema);
+    return z ? &z->Ablauf() : nullptr;
+}
+
+void TfrmWinkel::ThemaWaehlen(const TWinkelZeile& Zeile) { Zeile.Ablauf().Beginnen(*this, Zeile); }
+
+QAction* TfrmWinkel::Menuepunkt(const TWinkelZeile& Zeile) const {
+    return menuepunkte_[std::size_t(&Zeile - std::begin(kWinkelThemen))];
+}
+
+TThemenkarten TfrmWinkel::Themenkarten() const {
+    TThemenkarten karten;
+    for (const TWinkelMenue& m : kWinkelMenues)
+        for (const TWinkelZeile& z : kWinkelThemen)
+            if (qstrcmp(z.Menue, m.Name) == 0) karten.push_back(z.Karte);
+    return karten;
+}
+
 QWidget* TfrmWinkel::Fokusziel() const {
-    if (Thema == kGradGanzzahlig && scrWinkel1->isVisible()) return scrWinkel1;
+    if (const TWinkelAblauf* a = Ablauf())
+        if (QWidget* ziel = a->Fokusziel(*this)) return ziel;
     return TArbeitsfenster::Fokusziel();
 }
 
 void TfrmWinkel::FormActivate() {
     Ziehen = false;
     Zeichnen = false;
-    Thema = 0;
-    WinkelCanvas = &FormCanvas();
+    Thema = TWinkelThema::kKeines;
     ErstesPanelUeberAlles();
     ClientHoehe = ClientHeight();
-    PanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
-    PanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);
+    WertpanelSchrift(pnlWinkel1, pnlWinkel1->Schrift().Color);
+    WertpanelSchrift(pnlWinkel2, pnlWinkel2->Schrift().Color);
 }
 
 void TfrmWinkel::LoeschenClick() {
@@ -93,9 +119,9 @@ void TfrmWinkel::LoeschenClick() {
     btnVariante->SetFont(ArialFett(Schriftgroesse(12), btnVariante->Schrift().Color));
     btnVariante->hide();
     btnVariante->SetCaption(QStringLiteral("Variante 1"));
-    Variante = 1;
-    FarbeWinkel1 = StartFarbe1;
-    FarbeWinkel2 = StartFarbe2;
+    Variante = TWinkelVariante::kErste;
+    FarbeWinkel1 = kFarbePaar1Erster;
+    FarbeWinkel2 = kFarbePaar1Zweiter;
     pnlWinkel1->hide();
     pnlWinkel2->hide();
     shpPkt1->hide();
@@ -115,56 +141,23 @@ void TfrmWinkel::FormClose() {
     LoeschenClick();
 }
 
-void TfrmWinkel::SchliessenClick() { Close(); }
-
 void TfrmWinkel::FigurAuffrischen() {
     if (!Zeichnen) return;
-    switch (Thema) {
-        case kGradGanzzahlig:
-        case kGradMinutenSekunden:
-            ArtenAuffrischen();
-            break;
-        case kAddieren:
-        case kSubtrahieren:
-            UebertragenAuffrischen();
-            break;
-        case kScheitelNebenwinkel:
-        case kGleichSupplementaer:
-            ParallelAuffrischen();
-            break;
-        default:
-            break;
-    }
+    if (const TWinkelAblauf* a = Ablauf()) a->Auffrischen(*this);
 }
 
 void TfrmWinkel::FigurZeichnen(Canvas& C) const {
     if (!Zeichnen) return;
-    switch (Thema) {
-        case kGradGanzzahlig:
-        case kGradMinutenSekunden:
-            ArtenZeichnen(C);
-            break;
-        case kAddieren:
-        case kSubtrahieren:
-            UebertragenZeichnen(C);
-            break;
-        case kScheitelNebenwinkel:
-        case kGleichSupplementaer:
-            ParallelZeichnen(C);
-            break;
-        default:
-            break;
-    }
+    if (const TWinkelAblauf* a = Ablauf()) a->Zeichnen(*this, C);
 }
 
 void TfrmWinkel::UpDownSchrittClick() {
-    if (Thema == kAddieren || Thema == kSubtrahieren) UebertragenSchritt();
-    if (Thema == kGleichSupplementaer) ParallelSchrittClick();
+    if (const TWinkelAblauf* a = Ablauf()) a->Schritt(*this);
 }
 
 void TfrmWinkel::btnVarianteClick() {
     btnVariante->SetFont(ArialFett(Schriftgroesse(12), btnVariante->Schrift().Color));
-    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) VarianteWechseln();
+    if (const TWinkelAblauf* a = Ablauf()) a->Variante(*this);
     Repaint();
 }
 
@@ -172,16 +165,14 @@ void TfrmWinkel::btnVarianteClick() {
 // The angle scroll bars.
 
 void TfrmWinkel::scrWinkel1Change() {
-    Winkel1 = float(scrWinkel1->Position());
-    if (Thema == kAddieren || Thema == kSubtrahieren) Winkel1 = Winkel1Begrenzt(Thema, Winkel1, Winkel2);
+    Winkel1 = Winkel1Begrenzt(Thema, float(scrWinkel1->Position()), Winkel2);
     // A limited value goes back to the bar, whose change event then finds nothing more to limit.
     scrWinkel1->SetPosition(Round(Winkel1));
     Punkt1 = Polarpunkt(Scheitel1, Schenkellaenge, Winkel1);
-    if (Thema == kGradGanzzahlig || Thema == kGradMinutenSekunden) ArtBestimmen();
-    PanelSchrift(pnlWinkel1, FarbeWinkel1);
+    if (const TWinkelAblauf* a = Ablauf()) a->Winkel1Gesetzt(*this);
+    WertpanelSchrift(pnlWinkel1, FarbeWinkel1);
     pnlWinkel1->SetCaption(Gradtext(Winkel1));
-    if (Thema == kAddieren || Thema == kSubtrahieren) Titel = EinstellTitel;
-    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Schriftgroesse(14));
+    TitelBreite = Titelbreite(Titel);
     Repaint();
 }
 
@@ -189,10 +180,10 @@ void TfrmWinkel::scrWinkel2Change() {
     Winkel2 = Winkel2Begrenzt(Thema, Winkel1, scrWinkel2->Position());
     scrWinkel2->SetPosition(Winkel2);
     Punkt2 = Polarpunkt(Scheitel2, Schenkellaenge, float(Winkel2));
-    PanelSchrift(pnlWinkel2, FarbeWinkel2);
+    WertpanelSchrift(pnlWinkel2, FarbeWinkel2);
     pnlWinkel2->SetCaption(Gradtext(float(Winkel2)));
     Titel = EinstellTitel;
-    TitelBreite = FormelBreite(*WinkelCanvas, Titel, Schriftgroesse(14));
+    TitelBreite = Titelbreite(Titel);
     Repaint();
 }
 
@@ -223,43 +214,32 @@ void TfrmWinkel::shpPktMouseMove(Shape* Sender, int X, int Y) {
     if (!Ziehen) return;
     Titel.clear();
     const TVektor Q{float(Sender->x() + X), float(Sender->y() + Y)};
-    if (Thema == kGradMinutenSekunden) ZiehenAufKreis(Q);
-    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) ZiehenImBand(Sender, Q);
+    if (const TWinkelAblauf* a = Ablauf()) a->Ziehen(*this, Sender, Q);
     Repaint();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Helpers of all topics.
 
-// A control laid over a panel covers it; the panel shows nothing of its own there.
 void TfrmWinkel::InPanel(QWidget* Control, int Index) {
     SBar->SetPanelText(Index, QString());
     SetzeInPanel(Control, SBar, Index);
     Control->show();
 }
 
-void TfrmWinkel::PanelSchrift(Panel* P, TColor Farbe) {
+void TfrmWinkel::WertpanelSchrift(Panel* P, TColor Farbe) {
     const TFont f = ArialFett(Schriftgroesse(13), Farbe);
     if (P->Schrift() != f) P->SetFont(f);
 }
 
-// Handlers measure the title on the window's canvas before the repaint draws it with the figure.
-void TfrmWinkel::TitelMessen(TColor Farbe) {
-    TitelBreite = Titelbreite(Titel);
-    TitelSchreiben(*WinkelCanvas, Titel, TitelBreite, Farbe);
-}
-
 // A handle's centre pixel lies on the point it stands for.
 void TfrmWinkel::GriffeSetzen() {
-    if (Thema == kGradMinutenSekunden) GriffAuf(shpPkt2, Punkt1);
-    if (Thema == kScheitelNebenwinkel || Thema == kGleichSupplementaer) {
-        GriffAuf(shpPkt1, Punkt1);
-        GriffAuf(shpPkt2, Punkt2);
-    }
+    if (const TWinkelAblauf* a = Ablauf()) a->GriffeSetzen(*this);
 }
 
 QString Gradtext(float Winkel) { return QStringLiteral("Winkel: %1°").arg(double(Winkel), 0, 'f', 0); }
 
 void TfrmWinkel::ScheitelBeschriften(Canvas& C, TVektor S) const {
-    SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, clBlack, QStringLiteral("S"), Schriftgroesse(14));
+    SchreibeFormel(C, Round(S.x) - 20, Round(S.y) - 10, kFarbeSchrift, QStringLiteral("S"),
+                   Schriftgroesse(14));
 }

@@ -1,28 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The angles window: kinds of angles (topics 1 and 2), adding and subtracting angles by compass
-// construction (topics 3 and 4), and the angles where a transversal crosses one line or two parallels
-// (topics 5 and 6). The figure is drawn from the window's state on every paint.
+// The angles window: kinds of angles, adding and subtracting angles by compass construction, and the
+// angles where a transversal crosses one line or two parallels. Its topics are the rows of
+// angles/WinkelThemen.h; the figure is drawn from the window's state on every paint.
 #include <QMenu>
 #include <initializer_list>
+#include <vector>
 
+#include "angles/WinkelThemen.h"
 #include "frame/Arbeitsfenster.h"
 #include "frame/MyShape.h"
 #include "kit/PolKartU.h"
 #include "kit/VektorU.h"
 
-// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
-enum TWinkelThema : int {
-    kGradGanzzahlig = 1,       // "Grad: ganzzahlig"
-    kGradMinutenSekunden = 2,  // "Grad, Minuten, Sekunden"
-    kAddieren = 3,             // "Addieren"
-    kSubtrahieren = 4,         // "Subtrahieren"
-    kScheitelNebenwinkel = 5,  // "Scheitelwinkel" and "Nebenwinkel": a transversal crosses one line
-    kGleichSupplementaer = 6,  // "Gleich große Winkel" and "Supplementärwinkel": it crosses two parallels
-};
-
-// The name and colour of an angle's kind. Whole degrees decide in topic 1, the exact value in topic 2;
-// both are the same table, since a whole number falls into the same class either way.
+// The name and colour of an angle's kind. In whole degrees the rounded value decides, in degrees, minutes
+// and seconds the exact value; both are the same table, since a whole number falls into the same class
+// either way.
 struct TWinkelArt {
     QString Name;
     TColor Farbe;
@@ -32,26 +25,33 @@ TWinkelArt WinkelArt(float Winkel);
 // "30° 29' 59''": degrees, minutes and seconds, each truncated, never rounded up.
 QString GradMinutenSekunden(float Winkel);
 
-// The limits that keep the sum at most 360° (topic 3) and the difference at least 0° (topic 4); the
-// angle that was changed gives way, the other one stays.
-float Winkel1Begrenzt(int Thema, float Winkel1, int Winkel2);
-int Winkel2Begrenzt(int Thema, float Winkel1, int Winkel2);
+// The limits that keep the sum at most 360° and the difference at least 0°; the angle that was changed
+// gives way, the other one stays. Other topics set no limit.
+float Winkel1Begrenzt(TWinkelThema Thema, float Winkel1, int Winkel2);
+int Winkel2Begrenzt(TWinkelThema Thema, float Winkel1, int Winkel2);
 
-// One of the four angles at an intersection, counted counter-clockwise from the ray to the right:
-// bounded by the rays at 0°, Phi (up the transversal), 180° and 180° + Phi.
+// The four angles at an intersection, counter-clockwise from the ray to the right: bounded by the rays at
+// 0°, Phi (up the transversal), 180° and 180° + Phi; above the line right and left of the transversal,
+// below it left and right.
+enum class TSektorlage : int {
+    kObenRechts = 1,
+    kObenLinks = 2,
+    kUntenLinks = 3,
+    kUntenRechts = 4,
+};
 struct TSektor {
     float Von;
     float Bis;
 };
-TSektor Sektor(int Nr, float Phi);
+TSektor Sektor(TSektorlage Lage, float Phi);
 
-// The band of client rows a dragged point never leaves in topics 5 and 6, so that the transversal
+// The band of client rows a dragged point never leaves at the crossing lines, so that the transversal
 // always crosses the horizontal lines; the columns are held 90 pixels from either side.
 struct TBand {
     int Von;
     int Bis;
 };
-TBand Band(int Thema, bool UntererPunkt, int H);
+TBand Band(TWinkelThema Thema, bool UntererPunkt, int H);
 
 // A value panel's caption in whole degrees, "Winkel: 40°", and the status text of a construction step.
 QString Gradtext(float Winkel);
@@ -81,19 +81,15 @@ public:
     void FigurZeichnen(Canvas& C) const override;
     void FormClose() override;
     QString Ueberschrift() const override { return Titel; }
+    TThemenkarten Themenkarten() const override;
     QWidget* Fokusziel() const override;
-    void SchliessenClick() override;
     void UpDownSchrittClick() override;
 
     void LoeschenClick();
-    void GanzClick();
-    void DezimalClick();
-    void AddierenClick();
-    void SubtrahierenClick();
-    void Parallel1Click();
-    void Parallel2Click();
-    void Parallel3Click();
-    void Parallel4Click();
+    // The menu item of a row of the topic table: chooses its topic.
+    void ThemaWaehlen(const TWinkelZeile& Zeile);
+    // The item built for a row of the topic table.
+    QAction* Menuepunkt(const TWinkelZeile& Zeile) const;
     void btnVarianteClick();
     void scrWinkel1Change();
     void scrWinkel2Change();
@@ -104,13 +100,15 @@ public:
     void shpPktMouseUp(Shape* Sender, TMouseButton Button, int X, int Y);
 
     // The window state; it lives as long as the window, so it survives closing and reopening.
-    Canvas* WinkelCanvas = nullptr;
     bool Zeichnen = false;
     bool Ziehen = false;
-    int Thema = 0;
+    TWinkelThema Thema = TWinkelThema::kKeines;
+    // Adding and subtracting: the construction step 0..6 the step control shows.
     int Schritt = 0;
+    // The parallel figures: the case shown, and at the parallels the step control's position 0..3.
+    TWinkelFall Fall = TWinkelFall::kKeiner;
     int ParallelSchritt = 0;
-    int Variante = 0;
+    TWinkelVariante Variante = TWinkelVariante::kKeine;
     float Schenkellaenge = 0;
     float Winkel1 = 0;
     int Winkel2 = 0;
@@ -118,45 +116,26 @@ public:
     TColor FarbeWinkel2 = 0;
     QString Titel;
     int TitelBreite = 0;
-    bool Geschnitten = false;  // topics 5 and 6: the transversal crosses the lines
+    bool Geschnitten = false;  // the crossing lines: the transversal crosses the lines
     TVektor Scheitel1, Scheitel2, Gerade2Links, Gerade2Rechts, Punkt1, Punkt2, Ende1, Ende2, Schnitt1,
         Schnitt2, Sehne1Anfang, Sehne1Ende, Sehne2Anfang, Sehne2Ende, NeuerSchenkel;
 
-private:
-    void ZiehenBeenden();
-    // Frame helpers shared by the topics.
+    // Helpers the topics share.
+    using TArbeitsfenster::PanelBreiten;
+    using TArbeitsfenster::ZeigerAufGriff;
+    // A control laid over a panel covers it; the panel shows nothing of its own there.
     void InPanel(QWidget* Control, int Index);
-    void PanelSchrift(Panel* P, TColor Farbe);
-    void TitelMessen(TColor Farbe);
-    // The one place that puts the handles on their points: the red point of topic 2, the two points of
-    // the transversal in topics 5 and 6.
+    // A value panel's font: Arial bold 13 (scaled) in the colour given, set only when it changes.
+    void WertpanelSchrift(Panel* P, TColor Farbe);
+    // The one place that puts the handles on their points, as the topic keeps them.
     void GriffeSetzen();
     void ScheitelBeschriften(Canvas& C, TVektor S) const;
 
-    // Topics 1 and 2.
-    void ArtBestimmen();
-    void ZiehenAufKreis(TVektor Q);
-    void ArtenAuffrischen();
-    void ArtenZeichnen(Canvas& C) const;
-    // Topics 3 and 4.
-    void UebertragenBeginnen(int NeuesThema, float Start1, int Start2);
-    void UebertragenSchritt();
-    void UebertragenAuffrischen();
-    void UebertragenZeichnen(Canvas& C) const;
-    int Ergebnis() const;
-    // Topics 5 and 6.
-    void ParallelBeginnen(int NeuesThema, int Fall);
-    void ParallelSchrittClick();
-    void VarianteWechseln();
-    void ZiehenImBand(Shape* Sender, TVektor Q);
-    void ParallelAuffrischen();
-    void ParallelZeichnen(Canvas& C) const;
-    // The angle between the horizontal line and the transversal, counter-clockwise from the right.
-    float Schnittwinkel() const;
-    void SektorZeichnen(Canvas& C, TVektor Schnitt, int Nr, float Phi, TColor Farbe) const;
-    // the value in hundredths of a degree
-    void PanelWert(Panel* P, int Wert);
-    bool Schnitt(TVektor LinksAussen, TVektor RechtsAussen, TVektor& S) const;
+private:
+    // The current topic's object, or nullptr while none is chosen.
+    const TWinkelAblauf* Ablauf() const;
+    void ZiehenBeenden();
+    std::vector<QAction*> menuepunkte_;  // one per row of the topic table
 };
 
 extern TfrmWinkel* frmWinkel;

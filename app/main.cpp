@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
         const Platform::PlattformStart start;
         anwendung.emplace(argc, argv);
     }
-    QApplication& app = *anwendung;
     QApplication::setApplicationName(QStringLiteral("Varnopel"));
     // Lets a Wayland desktop find the menu entry, and with it the icon, for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.varnopel.Varnopel"));
@@ -42,5 +41,5 @@ int main(int argc, char** argv) {
         QApplication::quit();
     };
     programm.Starten();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QtGlobal>
+#include <map>
+#include <vector>
 
 #include "angles/WinkelU.h"
 #include "symmetry/SymmetrieU.h"
@@ -95,71 +98,58 @@ void LinienEinrichten(QAction* art) {
     if (art != frmDreieck->Euler) DialogBeantworten();
     frmDreieck->LinienClick(art);
 }
+
+// The angles window's topics in the order of its table, each as far as a pupil takes it.
+void WinkelThemen(std::vector<Thema>& l) {
+    TfrmWinkel* w = frmWinkel;
+    for (const TWinkelZeile& z : kWinkelThemen) {
+        const TWinkelThema thema = z.Thema;
+        Thema t = WinkelThema(QString::fromLatin1(z.Karte.Kennung), [w, &z, thema] {
+            w->ThemaWaehlen(z);
+            if (thema == TWinkelThema::kGradGanzzahlig) w->scrWinkel1->SetPosition(135);
+            if (thema == TWinkelThema::kAddieren || thema == TWinkelThema::kSubtrahieren ||
+                thema == TWinkelThema::kGleichSupplementaer)
+                BisZumLetztenSchritt(w->UpDownSchritt);
+        });
+        if (thema == TWinkelThema::kGradMinutenSekunden) {
+            t.Griff = [w] { return w->shpPkt2; };
+            t.Ziel1 = {396 - 120, 200};
+            t.Ziel2 = {396 + 150, 120};
+        }
+        if (thema == TWinkelThema::kScheitelNebenwinkel || thema == TWinkelThema::kGleichSupplementaer) {
+            t.Griff = [w] { return w->shpPkt1; };
+            t.Ziel1 = {300, 470};
+            t.Ziel2 = {480, 440};
+        }
+        l.push_back(t);
+    }
+}
 }  // namespace
 
 std::vector<Thema> AlleThemen() {
     std::vector<Thema> l;
-    TfrmWinkel* w = frmWinkel;
-    l.push_back(WinkelThema(QStringLiteral("Ganz"), [w] {
-        w->GanzClick();
-        w->scrWinkel1->SetPosition(135);
-    }));
-    {
-        Thema t = WinkelThema(QStringLiteral("Dezimal"), [w] { w->DezimalClick(); });
-        t.Griff = [w] { return w->shpPkt2; };
-        t.Ziel1 = {396 - 120, 200};
-        t.Ziel2 = {396 + 150, 120};
-        l.push_back(t);
-    }
-    l.push_back(WinkelThema(QStringLiteral("Addieren"), [w] {
-        w->AddierenClick();
-        BisZumLetztenSchritt(w->UpDownSchritt);
-    }));
-    l.push_back(WinkelThema(QStringLiteral("Subtrahieren"), [w] {
-        w->SubtrahierenClick();
-        BisZumLetztenSchritt(w->UpDownSchritt);
-    }));
-    const std::pair<const char*, void (TfrmWinkel::*)()> parallel[] = {
-        {"Scheitelwinkel", &TfrmWinkel::Parallel1Click},
-        {"Nebenwinkel", &TfrmWinkel::Parallel2Click},
-        {"GleichGross", &TfrmWinkel::Parallel3Click},
-        {"Supplementaer", &TfrmWinkel::Parallel4Click},
-    };
-    for (const auto& eintrag : parallel) {
-        const auto klick = eintrag.second;
-        Thema t = WinkelThema(QString::fromLatin1(eintrag.first), [w, klick] {
-            (w->*klick)();
-            if (w->Thema == kGleichSupplementaer) BisZumLetztenSchritt(w->UpDownSchritt);
-        });
-        t.Griff = [w] { return w->shpPkt1; };
-        t.Ziel1 = {300, 470};
-        t.Ziel2 = {480, 440};
-        l.push_back(t);
-    }
+    WinkelThemen(l);
 
+    // The symmetry window's topics, a row of its table each, with the points a pupil clicks in; a row
+    // without points here stops the benchmarks, so that no topic is left out of them.
     TfrmSymmetrie* s = frmSymmetrie;
-    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln2"), [s] {
-        s->PunkteClick(2);
-        Klicks(s, {{150, 120}, {300, 380}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln3"), [s] {
-        s->PunkteClick(3);
-        Klicks(s, {{150, 120}, {300, 380}, {230, 250}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Spiegeln4"), [s] {
-        s->PunkteClick(4);
-        Klicks(s, {{150, 120}, {300, 380}, {230, 250}, {120, 330}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Strecke"), [s] {
-        s->SymmetraleClick();
-        s->StreckenClick();
-        Klicks(s, {{250, 300}, {520, 180}});
-    }));
-    l.push_back(SymmetrieThema(QStringLiteral("Winkel"), [s] {
-        s->SymmetraleClick();
-        s->WinkelnClick();
-        Klicks(s, {{550, 150}, {250, 330}, {600, 400}});
-    }));
+    const std::map<QString, std::vector<QPoint>> symmetriePunkte = {
+        {QStringLiteral("Spiegeln2"), {{150, 120}, {300, 380}}},
+        {QStringLiteral("Spiegeln3"), {{150, 120}, {300, 380}, {230, 250}}},
+        {QStringLiteral("Spiegeln4"), {{150, 120}, {300, 380}, {230, 250}, {120, 330}}},
+        {QStringLiteral("Strecke"), {{250, 300}, {520, 180}}},
+        {QStringLiteral("Winkel"), {{550, 150}, {250, 330}, {600, 400}}},
+    };
+    for (const TSymmetrieZeile& z : TfrmSymmetrie::Themen()) {
+        const QString name = QString::fromLatin1(z.Karte.Kennung);
+        const auto punkte = symmetriePunkte.find(name);
+        if (punkte == symmetriePunkte.end())
+            qFatal("no points to click for the topic Symmetrie/%s", z.Karte.Kennung);
+        l.push_back(SymmetrieThema(name, [s, waehlen = z.Waehlen, p = punkte->second] {
+            waehlen(*s);
+            for (const QPoint& k : p) s->FormMouseDown(mbLeft, k.x(), k.y());
+        }));
+    }
 
     TfrmDreieck* d = frmDreieck;
     l.push_back(DreieckThema(QStringLiteral("Seiten"), [d] {
@@ -178,7 +168,7 @@ std::vector<Thema> AlleThemen() {
             d->KonstruktionClick();
             d->SatzClick(satz);
             // two intersection points: the richer of the two figures
-            if (!d->btnLoesung->isHidden() && d->Loesung == 1) d->btnLoesungClick();
+            if (!d->btnLoesung->isHidden() && d->Loesung == TSchnittpunkte::kEiner) d->btnLoesungClick();
             BisZumLetztenSchritt(d->UpDownSchritt);
         }));
     }

@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
     w.setWindowTitle(QStringLiteral("Leer"));
     w.setFixedSize(792, 554);
     w.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -141,12 +141,15 @@ bool TArbeitsfenster::Taste(QKeyEvent* e, QWidget* empfaenger) {
     return true;
 }
 
-void TArbeitsfenster::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) {
+void TArbeitsfenster::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) const {
+    const TPanelSchrift s = PanelSchrift(index);
+    if (!s.Zeigen) return;
     c.Brush.Color = kFarbeStatusfeld;
     c.Font.Name = QStringLiteral("Arial");
-    c.Font.Size = Schriftgroesse(13);
+    c.Font.Size = Schriftgroesse(s.Groesse);
     c.Font.Bold = true;
-    c.TextOut(rect.left() + 2, rect.top() + 1, sb->PanelText(index));
+    if (s.Farbe) c.Font.Color = *s.Farbe;
+    c.TextOut(rect.left() + s.Einzug, rect.top() + s.Oben, sb->PanelText(index));
 }
 
 void SetzeInPanel(QWidget* Control, StatusBar* SBar, int Index) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "frame/Themen.h"
@@ -72,8 +73,20 @@ public:
     // "&Schliessen": closes the window; a window may reset its figure first.
     virtual void SchliessenClick() { Close(); }
     virtual void UpDownSchrittClick() {}
-    // Paints one panel's text; the common rule of the angles and symmetry windows.
-    virtual void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c);
+    // How one panel's text is written: Arial bold of this size (before scaling), in this colour or the
+    // bar's own where none is given, this far right of the panel's left edge and below its top; a panel
+    // not written at all where Zeigen is false.
+    struct TPanelSchrift {
+        int Groesse = 13;
+        std::optional<TColor> Farbe = std::nullopt;
+        int Einzug = 2;
+        int Oben = 1;
+        bool Zeigen = true;
+    };
+    // The common rule of the working windows; a window may write some panels its own way.
+    virtual TPanelSchrift PanelSchrift(int /*index*/) const { return {}; }
+    // Paints one panel's text by that rule, on the button face.
+    void SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) const;
 
     // The update step, run by Repaint() whenever the state changed: what the figure is drawn from, then
     // the ring, the cross and what a screen reader hears.

@@ -399,7 +399,7 @@ QRect StatusBar::PanelRect(int i) const {
     for (int k = 0; k < i; ++k) links += panels_[k].Width;
     // Panels sit 2 pixels below the bar's top edge and are parted by a 2-pixel gap.
     const int rechts = links + std::max(0, panels_[i].Width - 2);
-    return QRect(QPoint(links, 2), QPoint(rechts - 1, height() - 1));
+    return {QPoint(links, 2), QPoint(rechts - 1, height() - 1)};
 }
 
 void StatusBar::mousePressEvent(QMouseEvent* e) { e->accept(); }

@@ -106,7 +106,7 @@ bool ClientSurface::InsFensterbild(const QRegion& region) {
         return false;
     // the client's pixel p is the picture's pixel p - versatz
     const QRegion teile = region & rect() & QRect(versatz, bild->size());
-    uchar* const bits = const_cast<uchar*>(bild->constBits());  // the window's own buffer, not a copy
+    auto* const bits = const_cast<uchar*>(bild->constBits());  // the window's own buffer, not a copy
     const qsizetype bpl = bild->bytesPerLine();
     for (const QRect& r : teile) {
         const QPoint o = r.topLeft() - versatz;

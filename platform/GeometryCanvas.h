@@ -41,7 +41,7 @@ public:
     // Fills the figure's area (logical pixels) in a colour.
     void Loeschen(const QRect& bereich, TColor farbe);
 
-    static QColor Farbe(TColor c) { return QColor(RotAnteil(c), GruenAnteil(c), BlauAnteil(c)); }
+    static QColor Farbe(TColor c) { return {RotAnteil(c), GruenAnteil(c), BlauAnteil(c)}; }
 
 protected:
     void Line(int x1, int y1, int x2, int y2) override;

@@ -10,8 +10,8 @@
 
 namespace {
 // 2·m·i can exceed 64 bits for lines between coordinates near ±2^31.
-__extension__ typedef __int128 I128;
-__extension__ typedef unsigned __int128 U128;
+__extension__ using I128 = __int128;
+__extension__ using U128 = unsigned __int128;
 
 constexpr double kVoll = 2 * std::numbers::pi;
 
@@ -146,7 +146,7 @@ public:
             const I128 nachStart = I128(sx_) * py - I128(sy_) * px;  // > 0: less than π after the start
             const I128 vorEnde = I128(px) * ey_ - I128(py) * ex_;    // > 0: less than π before the end
             const double p2 = double(px) * double(px) + double(py) * double(py);
-            const double a = double(nachStart), e = double(vorEnde);
+            const auto a = double(nachStart), e = double(vorEnde);
             if (a * a > 1e-18 * p2 * s2_ && e * e > 1e-18 * p2 * e2_) {
                 if (seite_ > 0) return nachStart > 0 && vorEnde > 0;
                 if (seite_ < 0) return nachStart > 0 || vorEnde > 0;
@@ -437,52 +437,62 @@ void QtCanvas::Lauf(long long x1, long long y1, long long dx, long long dy, bool
 
     const long long zn = 2 * n, schritt = 2 * m;
     const I128 zaehler = I128(schritt) * iLo + (sb > 0 ? n - 1 : n);
-    long long off = (long long)(zaehler / zn), rest = (long long)(zaehler % zn);
+    Schritte s{a0,
+               b0,
+               sa,
+               sb,
+               iLo,
+               iHi,
+               zn,
+               schritt,
+               static_cast<long long>(zaehler / zn),
+               static_cast<long long>(zaehler % zn)};
+    if (breit)
+        BreitLaufen<XHaupt>(s);
+    else
+        DuennLaufen<XHaupt>(s);
+}
+
+// A wide line: one disc at each of its pixels, stamped run by run of equal minor coordinate.
+template <bool XHaupt>
+void QtCanvas::BreitLaufen(Schritte& s) {
     const QRgb stift = QtFarbe(Pen.Color);
-
-    if (breit) {
-        long long laufStart = a0 + sa * iLo, b = b0 + sb * off;
-        auto stempeln = [&](long long aEnde) {
-            if (XHaupt)
-                StempelZeile(laufStart, aEnde, b, stift);
-            else
-                StempelSpalte(b, laufStart, aEnde, stift);
-        };
-        for (long long i = iLo; i <= iHi; ++i) {
-            const long long a = a0 + sa * i, bi = b0 + sb * off;
-            if (bi != b) {
-                stempeln(a - sa);
-                laufStart = a;
-                b = bi;
-            }
-            rest += schritt;
-            if (rest >= zn) {
-                rest -= zn;
-                ++off;
-            }
+    long long laufStart = s.A(s.iLo), b = s.B();
+    auto stempeln = [&](long long aEnde) {
+        if (XHaupt)
+            StempelZeile(laufStart, aEnde, b, stift);
+        else
+            StempelSpalte(b, laufStart, aEnde, stift);
+    };
+    for (long long i = s.iLo; i <= s.iHi; ++i) {
+        const long long a = s.A(i), bi = s.B();
+        if (bi != b) {
+            stempeln(a - s.sa);
+            laufStart = a;
+            b = bi;
         }
-        stempeln(a0 + sa * iHi);
-        return;
+        s.Weiter();
     }
+    stempeln(s.A(s.iHi));
+}
 
-    // Wider styled pens are solid, as with GDI's geometric pens.
+// A thin line, in the pen's style; wider styled pens are solid, as with GDI's geometric pens.
+template <bool XHaupt>
+void QtCanvas::DuennLaufen(Schritte& s) {
+    const QRgb stift = QtFarbe(Pen.Color);
     const Muster muster = MusterFuer(Pen.Style);
     const bool deckend = Brush.Style == bsSolid;
     const QRgb grund = QtFarbe(Brush.Color);
-    int p = int(iLo % muster.laenge);
-    for (long long i = iLo; i <= iHi; ++i) {
-        const long long a = a0 + sa * i, b = b0 + sb * off;
+    int p = int(s.iLo % muster.laenge);
+    for (long long i = s.iLo; i <= s.iHi; ++i) {
+        const long long a = s.A(i), b = s.B();
         const long long x = XHaupt ? a : b, y = XHaupt ? b : a;
         if ((muster.maske >> p) & 1u)
             Punkt(x, y, stift);
         else if (deckend)
             Punkt(x, y, grund);
         if (++p == muster.laenge) p = 0;
-        rest += schritt;
-        if (rest >= zn) {
-            rest -= zn;
-            ++off;
-        }
+        s.Weiter();
     }
 }
 
@@ -525,7 +535,7 @@ void QtCanvas::Ellipse(int l, int t, int r, int b) {
     long long L, T, R, B;
     if (!Kasten(l, t, r, b, L, T, R, B)) return;
     Vorbereiten();
-    EllipseZeichnen(L, T, R - L, B - T, false, 0.0, kVoll, 0, 0, 0, 0);
+    EllipseZeichnen(L, T, R - L, B - T, nullptr);
 }
 
 void QtCanvas::Arc(int l, int t, int r, int b, int xs0, int ys0, int xe0, int ye0) {
@@ -542,11 +552,32 @@ void QtCanvas::Arc(int l, int t, int r, int b, int xs0, int ys0, int xe0, int ye
     const double e = Winkel(box, eX, eY);
     double spanne = Norm(e - s);
     if (spanne == 0.0) spanne = 2 * kVoll;  // the same radial twice: the whole ellipse
-    EllipseZeichnen(L, T, box.w, box.h, true, s, spanne, sX, sY, eX, eY);
+    const Bogenstueck bogen{s, spanne, sX, sY, eX, eY};
+    EllipseZeichnen(L, T, box.w, box.h, &bogen);
 }
 
-void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long h, bool bogen, double start,
-                               double spanne, long long sX, long long sY, long long eX, long long eY) {
+// Row j's outline: the pixels of the row that have a neighbour outside the ellipse, i.e. its two ends and
+// whatever reaches beyond the next row outwards; linksHi and rechtsLo are -1 where the whole row is
+// outline.
+struct QtCanvas::Ellipsenzeilen {
+    struct Zeile {
+        long long s, linksHi, rechtsLo;
+    };
+    Box box;
+    Einzuege* tabelle;
+    Zeile operator()(long long j) const {
+        const long long w = box.w, h = box.h;
+        const long long Y = 2 * j - (h - 1);
+        const long long s = EinzugAus(box, tabelle, j);
+        const long long jo = Y <= 0 ? j - 1 : j + 1;
+        const long long so = (jo < 0 || jo >= h) ? w : EinzugAus(box, tabelle, jo);
+        Zeile z{s, std::max(s, so - 1), std::min(w - 1 - s, w - so)};
+        if (z.linksHi + 1 >= z.rechtsLo) z.linksHi = z.rechtsLo = -1;
+        return z;
+    }
+};
+
+void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long h, const Bogenstueck* bogen) {
     const Box box{l, t, w, h};
     const bool stift = Pen.Style != psClear;
     const bool breit = stift && Pen.Width > 1;
@@ -557,81 +588,88 @@ void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long 
     const long long jLo = std::max(0LL, -rand - t), jHi = std::min(h - 1, lh_ - 1 + rand - t);
     if (jLo > jHi) return;
 
-    // Row j's outline: the pixels of the row that have a neighbour outside the ellipse, i.e. its two
-    // ends and whatever reaches beyond the next row outwards.
-    struct Zeile {
-        long long s, linksHi, rechtsLo;
-    };
-    Einzuege* const tabelle = EinzugTabelle(box);
-    auto zeile = [&](long long j) {
-        const long long Y = 2 * j - (h - 1);
-        const long long s = EinzugAus(box, tabelle, j);
-        const long long jo = Y <= 0 ? j - 1 : j + 1;
-        const long long so = (jo < 0 || jo >= h) ? w : EinzugAus(box, tabelle, jo);
-        Zeile z{s, std::max(s, so - 1), std::min(w - 1 - s, w - so)};
-        if (z.linksHi + 1 >= z.rechtsLo) z.linksHi = z.rechtsLo = -1;  // the whole row is outline
-        return z;
-    };
-
-    if (fuellen) {
-        const QRgb grund = QtFarbe(Brush.Color);
-        for (long long j = std::max(jLo, -t); j <= std::min(jHi, lh_ - 1 - t); ++j) {
-            const Zeile z = zeile(j);
-            if (!stift)
-                Spanne(l + z.s, l + w - 1 - z.s, t + j, grund);
-            else if (z.linksHi >= 0)
-                Spanne(l + z.linksHi + 1, l + z.rechtsLo - 1, t + j, grund);
-        }
-    }
+    const Ellipsenzeilen zeilen{box, EinzugTabelle(box)};
+    if (fuellen) EllipseFuellen(zeilen, jLo, jHi, stift);
     if (!stift) return;
+    const Bogenstueck ganz{0.0, kVoll, 0, 0, 0, 0};
+    const Bogenstueck& b = bogen ? *bogen : ganz;
+    if (!breit && Pen.Style != psSolid && w + h <= kMaxMusterBox)
+        UmrissGemustert(zeilen, b);
+    else
+        UmrissZeichnen(zeilen, b, !bogen || b.spanne > kVoll, breit, jLo, jHi);
+}
 
-    const QRgb farbe = QtFarbe(Pen.Color);
-    if (!breit && Pen.Style != psSolid && w + h <= kMaxMusterBox) {
-        // GDI runs the style along the curve, one pixel per step, from the arc's start (3 o'clock for
-        // a whole ellipse). On a thin outline the order along the curve is the order of the angles.
-        umriss_.clear();
-        for (long long j = 0; j < h; ++j) {
-            const Zeile z = zeile(j);
-            const long long Y = 2 * j - (h - 1);
-            auto nehmen = [&](long long von, long long bis) {
-                for (long long i = von; i <= bis; ++i) {
-                    const double d = Norm(Winkel(box, 2 * i - (w - 1), Y) - start);
-                    if (d <= spanne) umriss_.push_back({d, l + i, t + j});
-                }
-            };
-            if (z.linksHi < 0) {
-                nehmen(z.s, w - 1 - z.s);
-            } else {
-                nehmen(z.s, z.linksHi);
-                nehmen(z.rechtsLo, w - 1 - z.s);
-            }
-        }
-        std::sort(umriss_.begin(), umriss_.end(),
-                  [](const Umrisspunkt& a, const Umrisspunkt& b) { return a.winkel < b.winkel; });
-        const Muster muster = MusterFuer(Pen.Style);
-        const bool deckend = Brush.Style == bsSolid;
-        const QRgb grund = QtFarbe(Brush.Color);
-        int p = 0;
-        for (const Umrisspunkt& u : umriss_) {
-            if ((muster.maske >> p) & 1u)
-                Punkt(u.x, u.y, farbe);
-            else if (deckend)
-                Punkt(u.x, u.y, grund);
-            if (++p == muster.laenge) p = 0;
-        }
-        return;
+// The inside, within the outline (or up to the ellipse's edge where there is no pen).
+void QtCanvas::EllipseFuellen(const Ellipsenzeilen& zeilen, long long jLo, long long jHi, bool stift) {
+    const QRgb grund = QtFarbe(Brush.Color);
+    const long long l = zeilen.box.l, t = zeilen.box.t, w = zeilen.box.w;
+    for (long long j = std::max(jLo, -t); j <= std::min(jHi, lh_ - 1 - t); ++j) {
+        const Ellipsenzeilen::Zeile z = zeilen(j);
+        if (!stift)
+            Spanne(l + z.s, l + w - 1 - z.s, t + j, grund);
+        else if (z.linksHi >= 0)
+            Spanne(l + z.linksHi + 1, l + z.rechtsLo - 1, t + j, grund);
     }
+}
+
+// GDI runs the style along the curve, one pixel per step, from the arc's start (3 o'clock for a whole
+// ellipse). On a thin outline the order along the curve is the order of the angles.
+void QtCanvas::UmrissGemustert(const Ellipsenzeilen& zeilen, const Bogenstueck& bogen) {
+    const Box& box = zeilen.box;
+    umriss_.clear();
+    for (long long j = 0; j < box.h; ++j) {
+        const Ellipsenzeilen::Zeile z = zeilen(j);
+        const long long Y = 2 * j - (box.h - 1);
+        auto nehmen = [&](long long von, long long bis) {
+            for (long long i = von; i <= bis; ++i) {
+                const double d = Norm(Winkel(box, 2 * i - (box.w - 1), Y) - bogen.start);
+                if (d <= bogen.spanne) umriss_.push_back({d, box.l + i, box.t + j});
+            }
+        };
+        if (z.linksHi < 0) {
+            nehmen(z.s, box.w - 1 - z.s);
+        } else {
+            nehmen(z.s, z.linksHi);
+            nehmen(z.rechtsLo, box.w - 1 - z.s);
+        }
+    }
+    std::sort(umriss_.begin(), umriss_.end(),
+              [](const Umrisspunkt& a, const Umrisspunkt& b) { return a.winkel < b.winkel; });
+    const QRgb farbe = QtFarbe(Pen.Color);
+    const Muster muster = MusterFuer(Pen.Style);
+    const bool deckend = Brush.Style == bsSolid;
+    const QRgb grund = QtFarbe(Brush.Color);
+    int p = 0;
+    for (const Umrisspunkt& u : umriss_) {
+        if ((muster.maske >> p) & 1u)
+            Punkt(u.x, u.y, farbe);
+        else if (deckend)
+            Punkt(u.x, u.y, grund);
+        if (++p == muster.laenge) p = 0;
+    }
+}
+
+// The outline in one solid colour, thin or with a disc at each pixel; of an arc (`ganz` false) only the
+// pixels the selection of the arc takes.
+void QtCanvas::UmrissZeichnen(const Ellipsenzeilen& zeilen, const Bogenstueck& bogen, bool ganz, bool breit,
+                              long long jLo, long long jHi) {
+    const long long l = zeilen.box.l, t = zeilen.box.t, w = zeilen.box.w, h = zeilen.box.h;
+    const QRgb farbe = QtFarbe(Pen.Color);
+    const long long rand = breit ? scheibeBreite_ : 0;
     const long long xMin = -rand, xMax = lw_ - 1 + rand;
-    const Bogenauswahl auswahl(box, sX, sY, eX, eY, start, spanne);
+    const Bogenauswahl auswahl(zeilen.box, bogen.sX, bogen.sY, bogen.eX, bogen.eY, bogen.start, bogen.spanne);
+    auto lauf = [&](long long von, long long bis, long long y) {
+        if (breit)
+            StempelZeile(von, bis, y, farbe);
+        else
+            Spanne(von, bis, y, farbe);
+    };
     auto abschnitt = [&](long long y, long long von, long long bis) {  // outline pixels l+von .. l+bis
         von = std::max(l + von, xMin);
         bis = std::min(l + bis, xMax);
         if (von > bis) return;
-        if (!bogen || spanne > kVoll) {
-            if (breit)
-                StempelZeile(von, bis, y, farbe);
-            else
-                Spanne(von, bis, y, farbe);
+        if (ganz) {
+            lauf(von, bis, y);
             return;
         }
         const long long Y = 2 * (y - t) - (h - 1);
@@ -640,17 +678,12 @@ void QtCanvas::EllipseZeichnen(long long l, long long t, long long w, long long 
         for (long long x = von; x <= bis + 1; ++x) {
             const bool drin = x <= bis && auswahl.Drin(2 * (x - l) - (w - 1), Y);
             if (drin && !imLauf) laufStart = x;
-            if (!drin && imLauf) {
-                if (breit)
-                    StempelZeile(laufStart, x - 1, y, farbe);
-                else
-                    Spanne(laufStart, x - 1, y, farbe);
-            }
+            if (!drin && imLauf) lauf(laufStart, x - 1, y);
             imLauf = drin;
         }
     };
     for (long long j = jLo; j <= jHi; ++j) {
-        const Zeile z = zeile(j);
+        const Ellipsenzeilen::Zeile z = zeilen(j);
         const long long y = t + j;
         if (z.linksHi < 0) {
             abschnitt(y, z.s, w - 1 - z.s);

@@ -67,11 +67,40 @@ private:
     void StempelSpalte(long long x, long long y0, long long y1, QRgb c);
     template <bool XHaupt>
     void Lauf(long long x1, long long y1, long long dx, long long dy, bool breit);
-    // The ellipse in the box of w × h pixels at (l, t): filled and outlined, or as an arc only the outline
-    // pixels whose parametric angle lies `spanne` radians counter-clockwise from `start`; (sX, sY) and
-    // (eX, eY) are the start and end points at doubled offsets from the box's centre.
-    void EllipseZeichnen(long long l, long long t, long long w, long long h, bool bogen, double start,
-                         double spanne, long long sX, long long sY, long long eX, long long eY);
+    // The steps iLo..iHi of a line along its major axis a: step i is at a0 + sa·i, and its minor
+    // coordinate b0 + sb·off, where off grows by schritt/zn a step (rest carries the remainder).
+    struct Schritte {
+        long long a0, b0;
+        int sa, sb;
+        long long iLo, iHi, zn, schritt, off, rest;
+        long long A(long long i) const { return a0 + sa * i; }
+        long long B() const { return b0 + sb * off; }
+        void Weiter() {
+            rest += schritt;
+            if (rest >= zn) {
+                rest -= zn;
+                ++off;
+            }
+        }
+    };
+    template <bool XHaupt>
+    void BreitLaufen(Schritte& s);
+    template <bool XHaupt>
+    void DuennLaufen(Schritte& s);
+    // An arc: the outline pixels whose parametric angle lies `spanne` radians counter-clockwise from
+    // `start`; (sX, sY) and (eX, eY) are the start and end points at doubled offsets from the box's centre.
+    struct Bogenstueck {
+        double start, spanne;
+        long long sX, sY, eX, eY;
+    };
+    struct Ellipsenzeilen;  // the outline pixels of each row of one ellipse
+    // The ellipse in the box of w × h pixels at (l, t): filled and outlined, or of `bogen` only the
+    // outline.
+    void EllipseZeichnen(long long l, long long t, long long w, long long h, const Bogenstueck* bogen);
+    void EllipseFuellen(const Ellipsenzeilen& zeilen, long long jLo, long long jHi, bool stift);
+    void UmrissGemustert(const Ellipsenzeilen& zeilen, const Bogenstueck& bogen);
+    void UmrissZeichnen(const Ellipsenzeilen& zeilen, const Bogenstueck& bogen, bool ganz, bool breit,
+                        long long jLo, long long jHi);
 
     QImage& bild_;
     int ox_ = 0;  // the figure's coordinates of the image's top left pixel

@@ -131,7 +131,7 @@ bool QtUebersetzungLaden() {
         delete qt;
         qt = nullptr;
     }
-    auto neu = new QTranslator;
+    auto* neu = new QTranslator;
     if (!neu->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                    System::QtUebersetzungen())) {
         delete neu;

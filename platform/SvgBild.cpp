@@ -97,7 +97,7 @@ public:
         daten += "<text x=\"" + Zahl(q.x()) + "\" y=\"" + Zahl(q.y()) + "\" font-family=\"" +
                  Text(f.family()) + "\" font-size=\"" + Zahl(groesse) + "\" font-weight=\"" +
                  (f.bold() ? "bold" : "normal") + "\" fill=\"" + Farbe(stift_.color()) +
-                 "\" xml:space=\"preserve\">" + Text(ti.text()) + "</text>\n";
+                 R"(" xml:space="preserve">)" + Text(ti.text()) + "</text>\n";
     }
 
     // The figures hold no pictures; a picture drawn here is left out rather than written as pixels.

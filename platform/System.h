@@ -2,7 +2,8 @@
 #pragma once
 // What the systems the program runs on do differently. Each system has its own source file
 // (SystemLinux.cpp, SystemWindows.cpp, SystemWeb.cpp for the browser); the build takes the one of the
-// system it builds for.
+// system it builds for. What Linux and Windows do alike lies in SystemDesktop.cpp, which both take;
+// what Windows and the browser carry in the program's resources, in SystemMitgefuehrt.cpp.
 #include <QByteArray>
 #include <QRect>
 #include <QString>

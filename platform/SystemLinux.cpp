@@ -253,7 +253,7 @@ struct Offen {
     std::map<std::string, std::shared_ptr<Frage>> fragen;
 };
 Offen& OffeneFragen() {
-    static Offen* o = new Offen;
+    static auto* o = new Offen;
     return *o;
 }
 }  // namespace
@@ -284,13 +284,4 @@ bool DruckdienstAntwortet(int fristMs) {
 }
 
 bool DruckdialogOhneDrucker() { return true; }
-
-// The desktop's language is the pupil's.
-void SpracheEinrichten() {}
-
-bool VerschachtelteSchleifen() { return true; }
-bool DateiAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
-bool BildKopieren(const QImage&, const QByteArray&) { return false; }
-void GleichZeichnen(QWidget*) {}
-void ProgrammBeendet() {}
 }  // namespace System

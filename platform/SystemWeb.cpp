@@ -86,18 +86,7 @@ namespace System {
 // The browser's platform knows no fonts of the system; the program's own come from its resources.
 void NurEigeneSchriften() {}
 
-std::vector<QString> SchriftDateien() {
-    return {
-        QStringLiteral(":/schriften/LiberationSans-Regular.ttf"),
-        QStringLiteral(":/schriften/LiberationSans-Bold.ttf"),
-        QStringLiteral(":/schriften/LiberationSerif-Regular.ttf"),
-        QStringLiteral(":/schriften/LiberationSerif-Bold.ttf"),
-    };
-}
-
 void DesktopSchriften() {}
-
-QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
 
 std::vector<QString> LizenzDateien() { return {QStringLiteral("LICENSE.txt")}; }
 

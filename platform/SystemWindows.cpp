@@ -21,25 +21,12 @@ void NurEigeneSchriften() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", ":/");
 }
 
-std::vector<QString> SchriftDateien() {
-    return {
-        QStringLiteral(":/schriften/LiberationSans-Regular.ttf"),
-        QStringLiteral(":/schriften/LiberationSans-Bold.ttf"),
-        QStringLiteral(":/schriften/LiberationSerif-Regular.ttf"),
-        QStringLiteral(":/schriften/LiberationSerif-Bold.ttf"),
-    };
-}
-
 void DesktopSchriften() {
     // The windows platform knows the system's fonts anyway; the offscreen one reads them from the
     // system's font folder when the font database is built again.
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::FontsLocation);
     if (!ordner.isEmpty()) qputenv("QT_QPA_FONTDIR", ordner.toLocal8Bit());
 }
-
-// Qt's German texts travel inside the program, as its fonts do: the static Qt has no folder of its
-// own beside the program.
-QString QtUebersetzungen() { return QStringLiteral(":/uebersetzungen"); }
 
 // The windows platform always starts: nothing to hold.
 void FehlerausgabeHalten() {}
@@ -74,12 +61,4 @@ bool ZeigerVersetzbar() { return true; }
 bool DruckdienstAntwortet(int) { return true; }
 // Its print dialog serves only the printers of the spooler: without one it opens nothing.
 bool DruckdialogOhneDrucker() { return false; }
-// The desktop's language is the pupil's.
-void SpracheEinrichten() {}
-
-bool VerschachtelteSchleifen() { return true; }
-bool DateiAnbieten(const std::function<QByteArray()>&, const QString&) { return false; }
-bool BildKopieren(const QImage&, const QByteArray&) { return false; }
-void GleichZeichnen(QWidget*) {}
-void ProgrammBeendet() {}
 }  // namespace System

@@ -50,7 +50,7 @@ public:
         if (!besitzer_) return {};
         QRect r(0, 0, besitzer_->width(), 24);  // the heading line at the top of the surface
         if (auto* sb = qobject_cast<StatusBar*>(besitzer_.data())) r = sb->PanelRect(nr_);
-        return QRect(besitzer_->mapToGlobal(r.topLeft()), r.size());
+        return {besitzer_->mapToGlobal(r.topLeft()), r.size()};
     }
     int Nr() const { return nr_; }
 

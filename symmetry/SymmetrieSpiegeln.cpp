@@ -17,9 +17,9 @@ void ZeichneVieleck(Canvas& C, const TVektor* P, int n, TColor Farbe) {
 
 void TfrmSymmetrie::PunkteClick(int Anzahl) {
     Loeschen();
-    Thema = kSpiegeln;
+    Thema = TSymmetrieThema::kSpiegeln;
     UpDownSchritt->SetMax(4);
-    for (int i = 0; i < 4; ++i) shpPkt[i]->SetBrushColor(GriffFarben[i]);
+    for (int i = 0; i < 4; ++i) shpPkt[i]->SetBrushColor(kFarbenGriffe[i]);
     AchseA = {float(FormBreite() / 2), 50.0f};
     AchseB = {float(FormBreite() / 2), float(ClientHoehe - 50)};
     PunktzahlSoll = Anzahl;
@@ -31,11 +31,13 @@ void TfrmSymmetrie::PunkteClick(int Anzahl) {
     Repaint();
 }
 
-void TfrmSymmetrie::SpiegelnMaus(int X, int Y) {
-    if (Punktzahl >= PunktzahlSoll || Punktzahl >= 4) return;
-    Urbild[Punktzahl] = {float(X), float(Y)};
+// Every click until the last point is taken; a point needs no distance from another.
+bool TfrmSymmetrie::SpiegelnMaus(TVektor P) {
+    if (Punktzahl >= PunktzahlSoll || Punktzahl >= 4) return true;
+    Urbild[Punktzahl] = P;
     GriffSetzen(shpPkt[Punktzahl], Urbild[Punktzahl]);
     ++Punktzahl;
+    return true;
 }
 
 void TfrmSymmetrie::SpiegelnSchritt() {
@@ -70,9 +72,10 @@ void TfrmSymmetrie::SpiegelGeometrie() {
 void TfrmSymmetrie::Zirkelmarke(Canvas& C, int i) const {
     const float Alpha = ArcTan2Grad(20, Achsabstand[i]);
     if (Bild[i].x > AchseA.x)
-        ZeichneBogen(C, Fusspunkt[i], clBlack, Achsabstand[i], -Alpha, Alpha, 1, bsClear);
+        ZeichneBogen(C, Fusspunkt[i], kFarbeZirkelmarken, Achsabstand[i], -Alpha, Alpha, 1, bsClear);
     else
-        ZeichneBogen(C, Fusspunkt[i], clBlack, Achsabstand[i], 180 - Alpha, 180 + Alpha, 1, bsClear);
+        ZeichneBogen(C, Fusspunkt[i], kFarbeZirkelmarken, Achsabstand[i], 180 - Alpha, 180 + Alpha, 1,
+                     bsClear);
 }
 
 // Once the points are in: the step control, the images and the step's panel text and heading.
@@ -87,30 +90,30 @@ void TfrmSymmetrie::SpiegelnAuffrischen() {
 }
 
 void TfrmSymmetrie::SpiegelnZeichnen(Canvas& C) const {
-    ZeichneLinie(C, AchseA, AchseB, clBlack, 2, psSolid);
+    ZeichneLinie(C, AchseA, AchseB, kFarbeAchse, 2, psSolid);
     if (!EingabeFertig) return;
     const int n = Punktzahl;
     if (Schritt >= 1) {
         for (int i = 0; i < n; ++i)
-            if (Achsabstand[i] > 0) ZeichneLinie(C, Urbild[i], NormalenEnde[i], clRed, 1, psDot);
+            if (Achsabstand[i] > 0) ZeichneLinie(C, Urbild[i], NormalenEnde[i], kFarbeNormalen, 1, psDot);
     }
     // Arrows and compass marks need room between the point and the axis.
     if (Schritt == 2 || Schritt == 3) {
         for (int i = 0; i < n; ++i)
             if (Achsabstand[i] >= 10)
-                ZeichneDoppelpfeil(C, VerschiebeY(10, Urbild[i]), VerschiebeY(10, Fusspunkt[i]), clRed, 2,
-                                   psSolid);
+                ZeichneDoppelpfeil(C, VerschiebeY(10, Urbild[i]), VerschiebeY(10, Fusspunkt[i]),
+                                   kFarbeMesspfeile, 2, psSolid);
     }
     if (Schritt == 3) {
         for (int i = 0; i < n; ++i) {
             if (Achsabstand[i] >= 10) {
-                ZeichneDoppelpfeil(C, VerschiebeY(10, Fusspunkt[i]), VerschiebeY(10, Bild[i]), clBlack, 2,
-                                   psSolid);
+                ZeichneDoppelpfeil(C, VerschiebeY(10, Fusspunkt[i]), VerschiebeY(10, Bild[i]),
+                                   kFarbeAbtragpfeile, 2, psSolid);
                 Zirkelmarke(C, i);
             }
         }
     }
     if (Schritt >= 4) ZeichneVieleck(C, Bild, n, Farbe1);
-    ZeichneVieleck(C, Urbild, n, clBlack);
-    TitelSchreiben(C, Titel, TitelBreite, clBlack);
+    ZeichneVieleck(C, Urbild, n, kFarbeUrbild);
+    TitelSchreiben(C, Titel, TitelBreite, kFarbeTitel);
 }

@@ -2,6 +2,7 @@
 // The perpendicular bisector of a segment, constructed with two compass arcs of equal opening.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "kit/GlobalU.h"
@@ -28,7 +29,8 @@ TZirkel Zirkeloeffnung(TVektor A, TVektor B) {
 
 void TfrmSymmetrie::StreckenClick() {
     SymmetraleBeginnen(
-        kStreckensymmetrale, {clBlack, clBlack}, 3,
+        TSymmetrieThema::kStreckensymmetrale, {kFarbeGriffStrecke, kFarbeGriffStrecke},
+        int(std::size(kFarbenSchritteStrecke)) - 1,
         QStringLiteral("Zwei Punkte für die Symmetrieachse mit der linken Maustaste im Rechteck anklicken!"));
 }
 
@@ -81,20 +83,7 @@ void TfrmSymmetrie::StreckeAuffrischen() {
     Bogenschnitt1 = VektorSumme(StreckenMitte, VektorMal(U, z.Hoehe));
     Bogenschnitt2 = VektorAB(VektorMal(U, z.Hoehe), StreckenMitte);
 
-    if (Schritt == 0) {
-        TitelFarbe = clBlack;
-        Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
-    }
-    if (Schritt >= 1) {
-        TitelFarbe = clBlue;
-    }
-    if (Schritt >= 2) {
-        TitelFarbe = FarbeRGB(51, 204, 153);
-    }
-    if (Schritt >= 3) {
-        TitelFarbe = clRed;
-    }
-    TitelBreite = Titelbreite(Titel);
+    Schrittueberschrift(kFarbenSchritteStrecke);
 }
 
 void TfrmSymmetrie::StreckeZeichnen(Canvas& C) const {
@@ -103,12 +92,12 @@ void TfrmSymmetrie::StreckeZeichnen(Canvas& C) const {
     const TVektor A = GezeichnetA, B = GezeichnetB;
     const TVektor AB = VektorAB(A, B);
     ZeichneLinie(C, VektorSumme(A, VektorMal(AB, 1.1f)), VektorSumme(B, VektorMal(VektorAB(B, A), 1.1f)),
-                 clBlack, 2, psSolid);
+                 kFarbeStrecke, 2, psSolid);
     // The end marks stand 5 pixels to either side, across the segment.
     const float L = Betrag(AB);
     const TVektor T = L > 0 ? VektorMal(Normalvektor(AB), 5 / L) : TVektor{};
-    ZeichneLinie(C, VektorSumme(A, T), VektorAB(T, A), clBlack, 2, psSolid);
-    ZeichneLinie(C, VektorSumme(B, T), VektorAB(T, B), clBlack, 2, psSolid);
+    ZeichneLinie(C, VektorSumme(A, T), VektorAB(T, A), kFarbeStrecke, 2, psSolid);
+    ZeichneLinie(C, VektorSumme(B, T), VektorAB(T, B), kFarbeStrecke, 2, psSolid);
 
     // Each arc passes through both crossing points and 5 degrees beyond them; an arc is drawn in its step's
     // colour while its step is shown, which is then the heading's colour.
@@ -118,6 +107,6 @@ void TfrmSymmetrie::StreckeZeichnen(Canvas& C) const {
     if (Schritt >= 2)
         Zirkelbogen(C, 2, StreckeA, Richtungswinkel(VektorAB(StreckeA, Bogenschnitt2)) - 5,
                     Richtungswinkel(VektorAB(StreckeA, Bogenschnitt1)) + 5);
-    if (Schritt >= 3) ZeichneGerade(C, Bogenschnitt1, Bogenschnitt2, clRed, 1, psDashDot);
+    if (Schritt >= 3) ZeichneGerade(C, Bogenschnitt1, Bogenschnitt2, kFarbeSymmetrale, 1, psDashDot);
     TitelSchreiben(C, Titel, TitelBreite, TitelFarbe);
 }

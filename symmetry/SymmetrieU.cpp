@@ -12,30 +12,38 @@ TfrmSymmetrie::TfrmSymmetrie()
     PanelBreiten({260, 140, 140});
     UpDownSchritt->setGeometry(256, kSteuerzeileOben, 145, 25);
     for (int i = 0; i < 4; ++i) {
-        shpPkt[i] = new Shape(Client(), QStringLiteral("shpPkt%1").arg(i + 1), GriffFarben[i]);
-        shpPktS[i] = new Shape(Client(), QStringLiteral("shpPktS%1").arg(i + 1), GriffFarben[i]);
+        shpPkt[i] = new Shape(Client(), QStringLiteral("shpPkt%1").arg(i + 1), kFarbenGriffe[i]);
+        shpPktS[i] = new Shape(Client(), QStringLiteral("shpPktS%1").arg(i + 1), kFarbenBildgriffe[i]);
     }
 
     GriffeAnmelden({});
 
-    Spiegeln = Untermenue(QStringLiteral("Spiegeln"), QStringLiteral("S&piegeln"), [this] { Loeschen(); });
-    Punkte2 =
-        Eintrag(Spiegeln, QStringLiteral("Punkte2"), QStringLiteral("&2 Punkte"), [this] { PunkteClick(2); });
-    Punkte3 =
-        Eintrag(Spiegeln, QStringLiteral("Punkte3"), QStringLiteral("&3 Punkte"), [this] { PunkteClick(3); });
-    Punkte4 =
-        Eintrag(Spiegeln, QStringLiteral("Punkte4"), QStringLiteral("&4 Punkte"), [this] { PunkteClick(4); });
-    Symmetrale = Untermenue(QStringLiteral("Symmetrale"), QStringLiteral("&Symmetralen"),
-                            [this] { SymmetraleClick(); });
-    Strecke = Eintrag(Symmetrale, QStringLiteral("Strecke"), QStringLiteral("&Streckensymmetrale"),
-                      [this] { StreckenClick(); });
-    Winkel = Eintrag(Symmetrale, QStringLiteral("Winkel"), QStringLiteral("&Winkelsymmetrale"),
-                     [this] { WinkelnClick(); });
+    // Each submenu clears the window as it opens; its items are the rows of the topic table that stand
+    // in it, in the table's order.
+    const struct {
+        QMenu* TfrmSymmetrie::*Menue;
+        const char* Name;
+        const char* Text;
+        void (TfrmSymmetrie::*Oeffnen)();
+    } Untermenues[] = {
+        {&TfrmSymmetrie::Spiegeln, "Spiegeln", "S&piegeln", &TfrmSymmetrie::Loeschen},
+        {&TfrmSymmetrie::Symmetrale, "Symmetrale", "&Symmetralen", &TfrmSymmetrie::SymmetraleClick}};
+    for (const auto& u : Untermenues) {
+        QMenu* m = Untermenue(QString::fromLatin1(u.Name), QString::fromUtf8(u.Text),
+                              [this, o = u.Oeffnen] { (this->*o)(); });
+        this->*u.Menue = m;
+        for (const TSymmetrieZeile& z : Themen()) {
+            if (z.Menue != u.Menue) continue;
+            QAction* a = Eintrag(m, QString::fromLatin1(z.Karte.Eintrag), QString::fromUtf8(z.Text),
+                                 [this, w = z.Waehlen] { w(*this); });
+            if (z.Aktion) this->*z.Aktion = a;
+        }
+    }
 }
 
 void TfrmSymmetrie::FormActivate() {
     EingabeFertig = false;
-    Thema = 0;
+    Thema = TSymmetrieThema::kKeines;
     Punktzahl = 0;
     for (int i = 0; i < 4; ++i) {
         shpPkt[i]->hide();
@@ -46,7 +54,7 @@ void TfrmSymmetrie::FormActivate() {
         .Links = 10, .Rechts = FormBreite() - 10, .Oben = 10, .Unten = ClientHoehe - SBar->height() - 10};
     ErstesPanelUeberAlles();
     // The image figure of a reflection is drawn in this colour.
-    Farbe1 = FarbeRGB(255, 102, 153);
+    Farbe1 = kFarbeBildfigur;
 }
 
 void TfrmSymmetrie::Loeschen() {
@@ -67,29 +75,11 @@ void TfrmSymmetrie::Loeschen() {
 }
 
 // Each topic takes its points by clicks until it has them all.
-bool TfrmSymmetrie::KlickErwartet() const {
-    return (Thema == kSpiegeln || Thema == kStreckensymmetrale || Thema == kWinkelsymmetrale) &&
-           !EingabeFertig;
-}
+bool TfrmSymmetrie::KlickErwartet() const { return Ablauf() && !EingabeFertig; }
 
 void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
-    const TVektor P{float(X), float(Y)};
-    bool genommen = true;
-    switch (Thema) {
-        case kSpiegeln:
-            SpiegelnMaus(X, Y);
-            break;
-        case kStreckensymmetrale:
-            genommen = StreckeMaus(P);
-            break;
-        case kWinkelsymmetrale:
-            genommen = WinkelMaus(P);
-            break;
-        default:
-            break;
-    }
     // A refused point leaves everything as it was, the picture included.
-    if (!genommen) return;
+    if (const TSymmetrieAblauf* a = Ablauf(); a && !(this->*a->Maus)(TVektor{float(X), float(Y)})) return;
     if (Punktzahl == PunktzahlSoll) {
         EingabeFertig = true;
         SBar->SetPanelText(0, QString());
@@ -99,52 +89,16 @@ void TfrmSymmetrie::FormMouseDown(TMouseButton, int X, int Y) {
 
 void TfrmSymmetrie::UpDownSchrittClick() {
     Schritt = UpDownSchritt->Position();
-    switch (Thema) {
-        case kSpiegeln:
-            SpiegelnSchritt();
-            break;
-        case kStreckensymmetrale:
-            StreckeSchritt();
-            break;
-        case kWinkelsymmetrale:
-            WinkelSchritt();
-            break;
-        default:
-            break;
-    }
+    if (const TSymmetrieAblauf* a = Ablauf()) (this->*a->Schritt)();
     Repaint();
 }
 
 void TfrmSymmetrie::FigurAuffrischen() {
-    switch (Thema) {
-        case kSpiegeln:
-            SpiegelnAuffrischen();
-            break;
-        case kStreckensymmetrale:
-            StreckeAuffrischen();
-            break;
-        case kWinkelsymmetrale:
-            WinkelAuffrischen();
-            break;
-        default:
-            break;
-    }
+    if (const TSymmetrieAblauf* a = Ablauf()) (this->*a->Auffrischen)();
 }
 
 void TfrmSymmetrie::FigurZeichnen(Canvas& C) const {
-    switch (Thema) {
-        case kSpiegeln:
-            SpiegelnZeichnen(C);
-            break;
-        case kStreckensymmetrale:
-            StreckeZeichnen(C);
-            break;
-        case kWinkelsymmetrale:
-            WinkelZeichnen(C);
-            break;
-        default:
-            break;
-    }
+    if (const TSymmetrieAblauf* a = Ablauf()) (this->*a->Zeichnen)(C);
 }
 
 void TfrmSymmetrie::GriffSetzen(Shape* Griff, TVektor P) {
@@ -175,16 +129,16 @@ void TfrmSymmetrie::Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, floa
 // The bisector through two of its points, as a full line across the drawing area.
 void TfrmSymmetrie::RechteckZeichnen(Canvas& C, TBrushStyle Fuellung) const {
     if (!RechteckZeigen) return;
-    C.Pen.Color = clBlack;
+    C.Pen.Color = kFarbeEingaberechteck;
     C.Pen.Width = 1;
     C.Pen.Style = psSolid;
-    C.Brush.Color = clWhite;
+    C.Brush.Color = kFarbeGrund;
     C.Brush.Style = Fuellung;
     C.Rectangle(100, 50, FormBreite() - 100, ClientHoehe - 100);
 }
 
-void TfrmSymmetrie::SymmetraleBeginnen(int NeuesThema, std::initializer_list<TColor> Farben, int Schritte,
-                                       const QString& Aufforderung) {
+void TfrmSymmetrie::SymmetraleBeginnen(TSymmetrieThema NeuesThema, std::initializer_list<TColor> Farben,
+                                       int Schritte, const QString& Aufforderung) {
     Thema = NeuesThema;
     PunktzahlSoll = int(Farben.size());
     UpDownSchritt->SetMax(Schritte);
@@ -197,4 +151,10 @@ void TfrmSymmetrie::SymmetraleBeginnen(int NeuesThema, std::initializer_list<TCo
     EingabeFertig = false;
     SBar->SetPanelText(0, Aufforderung);
     Repaint();
+}
+
+void TfrmSymmetrie::Schrittueberschrift(std::span<const TColor> Farben) {
+    if (Schritt == 0) Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
+    TitelFarbe = Farben[std::size_t(std::clamp(Schritt, 0, int(Farben.size()) - 1))];
+    TitelBreite = Titelbreite(Titel);
 }

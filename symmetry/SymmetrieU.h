@@ -1,27 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <algorithm>
-#include <initializer_list>
 // The symmetry window: reflecting two, three or four points in a vertical axis, and the compass
 // constructions of the perpendicular bisector of a segment and of the bisector of an angle. The pupil
 // clicks the points in, then steps through the construction with the up-down control in the status bar.
 #include <QAction>
 #include <QMenu>
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
+#include <span>
 
 #include "frame/Arbeitsfenster.h"
 #include "kit/GlobalU.h"
 #include "kit/VektorU.h"
+#include "symmetry/SymmetrieFarben.h"
 
-// The window's topics, named by their menu items; `Thema` holds one of them, 0 while none is chosen.
-enum TSymmetrieThema : int {
+// The window's topics, named by their menu items; `Thema` holds one of them, kKeines while none is chosen.
+enum class TSymmetrieThema : int {
+    kKeines = 0,
     kSpiegeln = 1,            // "Spiegeln" with 2, 3 or 4 points
     kStreckensymmetrale = 2,  // "Streckensymmetrale"
     kWinkelsymmetrale = 3,    // "Winkelsymmetrale"
 };
 
-// The brushes of the point handles and of their images, in click order.
-inline constexpr TColor GriffFarben[4] = {clRed, clLime, clBlue, clFuchsia};
+class TfrmSymmetrie;
+
+// What a topic does at the window's events: a click on the surface (false when the point was refused
+// with a message), a new step, the paint's update and its drawing.
+struct TSymmetrieAblauf {
+    bool (TfrmSymmetrie::*Maus)(TVektor P);
+    void (TfrmSymmetrie::*Schritt)();
+    void (TfrmSymmetrie::*Auffrischen)();
+    void (TfrmSymmetrie::*Zeichnen)(Canvas& C) const;
+};
+
+// One row of the window's topic table: a menu item that chooses a topic. The menu is built from the
+// rows, in their order, and every event of the window reaches its topic through the row.
+struct TSymmetrieZeile {
+    TThemaKarte Karte;
+    TSymmetrieThema Thema;
+    // The submenu the item stands in, the member that keeps the item (or none), and its caption.
+    QMenu* TfrmSymmetrie::*Menue;
+    QAction* TfrmSymmetrie::*Aktion;
+    const char* Text;
+    // The item's handler.
+    void (*Waehlen)(TfrmSymmetrie& F);
+    const TSymmetrieAblauf* Ablauf;
+};
 
 // The compass opening for the perpendicular bisector of the segment from A to B: Radius is the opening,
 // Hoehe how far from the segment's midpoint the two arcs cross, on either side.
@@ -51,7 +76,7 @@ public:
     QAction* Winkel;
 
     // The window's state; it lives as long as the window and survives closing and reopening.
-    int Thema = 0;  // a TSymmetrieThema, 0 none
+    TSymmetrieThema Thema = TSymmetrieThema::kKeines;
     int Punktzahl = 0;
     int PunktzahlSoll = 0;
     bool EingabeFertig = false;
@@ -59,7 +84,7 @@ public:
     int Schritt = 0;
     QString Titel;
     int TitelBreite = 0;
-    TColor TitelFarbe = clBlack;
+    TColor TitelFarbe = kFarbeTitel;
 
     TVektor Urbild[4];
     TVektor AchseA, AchseB;
@@ -86,6 +111,10 @@ public:
     bool KlickErwartet() const override;
     QString Ueberschrift() const override { return Titel; }
     void UpDownSchrittClick() override;
+    TThemenkarten Themenkarten() const override;
+
+    // The window's topics, a row per menu item that chooses one, in menu order.
+    static std::span<const TSymmetrieZeile> Themen();
 
     void Loeschen();
     void SymmetraleClick() { Loeschen(); }
@@ -94,6 +123,8 @@ public:
     void WinkelnClick();
 
 private:
+    // The row of the topic shown, or nullptr while none is.
+    const TSymmetrieAblauf* Ablauf() const;
     // The title of the current step from the step's instructions (the last one for every later step).
     template <int N>
     void AnweisungSetzen(const char* const (&texte)[N]) {
@@ -103,7 +134,7 @@ private:
     void GriffSetzen(Shape* Griff, TVektor P);
     // The start of a bisector topic: its handles in `Farben` (one per point to click), hidden, the
     // rectangle to click in, the step control up to `Schritte` and the prompt in panel 0.
-    void SymmetraleBeginnen(int NeuesThema, std::initializer_list<TColor> Farben, int Schritte,
+    void SymmetraleBeginnen(TSymmetrieThema NeuesThema, std::initializer_list<TColor> Farben, int Schritte,
                             const QString& Aufforderung);
     void KonstruktionsleisteZeigen(int Breite0, int Nummer);
     void Schrittanzeige(int Nummer);
@@ -112,10 +143,13 @@ private:
     void RechteckZeichnen(Canvas& C, TBrushStyle Fuellung) const;
     bool ImRechteck(TVektor P) const;
     // An element added in step k is drawn in its step's colour while that step is shown, black later.
-    TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : clBlack; }
+    TColor Elementfarbe(int k, TColor Farbe) const { return Schritt == k ? Farbe : kFarbeFruehererSchritt; }
+    // The heading of a bisector construction's step: at step 0 the call to construct, in the step's
+    // colour from the construction's colours by step, and measured.
+    void Schrittueberschrift(std::span<const TColor> Farben);
     void Zirkelbogen(Canvas& C, int k, TVektor M, float Winkel1, float Winkel2) const;
 
-    void SpiegelnMaus(int X, int Y);
+    bool SpiegelnMaus(TVektor P);
     void SpiegelnSchritt();
     void SpiegelnAuffrischen();
     void SpiegelnZeichnen(Canvas& C) const;

@@ -2,6 +2,7 @@
 // The bisector of an angle: an arc around the vertex cuts both arms, two circles of the same opening
 // around those cuts meet in the fourth corner of a rhombus, which lies on the bisector.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "kit/FontU.h"
@@ -30,7 +31,8 @@ void SchenkelOrdnen(TVektor& SchenkelA, TVektor Scheitel, TVektor& SchenkelC) {
 
 void TfrmSymmetrie::WinkelnClick() {
     SymmetraleBeginnen(
-        kWinkelsymmetrale, {clBlack, clRed, clBlack}, 4,
+        TSymmetrieThema::kWinkelsymmetrale, {kFarbeGriffSchenkel, kFarbeGriffScheitel, kFarbeGriffSchenkel},
+        int(std::size(kFarbenSchritteWinkel)) - 1,
         QStringLiteral("Drei Punkte für den Winkel mit der linken Maustaste im Zeichenbereich anklicken!"));
 }
 
@@ -73,15 +75,15 @@ void TfrmSymmetrie::WinkelSchritt() {
 }
 
 void TfrmSymmetrie::WinkelSchenkel(Canvas& C) const {
-    if (Punktzahl > 1) ZeichneLinie(C, GezeichnetA, Scheitel, clBlack, 2, psSolid);
-    if (Punktzahl > 2) ZeichneLinie(C, GezeichnetB, Scheitel, clBlack, 2, psSolid);
+    if (Punktzahl > 1) ZeichneLinie(C, GezeichnetA, Scheitel, kFarbeSchenkel, 2, psSolid);
+    if (Punktzahl > 2) ZeichneLinie(C, GezeichnetB, Scheitel, kFarbeSchenkel, 2, psSolid);
 }
 
 // "S" just outside the vertex, "a" and "b" just inside the angle beside the arm points.
 void TfrmSymmetrie::WinkelBeschriften(Canvas& C, TVektor E1, TVektor E2) const {
     const TVektor u = VektorSumme(VektorMal(E1, 10), VektorMal(E2, 10));
     const auto Beschriftung = [&C, groesse = Schriftgroesse(14)](TVektor P, const QString& Text) {
-        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, clBlack, Text, groesse);
+        SchreibeFormel(C, Round(P.x) - 6, Round(P.y) - 10, kFarbeBeschriftung, Text, groesse);
     };
     Beschriftung(VektorAB(u, Scheitel), QStringLiteral("S"));
     Beschriftung(VektorSumme(SchenkelA, u), QStringLiteral("a"));
@@ -108,23 +110,7 @@ void TfrmSymmetrie::WinkelAuffrischen() {
     Kreisschnitt = VektorSumme(
         Scheitel, VektorSumme(VektorAB(Scheitel, Schenkelpunkt1), VektorAB(Scheitel, Schenkelpunkt2)));
 
-    if (Schritt == 0) {
-        TitelFarbe = clBlack;
-        Titel = QStringLiteral("Führe die Schrittweise Konstruktion durch!");
-    }
-    if (Schritt >= 1) {
-        TitelFarbe = clBlue;
-    }
-    if (Schritt >= 2) {
-        TitelFarbe = FarbeRGB(204, 153, 51);
-    }
-    if (Schritt >= 3) {
-        TitelFarbe = FarbeRGB(51, 204, 153);
-    }
-    if (Schritt >= 4) {
-        TitelFarbe = clRed;
-    }
-    TitelBreite = Titelbreite(Titel);
+    Schrittueberschrift(kFarbenSchritteWinkel);
 }
 
 void TfrmSymmetrie::WinkelZeichnen(Canvas& C) const {
@@ -148,7 +134,7 @@ void TfrmSymmetrie::WinkelZeichnen(Canvas& C) const {
         const float Richtung = Richtungswinkel(VektorAB(Schenkelpunkt2, Kreisschnitt));
         Zirkelbogen(C, 3, Schenkelpunkt2, Richtung - 15, Richtung + 15);
     }
-    if (Schritt >= 4) ZeichneGerade(C, Scheitel, Halbierungspunkt(E1, E2), clRed, 1, psDashDot);
+    if (Schritt >= 4) ZeichneGerade(C, Scheitel, Halbierungspunkt(E1, E2), kFarbeSymmetrale, 1, psDashDot);
     TitelSchreiben(C, Titel, TitelBreite, TitelFarbe);
 }
 

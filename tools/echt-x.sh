@@ -17,33 +17,10 @@ ECHT_SEEDS="${ECHT_SEEDS:-7 13641655}"
 affe="$BUILD/tests/monkey/varnopel-monkey"
 [[ -x "$affe" ]] || { echo "echt-x: $affe is not built" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-pids=()
-aufraeumen() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
-
-# ECHT_ANZEIGE=N takes that display number instead of a free one.
-if [[ -n "${ECHT_ANZEIGE:-}" ]]; then
-  Xvfb ":$ECHT_ANZEIGE" -screen 0 1280x1024x24 -nolisten tcp 2>"$tmp/xvfb.log" &
-  echo "$ECHT_ANZEIGE" >"$tmp/anzeige"
-  sleep 1
-else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/anzeige" 2>"$tmp/xvfb.log" &
-fi
-pids+=($!)
-for _ in $(seq 200); do [[ -s "$tmp/anzeige" ]] && break; sleep 0.05; done
-[[ -s "$tmp/anzeige" ]] || { cat "$tmp/xvfb.log" >&2; echo "echt-x: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/anzeige")"
-# Openbox names itself on the root window before it is taking windows; a window mapped in between is
-# never managed. It runs its --startup command once it is ready.
-openbox --sm-disable --startup "touch $tmp/wm-bereit" >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 600); do [[ -e "$tmp/wm-bereit" ]] && break; sleep 0.05; done
-[[ -e "$tmp/wm-bereit" ]] || { cat "$tmp/openbox.log" >&2; echo "echt-x: openbox did not start" >&2; exit 1; }
+# Xvfb with openbox; ECHT_ANZEIGE=N takes that display number instead of a free one.
+source tools/x-anzeige.sh
+anzeige_vorbereiten
+anzeige_starten echt-x "$tmp" "${ECHT_ANZEIGE:-}"
 
 # Now and then the window manager moves the program's window, as a teacher might at the projector.
 (

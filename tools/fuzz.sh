@@ -17,7 +17,7 @@ JPEG_SEKUNDEN=$((SEKUNDEN * 2 / 3))
 BMP_SEKUNDEN=$((SEKUNDEN - JPEG_SEKUNDEN))
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DVARNOPEL_WERROR="${VARNOPEL_WERROR:-OFF}" >/dev/null
 cmake --build build-fuzz
 ziele=build-fuzz/tests/platform/jpeg/fuzz
 

@@ -21,7 +21,7 @@ else
 fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_TESTS=ON \
-  -DVARNOPEL_SANITIZE=ON >/dev/null
+  -DVARNOPEL_SANITIZE=ON -DVARNOPEL_WERROR="${VARNOPEL_WERROR:-OFF}" >/dev/null
 cmake --build build-asan -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen

@@ -5,8 +5,10 @@
 # real X display with a window manager, then the static analysis of our sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every build below fails on a compiler warning in our own sources.
+export VARNOPEL_WERROR=ON
 bash tools/pakete.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_TESTS=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOPEL_TESTS=ON -DVARNOPEL_WERROR=ON >/dev/null
 cmake --build build-test
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300)
 bash tools/sanitize.sh

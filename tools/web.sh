@@ -27,21 +27,8 @@ log() { echo "== $(date +%T) web: $*"; }
 # ---------------------------------------------------------------- packages
 pakete=(emscripten binaryen cmake ninja-build python3 perl qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
         dpkg-dev time brotli gzip zip fonts-liberation chromium util-linux libjpeg-dev libfontconfig-dev imagemagick)
-pakete_installieren() {
-    local fehlt=() p
-    for p in "${pakete[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlt+=("$p")
-    done
-    ((${#fehlt[@]})) || return 0
-    log "apt-get install ${fehlt[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    local i
-    for i in 1 2 3 4 5 6 7 8 9 10; do   # the apt lock may be held by someone else for a while
-        if apt-get update -qq && apt-get install -y -qq --no-install-recommends "${fehlt[@]}"; then return 0; fi
-        sleep 30
-    done
-    return 1
-}
+# pakete_installieren, apt_quelle, cache_sperren and cache_entsperren
+source tools/qt-cache.sh
 
 # ---------------------------------------------------------------- emscripten as Qt expects it
 # This machine's node may not be Debian's; emcc's JS optimizer needs Debian's acorn from /usr/share/nodejs.
@@ -62,20 +49,6 @@ QTPREFIX=$QTROOT/qt
 DEPS=$QTROOT/deps
 export EMSDK=$QTROOT/emsdk
 
-apt_quelle() {  # name version: unpacks Debian's source package into $CACHE/src
-    local name=$1 version=$2
-    mkdir -p "$CACHE/src" "$CACHE/apt-src/lists/partial"
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$CACHE/apt-src/debian-src.sources"
-    local o=(-o Dir::Etc::sourcelist="$CACHE/apt-src/debian-src.sources" -o Dir::Etc::sourceparts=-
-             -o Dir::State::Lists="$CACHE/apt-src/lists" -o APT::Get::List-Cleanup=0)
-    (cd "$CACHE/src"
-     if ! ls "${name}_${version#*:}.dsc" >/dev/null 2>&1; then
-         apt-get "${o[@]}" update -qq
-         apt-get "${o[@]}" source --download-only "$name=$version" >/dev/null 2>&1
-     fi
-     ls -d "$name"-*/ >/dev/null 2>&1 || dpkg-source -x "${name}_${version#*:}.dsc" >/dev/null)
-}
-
 # Qt's configure insists on an emsdk layout: $EMSDK/.emscripten naming EMSCRIPTEN_ROOT, and
 # $EMSDK/upstream/emscripten/emcc beside cmake/Modules/Platform/Emscripten.cmake. Links into
 # /usr/share/emscripten give it that.
@@ -94,11 +67,8 @@ emsdk_anlegen() {
 
 qt_bauen() {
     if [ -f "$QTROOT/fertig" ]; then log "Qt for the browser from the cache: $QTROOT"; return 0; fi
-    mkdir -p "$CACHE"
-    exec 9>"$CACHE/.lock"
-    log "waiting for the lock on $CACHE"
-    flock 9
-    if [ -f "$QTROOT/fertig" ]; then log "Qt for the browser from the cache: $QTROOT"; exec 9>&-; return 0; fi
+    cache_sperren "$CACHE/.lock"
+    if [ -f "$QTROOT/fertig" ]; then log "Qt for the browser from the cache: $QTROOT"; cache_entsperren; return 0; fi
     log "building Qt $QTVERSION for the browser into $QTROOT (first run only)"
     local t0=$SECONDS
     rm -rf "$QTROOT"
@@ -137,7 +107,7 @@ qt_bauen() {
     cp -a "$DEPS"/lib/libjpeg.a "$QTPREFIX/lib/"
     rm -rf "$b"
     echo "built in $((SECONDS - t0)) s on $(date -u +%F)" >"$QTROOT/fertig"
-    exec 9>&-
+    cache_entsperren
     log "Qt for the browser ready after $((SECONDS - t0)) s"
 }
 
@@ -147,7 +117,7 @@ bauen() {
     mkdir -p "$BUILD"
     # the host's rcc compresses with zstd, this Qt reads none
     "$QTPREFIX/bin/qt-cmake" -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DVARNOPEL_TESTS=OFF \
-        -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$BUILD/konfiguration.log" 2>&1 || { tail -30 "$BUILD/konfiguration.log"; return 1; }
+        -DCMAKE_AUTORCC_OPTIONS=--no-zstd -DVARNOPEL_WERROR="${VARNOPEL_WERROR:-OFF}" >"$BUILD/konfiguration.log" 2>&1 || { tail -30 "$BUILD/konfiguration.log"; return 1; }
     cmake --build "$BUILD" -j"$JOBS" --target varnopel
 }
 

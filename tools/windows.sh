@@ -30,21 +30,8 @@ pakete=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64
         wine64 wine fonts-wine locales cmake ninja-build nasm perl python3 qt6-base-dev qt6-base-dev-tools
         fonts-liberation qt6-translations-l10n xvfb xauth openbox x11-utils xdotool imagemagick nsis zip unzip googletest libgtest-dev dpkg-dev time
         msitools wixl icoutils)
-pakete_installieren() {
-    local fehlt=() p
-    for p in "${pakete[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlt+=("$p")
-    done
-    ((${#fehlt[@]})) || return 0
-    log "apt-get install ${fehlt[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    local i
-    for i in 1 2 3 4 5 6 7 8 9 10; do   # the apt lock may be held by someone else for a while
-        if apt-get update -qq && apt-get install -y -qq --no-install-recommends "${fehlt[@]}"; then return 0; fi
-        sleep 30
-    done
-    return 1
-}
+# pakete_installieren, apt_quelle, cache_sperren and cache_entsperren
+source tools/qt-cache.sh
 
 # ---------------------------------------------------------------- Qt for Windows, once
 # The configure line; @PREFIX@ and @TC@ stand for paths inside the keyed folder.
@@ -61,39 +48,9 @@ TC=$QTROOT/mingw64.cmake
 # The work folders of one configure line: a run for another line never touches them.
 WORK=$CACHE/work/qt-$QTVERSION-$(qt_schluessel)
 
-# Takes the lock of the keyed folder: a second run waits here until the first has built and installed
-# everything and written `fertig`, and then takes the cache as it is.
-qt_sperren() {
-    [ -n "${QT_GESPERRT:-}" ] && return 0
-    mkdir -p "$CACHE"
-    exec {QT_SPERRE}>"$QTROOT.lock"
-    if ! flock -n "$QT_SPERRE"; then
-        log "waiting for another run that builds $QTROOT"
-        flock "$QT_SPERRE"
-    fi
-    QT_GESPERRT=1
-}
-# Lets go of it once the cache is complete, so that no program started later (a Wine server stays a
-# while) holds it on.
-qt_entsperren() {
-    [ -n "${QT_GESPERRT:-}" ] || return 0
-    exec {QT_SPERRE}>&-
-    QT_GESPERRT=
-}
-
-apt_quelle() {  # name version: unpacks Debian's source package into $CACHE/src
-    local name=$1 version=$2
-    mkdir -p "$CACHE/src" "$CACHE/apt-src/lists/partial"
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$CACHE/apt-src/debian-src.sources"
-    local o=(-o Dir::Etc::sourcelist="$CACHE/apt-src/debian-src.sources" -o Dir::Etc::sourceparts=-
-             -o Dir::State::Lists="$CACHE/apt-src/lists" -o APT::Get::List-Cleanup=0)
-    (cd "$CACHE/src"
-     if ! ls "${name}_${version#*:}.dsc" >/dev/null 2>&1; then
-         apt-get "${o[@]}" update -qq
-         apt-get "${o[@]}" source --download-only "$name=$version" >/dev/null 2>&1
-     fi
-     ls -d "$name"-*/ >/dev/null 2>&1 || dpkg-source -x "${name}_${version#*:}.dsc" >/dev/null)
-}
+# The lock of the keyed folder: a second run waits until the first has built and installed everything
+# and written `fertig`, and then takes the cache as it is.
+qt_sperren() { cache_sperren "$QTROOT.lock"; }
 
 qt_bauen() {
     if [ -f "$QTROOT/fertig" ]; then log "Qt for Windows from the cache: $QTROOT"; return 0; fi
@@ -142,17 +99,17 @@ qt_bauen() {
     # last, and in one step: a folder with `fertig` is complete
     echo "built in $((SECONDS - t0)) s on $(date -u +%F)" >"$QTROOT/fertig.neu"
     mv "$QTROOT/fertig.neu" "$QTROOT/fertig"
-    qt_entsperren
+    cache_entsperren
     log "Qt for Windows ready after $((SECONDS - t0)) s"
 }
 
 # GoogleTest from Debian's sources (/usr/src/googletest), for the tests.
 gtest_bauen() {
     [ -f "$QTROOT/deps/lib/libgtest.a" ] && return 0
-    local schon=${QT_GESPERRT:-}   # inside qt_bauen the lock is held already
+    local schon=${CACHE_GESPERRT:-}   # inside qt_bauen the lock is held already
     qt_sperren
     if [ -f "$QTROOT/deps/lib/libgtest.a" ]; then
-        [ -n "$schon" ] || qt_entsperren
+        [ -n "$schon" ] || cache_entsperren
         return 0
     fi
     log "GoogleTest"
@@ -163,7 +120,7 @@ gtest_bauen() {
     cmake --build "$b" -j"$JOBS" >>"$QTROOT/logs/gtest.log" 2>&1
     cmake --install "$b" >>"$QTROOT/logs/gtest.log" 2>&1
     rm -rf "$b"
-    [ -n "$schon" ] || qt_entsperren
+    [ -n "$schon" ] || cache_entsperren
 }
 
 # ---------------------------------------------------------------- the program, its tests, driver, monkey
@@ -178,7 +135,7 @@ bauen() {
         -DVARNOPEL_WINEPREFIX="$WINEPREFIX" -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/env;WINEPREFIX=$WINEPREFIX;$SRC/tools/windows/wine.sh" \
         -DVARNOPEL_LINUX_DRIVER="$SRC/build-test/tests/driver/varnopel-drive" \
         -DVARNOPEL_QT_QUELLE="$CACHE/src/qt6-base-$QTVERSION+dfsg" -DVARNOPEL_JPEG_QUELLE="$CACHE/src/libjpeg-turbo-2.1.5" \
-        -DCMAKE_AUTORCC_OPTIONS=--no-zstd >/dev/null   # the host's rcc compresses with zstd, this Qt reads none
+        -DCMAKE_AUTORCC_OPTIONS=--no-zstd -DVARNOPEL_WERROR="${VARNOPEL_WERROR:-OFF}" >/dev/null   # the host's rcc compresses with zstd, this Qt reads none
     cmake --build "$BUILD" -j"$JOBS"
     local exe=$BUILD/app/varnopel.exe
     log "varnopel.exe: $(du -k "$exe" | cut -f1) KiB ($(x86_64-w64-mingw32-strip -o "$BUILD/varnopel-stripped.exe" "$exe" &&

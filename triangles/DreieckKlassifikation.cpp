@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Classifying a triangle on the fixed base A-B while its apex moves on a 5-pixel grid.
+#include <algorithm>
 #include <cmath>
 
 #include "kit/FontU.h"
@@ -50,16 +51,16 @@ void Faerben(TWinkelEinteilung& E, TColor c, TColor a, TColor b, TColor meldung)
 bool RechterWinkelNachTabelle(TVektor C) {
     const int x = Trunc(C.x);
     const int y = Trunc(C.y);
-    for (const TTabellenZeile& z : kRechtwinkelTabelle)
-        if (z.Y == y && (z.X1 == x || z.X2 == x)) return true;
-    return false;
+    return std::ranges::any_of(kRechtwinkelTabelle, [x, y](const TTabellenZeile& z) {
+        return z.Y == y && (z.X1 == x || z.X2 == x);
+    });
 }
 
 void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEinteilung& E) {
     const TVektor ab = VektorAB(A, B), bc = VektorAB(B, C), ac = VektorAB(A, C);
     const TDreiWinkel w = Winkel(ab, bc, ac);
     if (w.A > 90 || w.B > 90 || w.C > 90) {
-        Faerben(E, clBlack, clBlack, clBlack, clBlack);
+        Faerben(E, kFarbeStrich, kFarbeStrich, kFarbeStrich, kFarbeStrich);
         E.Meldung = kStumpf;
     }
     const float skalarA = Skalarprodukt(ab, ac);
@@ -69,11 +70,11 @@ void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEint
         E.Meldung = kRecht;
         // the legs of the right angle take its colour, the hypotenuse stays black
         if (skalarA == 0)
-            Faerben(E, clBlue, clBlack, clBlue, clBlue);
+            Faerben(E, kFarbeRechtBeiA, kFarbeStrich, kFarbeRechtBeiA, kFarbeRechtBeiA);
         else if (skalarB == 0)
-            Faerben(E, clGreen, clGreen, clBlack, clGreen);
+            Faerben(E, kFarbeRechtBeiB, kFarbeRechtBeiB, kFarbeStrich, kFarbeRechtBeiB);
         else
-            Faerben(E, clBlack, clRed, clRed, clRed);
+            Faerben(E, kFarbeStrich, kFarbeRechtBeiC, kFarbeRechtBeiC, kFarbeRechtBeiC);
     }
     if (w.A < 90 && w.B < 90 && w.C < 90) {
         Faerben(E, Spitz, Spitz, Spitz, Spitz);
@@ -81,7 +82,7 @@ void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEint
     }
     // a grid point only near the circle over A-B still counts as a right angle at C
     if (RechterWinkelNachTabelle(C)) {
-        Faerben(E, clBlack, clRed, clRed, clRed);
+        Faerben(E, kFarbeStrich, kFarbeRechtBeiC, kFarbeRechtBeiC, kFarbeRechtBeiC);
         E.Meldung = kRecht;
     }
 }
@@ -90,13 +91,14 @@ void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEint
 
 void TfrmDreieck::EinteilungClick() {
     LoeschenClick();
-    Thema = kEinteilung;
+    Thema = TDreieckThema::kEinteilung;
     PanelBreiten({280, 115, 280, 115});
     Repaint();
 }
 
 void TfrmDreieck::ArtClick(QObject* Sender) {
-    Variante = Sender == Winkelart ? 2 : 1;
+    const TDreieckEintrag* e = EintragZu(Sender);
+    Variante = e && e->Thema == TDreieckThema::kEinteilung ? e->Variante : TDreieckVariante::kNachSeiten;
     UpDownHorizontal->SetMin(0);
     UpDownHorizontal->SetMax(740);
     UpDownHorizontal->SetPosition(740);
@@ -119,38 +121,26 @@ void TfrmDreieck::ArtClick(QObject* Sender) {
     UpDownVertikal->show();
     SBar->SetPanelText(0, QStringLiteral("Spitze horizontal verschieben"));
     SBar->SetPanelText(2, QStringLiteral("Spitze vertikal verschieben"));
-    FarbeC = FarbeA = FarbeB = FarbeMeldung = clBlack;
-    if (Variante == 1) {
-        Meldung = kUngleich;
-        Meldung2 = kUngleich2;
-    } else {
-        Meldung = kStumpf;
-        Meldung2.clear();
-    }
+    FarbeC = FarbeA = FarbeB = FarbeMeldung = kFarbeStrich;
+    // the starting apex is scalene and obtuse, which the kind's own rule states
+    Meldung2.clear();
+    if (const TDreieckEintrag* art = Zeile(TDreieckThema::kEinteilung, Variante); art && art->Rechnen)
+        art->Rechnen(*this);
     Zeichnen = true;
     Repaint();
 }
 
-void TfrmDreieck::UpDownHorizontalClick(UpDown*, UpDown::TUDBtnType) {
-    PosHorizontal = UpDownHorizontal->Position();
-    if (Thema == kThaleskreis) {
-        ThalesUpDownClick();
-        return;
-    }
+void TfrmDreieck::SpitzeWaagrecht() {
     PktC.x = float(PosHorizontal + 30);
     SpitzeVerschoben();
-    if (Variante == 1) NachSeitenEinteilen();
-    if (Variante == 2) NachWinkelnEinteilen();
+    if (const TDreieckEintrag* wahl = Wahl(); wahl && wahl->Rechnen) wahl->Rechnen(*this);
     Repaint();
 }
 
-void TfrmDreieck::UpDownVertikalClick(UpDown*, UpDown::TUDBtnType) {
-    PosVertikal = UpDownVertikal->Position();
-    if (Thema == kThaleskreis) return;
+void TfrmDreieck::SpitzeSenkrecht() {
     PktC.y = float(470 - PosVertikal);
     SpitzeVerschoben();
-    if (Variante == 1) NachSeitenEinteilen();
-    if (Variante == 2) NachWinkelnEinteilen();
+    if (const TDreieckEintrag* wahl = Wahl(); wahl && wahl->Rechnen) wahl->Rechnen(*this);
     Repaint();
 }
 
@@ -169,19 +159,19 @@ void TfrmDreieck::SpitzeVerschoben() {
 void TfrmDreieck::NachSeitenEinteilen() {
     // only the grid position decides: the apex on x = 395 is on the perpendicular bisector of A-B
     if (PosHorizontal == 365 && PosVertikal == 300) {
-        FarbeC = FarbeA = FarbeB = FarbeMeldung = clRed;
+        FarbeC = FarbeA = FarbeB = FarbeMeldung = kFarbeGleichseitig;
         TextC = TextA = TextB = QStringLiteral("c");
         Meldung = QStringLiteral("Gleichseitiges Dreieck: Alle Drei Seiten sind gleich lang.");
         Meldung2 = QStringLiteral("a = c und b = c");
     } else if (PosHorizontal == 365) {
-        FarbeC = clBlack;
-        FarbeA = FarbeB = FarbeMeldung = clGreen;
+        FarbeC = kFarbeStrich;
+        FarbeA = FarbeB = FarbeMeldung = kFarbeGleichschenkelig;
         TextC = QStringLiteral("c");
         TextA = TextB = QStringLiteral("a");
         Meldung = QStringLiteral("Gleichschenkeliges Dreieck: Zwei Seiten (Schenkel) sind gleich lang.");
         Meldung2 = QStringLiteral("b = a und a #¹ c");
     } else {
-        FarbeC = FarbeA = FarbeB = FarbeMeldung = clBlack;
+        FarbeC = FarbeA = FarbeB = FarbeMeldung = kFarbeStrich;
         TextC = QStringLiteral("c");
         TextA = QStringLiteral("a");
         TextB = QStringLiteral("b");
@@ -210,15 +200,7 @@ void TfrmDreieck::KlassifikationAuffrischen() {
 }
 
 void TfrmDreieck::KlassifikationZeichnen(Canvas& C) const {
-    if (Variante == 1) {
-        SeitenZeichnen(C);
-        C.Font.Name = QStringLiteral("Arial");
-        ZeichneTextMittig(C, TextPosC, TextC, FarbeC, Schriftgroesse(12), true);
-        ZeichneTextMittig(C, TextPosA, TextA, FarbeA, Schriftgroesse(12), true);
-        ZeichneTextMittig(C, TextPosB, TextB, FarbeB, Schriftgroesse(12), true);
-    } else if (Variante == 2) {
-        WinkelZeichnen(C);
-    }
+    if (const TDreieckEintrag* wahl = Wahl(); wahl && wahl->Figur) wahl->Figur(*this, C);
     TitelSchreiben(C, Meldung, TextBreite, FarbeMeldung);
     // the second line is centred on the window's own width
     SchreibeFormel(C, (Width() - Titelbreite(Meldung2)) / 2, 25, FarbeMeldung, Meldung2, Schriftgroesse(14));
@@ -230,6 +212,14 @@ void TfrmDreieck::SeitenZeichnen(Canvas& C) const {
     ZeichneLinie(C, PktC, PktA, FarbeB, 2, psSolid);
 }
 
+void TfrmDreieck::SeitenMitNamenZeichnen(Canvas& C) const {
+    SeitenZeichnen(C);
+    C.Font.Name = QStringLiteral("Arial");
+    ZeichneTextMittig(C, TextPosC, TextC, FarbeC, Schriftgroesse(12), true);
+    ZeichneTextMittig(C, TextPosA, TextA, FarbeA, Schriftgroesse(12), true);
+    ZeichneTextMittig(C, TextPosB, TextB, FarbeB, Schriftgroesse(12), true);
+}
+
 void TfrmDreieck::WinkelZeichnen(Canvas& C) const {
     const float dA = Richtungswinkel(VekAC);
     const float dB = Richtungswinkel(VekBC);
@@ -237,19 +227,19 @@ void TfrmDreieck::WinkelZeichnen(Canvas& C) const {
     const float dCB = Richtungswinkel(Minus(VekBC));
     // dots and arcs keep the pen style; another topic may have left it dotted
     C.Pen.Style = psSolid;
-    if (dA == 90) ZeichneKreis(C, TVektor{PktA.x + 18, PktA.y - 18}, clBlue, 3, 2, bsSolid);
-    if (dB == 90) ZeichneKreis(C, TVektor{PktB.x - 18, PktB.y - 18}, clGreen, 3, 2, bsSolid);
+    if (dA == 90) ZeichneKreis(C, TVektor{PktA.x + 18, PktA.y - 18}, kFarbeAlpha, 3, 2, bsSolid);
+    if (dB == 90) ZeichneKreis(C, TVektor{PktB.x - 18, PktB.y - 18}, kFarbeBeta, 3, 2, bsSolid);
     if (RechterWinkelNachTabelle(PktC)) {
         // the bisector points out of the triangle, so the dot goes the other way, inside the angle
         const TVektor innen = VektorMal(Winkelhalbierende(VekAC, VekBC), -18);
-        ZeichneKreis(C, VektorSumme(PktC, innen), clRed, 3, 2, bsSolid);
+        ZeichneKreis(C, VektorSumme(PktC, innen), kFarbeGamma, 3, 2, bsSolid);
     }
-    ZeichneBogen(C, PktA, clBlue, 45, 0, dA, 2, bsClear);
-    ZeichneBogen(C, PktB, clGreen, 45, dB, 180, 2, bsClear);
-    ZeichneBogen(C, PktC, clRed, 45, dCA, dCB, 2, bsClear);
+    ZeichneBogen(C, PktA, kFarbeAlpha, 45, 0, dA, 2, bsClear);
+    ZeichneBogen(C, PktB, kFarbeBeta, 45, dB, 180, 2, bsClear);
+    ZeichneBogen(C, PktC, kFarbeGamma, 45, dCA, dCB, 2, bsClear);
     SeitenZeichnen(C);
     const int groesse = Schriftgroesse(14);
-    SchreibeFormel(C, Round(PktA.x) - 10, Round(PktA.y), clBlue, QStringLiteral("#a"), groesse);
-    SchreibeFormel(C, Round(PktB.x), Round(PktB.y), clGreen, QStringLiteral("#b"), groesse);
-    SchreibeFormel(C, Round(PktC.x) - 5, Round(PktC.y) - 30, clRed, QStringLiteral("#g"), groesse);
+    SchreibeFormel(C, Round(PktA.x) - 10, Round(PktA.y), kFarbeAlpha, QStringLiteral("#a"), groesse);
+    SchreibeFormel(C, Round(PktB.x), Round(PktB.y), kFarbeBeta, QStringLiteral("#b"), groesse);
+    SchreibeFormel(C, Round(PktC.x) - 5, Round(PktC.y) - 30, kFarbeGamma, QStringLiteral("#g"), groesse);
 }

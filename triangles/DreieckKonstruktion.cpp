@@ -32,22 +32,20 @@ TSkizzenfarben Skizzenfarben(const TfrmDreieck& F) {
 
 void TfrmDreieck::KonstruktionClick() {
     LoeschenClick();
-    Thema = kKonstruktionen;
+    Thema = TDreieckThema::kKonstruktionen;
     Zeichnen = false;
     Repaint();
 }
 
 void TfrmDreieck::SatzClick(QObject* Sender) {
-    int satz = 0;
-    const QAction* items[] = {Satz1, Satz2, Satz3, Satz4};
-    for (int i = 0; i < 4; ++i)
-        if (Sender == items[i]) satz = SatzSSS + i;
-    if (satz == 0) return;
+    const TDreieckEintrag* satz = EintragZu(Sender);
+    if (!satz || satz->Thema != TDreieckThema::kKonstruktionen) return;
     btnLoesung->hide();
-    Variante = satz;
+    Variante = satz->Variante;
     SchrittMax = kLetzterSchritt;
     SkizzenfarbenSetzen(*this, {});
-    if (satz == SatzSSW) btnLoesung->show();
+    // only SSW may have two solutions
+    if (Variante == TDreieckVariante::kSSW) btnLoesung->show();
 
     UpDownSchritt->SetMin(0);
     UpDownSchritt->SetMax(SchrittMax);
@@ -73,7 +71,7 @@ void TfrmDreieck::SatzClick(QObject* Sender) {
     Repaint();
 }
 
-void TfrmDreieck::UpDownSchrittClick() {
+void TfrmDreieck::KonstruktionSchritt() {
     Schritt = std::clamp(UpDownSchritt->Position(), 0, kLetzterSchritt);
     if (Schritt == 0) SkizzenfarbenSetzen(*this, {});
     Meldung = Konstruktionstext(Variante, Schritt, Loesung);
@@ -83,11 +81,11 @@ void TfrmDreieck::UpDownSchrittClick() {
 
 void TfrmDreieck::btnLoesungClick() {
     btnLoesung->SetFont(ArialFett(Schriftgroesse(12)));
-    if (Loesung == 1) {
-        Loesung = 2;
+    if (Loesung == TSchnittpunkte::kEiner) {
+        Loesung = TSchnittpunkte::kZwei;
         btnLoesung->SetCaption(kZweiSchnittpunkte);
     } else {
-        Loesung = 1;
+        Loesung = TSchnittpunkte::kEiner;
         btnLoesung->SetCaption(kEinSchnittpunkt);
     }
     // the other figure is planned from the start again

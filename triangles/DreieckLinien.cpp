@@ -12,8 +12,6 @@
 #include "triangles/LinienU.h"
 
 namespace {
-const TColor kEulerFarbe = FarbeRGB(92, 137, 132);
-
 // The altitude from Ecke on the side S1-S2: the dashed line through the vertex and its foot, the
 // altitude itself, and the dotted extension of the side, on which a foot outside the side lies.
 void Hoehe(Canvas& C, const TBereich& Bereich, TVektor Ecke, TVektor S1, TVektor S2, TColor Farbe) {
@@ -23,12 +21,12 @@ void Hoehe(Canvas& C, const TBereich& Bereich, TVektor Ecke, TVektor S1, TVektor
         if (!Linien::Zusammenfallend(Ecke, Fuss)) ZeichneGerade(C, Bereich, Ecke, Fuss, Farbe, 1, psDash);
         ZeichneLinie(C, Ecke, Fuss, Farbe, 2, psSolid);
     }
-    ZeichneGerade(C, Bereich, S1, S2, clGray, 1, psDot);
+    ZeichneGerade(C, Bereich, S1, S2, kFarbeSeitenverlaengerung, 1, psDot);
 }
 
 void Kreis(Canvas& C, TVektor M, float Radius) {
     C.Pen.Style = psSolid;
-    ZeichneKreis(C, M, clBlack, Radius, 2, bsClear);
+    ZeichneKreis(C, M, kFarbeKreis, Radius, 2, bsClear);
 }
 
 // The radius from the incentre to where the incircle touches the side S1-S2.
@@ -43,14 +41,14 @@ void MarkeSetzen(Shape* s, int Left, int Top) { s->move(MarkenKoordinate(Left), 
 }  // namespace
 
 void TfrmDreieck::EigenschaftenClick() {
-    SBar->SetPanelWidth(0, ClientWidth());
+    ErstesPanelFensterbreit();
     SBar->SetPanelText(0, {});
     SBar->SetPanelText(2, {});
     Meldung.clear();
     for (QWidget* w :
          std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt, btnLoesung})
         w->hide();
-    if (Thema != kEigenschaften) {
+    if (Thema != TDreieckThema::kEigenschaften) {
         Zeichnen = false;
         GriffeAusblenden();
     }
@@ -59,16 +57,16 @@ void TfrmDreieck::EigenschaftenClick() {
 }
 
 void TfrmDreieck::LinienClick(QObject* Sender) {
-    Thema = kEigenschaften;
+    Thema = TDreieckThema::kEigenschaften;
     for (QWidget* w : std::initializer_list<QWidget*>{shpSP, shpHP, shpUP}) w->hide();
     ErstesPanelUeberAlles();
-    const QAction* arten[] = {Hoehen, Seiten, Winkel, Schwer, Euler};
-    for (int i = 0; i < 5; ++i)
-        if (Sender == arten[i]) Variante = i + 1;
-    if (Variante == 5) {
-        shpHP->SetBrushColor(kFarbeH);
-        shpSP->SetBrushColor(kFarbeS);
-        shpUP->SetBrushColor(kFarbeU);
+    if (const TDreieckEintrag* art = EintragZu(Sender); art && art->Thema == TDreieckThema::kEigenschaften)
+        Variante = art->Variante;
+    // the Euler line asks nothing: it shows its three points and names them
+    if (Variante == TDreieckVariante::kEuler) {
+        shpHP->SetBrushColor(kFarbeHoehenschnittpunkt);
+        shpSP->SetBrushColor(kFarbeSchwerpunkt);
+        shpUP->SetBrushColor(kFarbeUmkreismitte);
         for (QWidget* w : std::initializer_list<QWidget*>{shpHP, shpSP, shpUP}) {
             // A marker only shows its point: H lies on C in a right triangle, and C must stay draggable.
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -95,10 +93,9 @@ void TfrmDreieck::EinstellungenZeigen() {
     frmEinstellungen->Loesen();
 }
 
-// The sides' vectors, normals, midpoints and bisector directions, then the kind's own points: the feet
-// of the altitudes, the circumcentre or incentre with its radius, the centroid, and the Euler line's three
-// points with their markers. A point that is missing keeps its last value. A dragged vertex's handle
-// follows its vertex.
+// The sides' vectors, normals, midpoints and bisector directions, then the kind's own points: the
+// circumcentre or incentre with its radius, the centroid, and the Euler line's three points with their
+// markers. A point that is missing keeps its last value. A dragged vertex's handle follows its vertex.
 void TfrmDreieck::LinienAuffrischen() {
     VekAB = VektorAB(PktA, PktB);
     VekBC = VektorAB(PktB, PktC);
@@ -116,111 +113,85 @@ void TfrmDreieck::LinienAuffrischen() {
     RichtungWB = Winkelhalbierende(VekBA, VekBC);
     RichtungWC = Winkelhalbierende(VekCA, VekCB);
 
-    switch (Variante) {
-        case 1: {
-            const auto fuss = [](TVektor Ecke, TVektor S1, TVektor S2, TVektor& Fuss) {
-                if (const auto f = Linien::Lotfuss(Ecke, S1, S2)) Fuss = *f;
-            };
-            if (Anzahl >= 1) fuss(PktC, PktA, PktB, FussC);
-            if (Anzahl >= 2) fuss(PktB, PktA, PktC, FussB);
-            if (Anzahl >= 3) fuss(PktA, PktB, PktC, FussA);
-            break;
-        }
-        case 2:
-            if (!MitKreis) break;
-            if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
-                Umkreismitte = *u;
-                Radius = Abstand(PktA, Umkreismitte);
-            }
-            break;
-        case 3:
-            if (const auto mitte = Linien::Inkreismitte(PktA, PktB, PktC)) {
-                Inkreismitte = *mitte;
-                if (MitKreis) Radius = Normalabstand(VektorAB(PktA, Inkreismitte), NormAB);
-            }
-            break;
-        case 4:
-            Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
-            break;
-        case 5:
-            Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
-            MarkeSetzen(shpSP, Round(Schwerpunkt.x) - 4, Round(Schwerpunkt.y) - 4);
-            // A missing intersection leaves its marker where it was.
-            if (const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC)) {
-                Hoehenschnittpunkt = *h;
-                MarkeSetzen(shpHP, Round(Hoehenschnittpunkt.x) - 4, Round(Hoehenschnittpunkt.y) - 4);
-            }
-            if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
-                Umkreismitte = *u;
-                MarkeSetzen(shpUP, Round(Umkreismitte.x) - 4, Round(Umkreismitte.y) - 4);
-            }
-            break;
-        default:
-            break;
-    }
+    if (const TDreieckEintrag* art = Wahl(); art && art->Rechnen) art->Rechnen(*this);
     if (Ziehen) GriffeSetzen();
 }
 
-void TfrmDreieck::LinienZeichnen(Canvas& C) const {
-    switch (Variante) {
-        case 1:
-            HoehenZeichnen(C);
-            break;
-        case 2:
-            SeitensymmetralenZeichnen(C);
-            break;
-        case 3:
-            WinkelsymmetralenZeichnen(C);
-            break;
-        case 4:
-            SchwerlinienZeichnen(C);
-            break;
-        case 5:
-            EulerZeichnen(C);
-            break;
-        default:
-            break;
+void TfrmDreieck::UmkreisRechnen() {
+    if (!MitKreis) return;
+    if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
+        Umkreismitte = *u;
+        Radius = Abstand(PktA, Umkreismitte);
     }
+}
+
+void TfrmDreieck::InkreisRechnen() {
+    if (const auto mitte = Linien::Inkreismitte(PktA, PktB, PktC)) {
+        Inkreismitte = *mitte;
+        if (MitKreis) Radius = Normalabstand(VektorAB(PktA, Inkreismitte), NormAB);
+    }
+}
+
+void TfrmDreieck::SchwerpunktRechnen() { Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC); }
+
+void TfrmDreieck::EulerpunkteRechnen() {
+    Schwerpunkt = Linien::Schwerpunkt(PktA, PktB, PktC);
+    MarkeSetzen(shpSP, Round(Schwerpunkt.x) - 4, Round(Schwerpunkt.y) - 4);
+    // A missing intersection leaves its marker where it was.
+    if (const auto h = Linien::Hoehenschnittpunkt(PktA, PktB, PktC)) {
+        Hoehenschnittpunkt = *h;
+        MarkeSetzen(shpHP, Round(Hoehenschnittpunkt.x) - 4, Round(Hoehenschnittpunkt.y) - 4);
+    }
+    if (const auto u = Linien::Umkreismitte(PktA, PktB, PktC)) {
+        Umkreismitte = *u;
+        MarkeSetzen(shpUP, Round(Umkreismitte.x) - 4, Round(Umkreismitte.y) - 4);
+    }
+}
+
+void TfrmDreieck::LinienZeichnen(Canvas& C) const {
+    if (const TDreieckEintrag* art = Wahl(); art && art->Figur) art->Figur(*this, C);
 
     // The triangle lies over the special lines.
-    if (Punktzahl >= 2) ZeichneLinie(C, PktA, PktB, clBlack, 2, psSolid);
+    if (Punktzahl >= 2) ZeichneLinie(C, PktA, PktB, kFarbeStrich, 2, psSolid);
     if (Punktzahl >= 3) {
-        ZeichneLinie(C, PktB, PktC, clBlack, 2, psSolid);
-        ZeichneLinie(C, PktC, PktA, clBlack, 2, psSolid);
+        ZeichneLinie(C, PktB, PktC, kFarbeStrich, 2, psSolid);
+        ZeichneLinie(C, PktC, PktA, kFarbeStrich, 2, psSolid);
     }
 }
 
 void TfrmDreieck::HoehenZeichnen(Canvas& C) const {
-    if (Anzahl >= 1) Hoehe(C, Bereich, PktC, PktA, PktB, clBlue);
-    if (Anzahl >= 2) Hoehe(C, Bereich, PktB, PktA, PktC, clLime);
-    if (Anzahl >= 3) Hoehe(C, Bereich, PktA, PktB, PktC, clRed);
+    if (Anzahl >= 1) Hoehe(C, Bereich, PktC, PktA, PktB, kFarbeHoehen.C);
+    if (Anzahl >= 2) Hoehe(C, Bereich, PktB, PktA, PktC, kFarbeHoehen.B);
+    if (Anzahl >= 3) Hoehe(C, Bereich, PktA, PktB, PktC, kFarbeHoehen.A);
 }
 
 void TfrmDreieck::SeitensymmetralenZeichnen(Canvas& C) const {
-    if (Anzahl >= 1) ZeichneGerade(C, MitteAB, VektorSumme(MitteAB, NormAB), clBlue, 1, psSolid);
-    if (Anzahl >= 2) ZeichneGerade(C, MitteBC, VektorSumme(MitteBC, NormBC), clRed, 1, psSolid);
-    if (Anzahl >= 3) ZeichneGerade(C, MitteAC, VektorSumme(MitteAC, NormAC), clLime, 1, psSolid);
+    const TDreiFarben& f = kFarbeSeitensymmetralen;
+    if (Anzahl >= 1) ZeichneGerade(C, MitteAB, VektorSumme(MitteAB, NormAB), f.C, 1, psSolid);
+    if (Anzahl >= 2) ZeichneGerade(C, MitteBC, VektorSumme(MitteBC, NormBC), f.A, 1, psSolid);
+    if (Anzahl >= 3) ZeichneGerade(C, MitteAC, VektorSumme(MitteAC, NormAC), f.B, 1, psSolid);
     if (MitKreis && Linien::Umkreismitte(PktA, PktB, PktC)) Kreis(C, Umkreismitte, Radius);
 }
 
 void TfrmDreieck::WinkelsymmetralenZeichnen(Canvas& C) const {
-    if (Anzahl >= 1) ZeichneGerade(C, PktA, VektorSumme(PktA, RichtungWA), clRed, 1, psSolid);
-    if (Anzahl >= 2) ZeichneGerade(C, PktB, VektorSumme(PktB, RichtungWB), clLime, 1, psSolid);
-    if (Anzahl >= 3) ZeichneGerade(C, PktC, VektorSumme(PktC, RichtungWC), clBlue, 1, psSolid);
+    const TDreiFarben& f = kFarbeWinkelsymmetralen;
+    if (Anzahl >= 1) ZeichneGerade(C, PktA, VektorSumme(PktA, RichtungWA), f.A, 1, psSolid);
+    if (Anzahl >= 2) ZeichneGerade(C, PktB, VektorSumme(PktB, RichtungWB), f.B, 1, psSolid);
+    if (Anzahl >= 3) ZeichneGerade(C, PktC, VektorSumme(PktC, RichtungWC), f.C, 1, psSolid);
     if (!Linien::Inkreismitte(PktA, PktB, PktC)) return;
     if (MitKreis) Kreis(C, Inkreismitte, Radius);
     // The radii to the touching points are drawn with or without the circle.
     if (MitHoehen) {
-        Beruehrradius(C, Inkreismitte, PktA, PktB, clBlue);
-        Beruehrradius(C, Inkreismitte, PktB, PktC, clRed);
-        Beruehrradius(C, Inkreismitte, PktC, PktA, clLime);
+        Beruehrradius(C, Inkreismitte, PktA, PktB, kFarbeBeruehrradien.C);
+        Beruehrradius(C, Inkreismitte, PktB, PktC, kFarbeBeruehrradien.A);
+        Beruehrradius(C, Inkreismitte, PktC, PktA, kFarbeBeruehrradien.B);
     }
 }
 
 void TfrmDreieck::SchwerlinienZeichnen(Canvas& C) const {
-    if (Anzahl >= 1) ZeichneLinie(C, PktA, MitteBC, clRed, 2, psSolid);
-    if (Anzahl >= 2) ZeichneLinie(C, PktB, MitteAC, clLime, 2, psSolid);
-    if (Anzahl >= 3) ZeichneLinie(C, PktC, MitteAB, clBlue, 2, psSolid);
+    if (Anzahl >= 1) ZeichneLinie(C, PktA, MitteBC, kFarbeSchwerlinien.A, 2, psSolid);
+    if (Anzahl >= 2) ZeichneLinie(C, PktB, MitteAC, kFarbeSchwerlinien.B, 2, psSolid);
+    if (Anzahl >= 3) ZeichneLinie(C, PktC, MitteAB, kFarbeSchwerlinien.C, 2, psSolid);
 }
 
 void TfrmDreieck::EulerZeichnen(Canvas& C) const {
@@ -228,5 +199,5 @@ void TfrmDreieck::EulerZeichnen(Canvas& C) const {
     // line that misses S. An equilateral triangle has H = U and no Euler line either.
     if (Linien::Hoehenschnittpunkt(PktA, PktB, PktC) && Linien::Umkreismitte(PktA, PktB, PktC) &&
         !Linien::Zusammenfallend(Hoehenschnittpunkt, Umkreismitte))
-        ZeichneGerade(C, Hoehenschnittpunkt, Umkreismitte, kEulerFarbe, 2, psSolid);
+        ZeichneGerade(C, Hoehenschnittpunkt, Umkreismitte, kFarbeEulerGerade, 2, psSolid);
 }

@@ -14,8 +14,10 @@
 #include "triangles/DreieckU.h"
 
 namespace {
-constexpr TColor kLime = clLime;
-constexpr TColor kFuchsia = clFuchsia;
+constexpr TColor kLime = kFarbeThalesAlpha;
+constexpr TColor kFuchsia = kFarbeThalesBeta;
+constexpr TColor kBlau = kFarbeThalesGamma;
+constexpr TColor kSchwarz = kFarbeStrich;
 
 void Text(Canvas& C, int groesse, long double x, long double y, TColor farbe, const QString& text) {
     SchreibeFormel(C, Round(x), Round(y), farbe, text, groesse);
@@ -29,10 +31,10 @@ void Bogen(Canvas& C, TVektor M, TColor farbe, float radius, float von, float bi
 long double ObererFall(Canvas& C, TVektor A, TVektor B, TVektor P, TVektor M, float r, float& alpha) {
     alpha = Richtungswinkel(VektorAB(A, P));
     const float beta = Richtungswinkel(VektorAB(B, P));  // the exterior direction at B
-    Bogen(C, M, clBlack, r, 0, 180, 3);
+    Bogen(C, M, kSchwarz, r, 0, 180, 3);
     if (alpha > 1) Bogen(C, A, kLime, 30, 0, alpha);
     if (beta > 2 && beta < 178) Bogen(C, B, kFuchsia, 30, beta, 180);
-    if (alpha > 2 || beta > 2) Bogen(C, P, clBlue, 40, 180 + alpha, 180 + beta);
+    if (alpha > 2 || beta > 2) Bogen(C, P, kBlau, 40, 180 + alpha, 180 + beta);
     if (alpha > 2 && beta > 92) Bogen(C, P, kLime, 30, 180 + alpha, 180 + 2 * alpha);
     if (alpha < 88 || beta < 178) Bogen(C, P, kFuchsia, 30, 180 + 2 * alpha, 180 + beta);
     return 180.0L - beta;
@@ -42,10 +44,10 @@ long double ObererFall(Canvas& C, TVektor A, TVektor B, TVektor P, TVektor M, fl
 long double UntererFall(Canvas& C, TVektor A, TVektor B, TVektor P, TVektor M, float r, float& alpha) {
     alpha = Einzel(180.0L - Richtungswinkel(VektorAB(P, A)));
     const float beta = Richtungswinkel(VektorAB(P, B));
-    Bogen(C, M, clBlack, r, 180, 360, 3);
+    Bogen(C, M, kSchwarz, r, 180, 360, 3);
     if (alpha > 1) Bogen(C, A, kLime, 30, 360 - alpha, 360);
     if (beta > 2) Bogen(C, B, kFuchsia, 30, 180, 180 + beta);
-    if (alpha > 2 || beta > 2) Bogen(C, P, clBlue, 40, beta, 180 - alpha);
+    if (alpha > 2 || beta > 2) Bogen(C, P, kBlau, 40, beta, 180 - alpha);
     if (alpha > 2 && beta < 88) Bogen(C, P, kLime, 30, 2 * beta, 180 - alpha);
     if (beta > 2) Bogen(C, P, kFuchsia, 30, beta, 2 * beta);
     return beta;
@@ -56,11 +58,11 @@ void WinkelTabelle(Canvas& C, int groesse, long double alpha, long double beta) 
     Text(C, groesse, 670, 50, kLime, GradText(alpha));
     Text(C, groesse, 600, 100, kFuchsia, QStringLiteral("#b"));
     Text(C, groesse, 670, 100, kFuchsia, GradText(beta));
-    Text(C, groesse, 600, 150, clBlue, QStringLiteral("#g"));
-    Text(C, groesse, 670, 150, clBlue, GradText(90));
-    ZeichneLinieXY(C, 570, 180, 730, 180, clBlack, 2, psSolid);
-    Text(C, groesse, 570, 200, clRed, QStringLiteral("Summe"));
-    Text(C, groesse, 660, 200, clRed, GradText(180));
+    Text(C, groesse, 600, 150, kBlau, QStringLiteral("#g"));
+    Text(C, groesse, 670, 150, kBlau, GradText(90));
+    ZeichneLinieXY(C, 570, 180, 730, 180, kSchwarz, 2, psSolid);
+    Text(C, groesse, 570, 200, kFarbeWinkelsumme, QStringLiteral("Summe"));
+    Text(C, groesse, 660, 200, kFarbeWinkelsumme, GradText(180));
 }
 }  // namespace
 
@@ -132,8 +134,8 @@ QString GradText(long double Wert) {
 
 void TfrmDreieck::ThalesClick() {
     LoeschenClick();
-    Thema = kThaleskreis;
-    Variante = 0;
+    Thema = TDreieckThema::kThaleskreis;
+    Variante = TDreieckVariante::kKeine;
     Meldung.clear();
     PktA = {50, 270};
     PktB = {500, 270};
@@ -182,19 +184,19 @@ void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
     const float r = Radius;
     // the dotted radius of the last paint must not leave the circle and the marks dotted
     C.Pen.Style = psSolid;
-    ZeichneKreis(C, M, clGray, r, 1, bsClear);
-    ZeichneLinie(C, TVektor{M.x, M.y - 3}, TVektor{M.x, M.y + 3}, clBlack, 2, psSolid);
-    Text(C, Schriftgroesse(14), PktA.x - 20, PktA.y - 10, clBlack, QStringLiteral("A"));
-    Text(C, Schriftgroesse(14), PktB.x + 10, PktB.y - 10, clBlack, QStringLiteral("B"));
-    Text(C, Schriftgroesse(14), M.x - 8, M.y + 5, clBlack, QStringLiteral("M"));
+    ZeichneKreis(C, M, kFarbeThaleskreis, r, 1, bsClear);
+    ZeichneLinie(C, TVektor{M.x, M.y - 3}, TVektor{M.x, M.y + 3}, kSchwarz, 2, psSolid);
+    Text(C, Schriftgroesse(14), PktA.x - 20, PktA.y - 10, kSchwarz, QStringLiteral("A"));
+    Text(C, Schriftgroesse(14), PktB.x + 10, PktB.y - 10, kSchwarz, QStringLiteral("B"));
+    Text(C, Schriftgroesse(14), M.x - 8, M.y + 5, kSchwarz, QStringLiteral("M"));
     const TVektor mAM = Mittelpunkt(PktA, M), mMB = Mittelpunkt(M, PktB);
-    Text(C, Schriftgroesse(14), mAM.x - 8, mAM.y, clBlack, QStringLiteral("r"));
-    Text(C, Schriftgroesse(14), mMB.x - 8, mMB.y, clBlack, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), mAM.x - 8, mAM.y, kSchwarz, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), mMB.x - 8, mMB.y, kSchwarz, QStringLiteral("r"));
 
     // the label of C stands 15 pixels outside the circle, beyond C
     const TVektor mc = VektorAB(M, PktC);
     const TVektor aussen = PolarNachKart(Betrag(mc) + 15, Richtungswinkel(mc));
-    Text(C, Schriftgroesse(14), (long double)M.x + aussen.x - 6, (long double)M.y - aussen.y - 10, clBlack,
+    Text(C, Schriftgroesse(14), (long double)M.x + aussen.x - 6, (long double)M.y - aussen.y - 10, kSchwarz,
          QStringLiteral("C"));
 
     float alpha = 0;
@@ -206,10 +208,11 @@ void TfrmDreieck::ThalesZeichnen(Canvas& C) const {
         WinkelTabelle(C, Schriftgroesse(14), alpha, beta);
     }
 
-    ZeichneLinie(C, PktA, PktB, clBlack, 3, psSolid);
-    ZeichneLinie(C, PktA, PktC, clBlack, 3, psSolid);
-    ZeichneLinie(C, PktB, PktC, clBlack, 3, psSolid);
-    ZeichneLinie(C, M, PktC, clRed, 1, psDot);
+    ZeichneLinie(C, PktA, PktB, kSchwarz, 3, psSolid);
+    ZeichneLinie(C, PktA, PktC, kSchwarz, 3, psSolid);
+    ZeichneLinie(C, PktB, PktC, kSchwarz, 3, psSolid);
+    ZeichneLinie(C, M, PktC, kFarbeThalesRadius, 1, psDot);
     const TVektor mMC = Mittelpunkt(M, PktC);
-    Text(C, Schriftgroesse(14), (long double)mMC.x - 3, (long double)mMC.y - 11, clRed, QStringLiteral("r"));
+    Text(C, Schriftgroesse(14), (long double)mMC.x - 3, (long double)mMC.y - 11, kFarbeThalesRadius,
+         QStringLiteral("r"));
 }

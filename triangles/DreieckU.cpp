@@ -2,6 +2,7 @@
 #include "triangles/DreieckU.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "kit/FontU.h"
@@ -38,16 +39,23 @@ UpDown* Schieber(QWidget* parent, const QString& name, int x, int min, int max) 
     return u;
 }
 
+// The Euler line's legend: the hint in panel 0, then the letters H, S, U in the markers' colours, each
+// in a size and indent of its own; the last panel stays blank.
+const std::array<TArbeitsfenster::TPanelSchrift, 4> kEulerLegende{{{13, kFarbePanelText, 2, 0},
+                                                                   {14, kFarbeHoehenschnittpunkt, 15, 0},
+                                                                   {14, kFarbeSchwerpunkt, 15, 0},
+                                                                   {14, kFarbeUmkreismitte, 15, 0}}};
+
 }  // namespace
 
 TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStringLiteral("Dreieck"), 5) {
     QWidget* k = Client();
-    shpPkt1 = Eckpunkt(k, QStringLiteral("shpPkt1"), clRed, 48);
-    shpPkt2 = Eckpunkt(k, QStringLiteral("shpPkt2"), clLime, 72);
-    shpPkt3 = Eckpunkt(k, QStringLiteral("shpPkt3"), clBlue, 96);
-    shpHP = Marke(k, QStringLiteral("shpHP"), clFuchsia, 128);
-    shpSP = Marke(k, QStringLiteral("shpSP"), 59110, 144);
-    shpUP = Marke(k, QStringLiteral("shpUP"), 33023, 160);
+    shpPkt1 = Eckpunkt(k, QStringLiteral("shpPkt1"), kFarbeEckeA, 48);
+    shpPkt2 = Eckpunkt(k, QStringLiteral("shpPkt2"), kFarbeEckeB, 72);
+    shpPkt3 = Eckpunkt(k, QStringLiteral("shpPkt3"), kFarbeEckeC, 96);
+    shpHP = Marke(k, QStringLiteral("shpHP"), kFarbeMarkeHAnfang, 128);
+    shpSP = Marke(k, QStringLiteral("shpSP"), kFarbeMarkeSAnfang, 144);
+    shpUP = Marke(k, QStringLiteral("shpUP"), kFarbeMarkeUAnfang, 160);
     for (TMyShape* s : {shpPkt1, shpPkt2, shpPkt3}) PunktEreignisseBinden(s, this);
 
     UpDownHorizontal = Schieber(k, QStringLiteral("UpDownHorizontal"), 200, 0, 740);
@@ -65,57 +73,49 @@ TfrmDreieck::TfrmDreieck() : TArbeitsfenster(QStringLiteral("frmDreieck"), QStri
     btnLoesung->OnClick = [this](Button*) { btnLoesungClick(); };
 
     PanelBreiten({200, 120, 200, 120, 50});
-    EulerLegende = {{{13, clBlack, 2}, {14, kFarbeH, 15}, {14, kFarbeS, 15}, {14, kFarbeU, 15}}};
-
-    Einteilung = Untermenue(QStringLiteral("Einteilung"), QStringLiteral("&Dreieck Einteilung"),
-                            [this] { EinteilungClick(); });
-    Seitenlaenge = Eintrag(Einteilung, QStringLiteral("Seitenlaenge"), QStringLiteral("Nach &Seitenlänge"),
-                           [this] { ArtClick(Seitenlaenge); });
-    Winkelart = Eintrag(Einteilung, QStringLiteral("Winkelart"), QStringLiteral("Nach &Winkeln"),
-                        [this] { ArtClick(Winkelart); });
-
-    Konstruktion = Untermenue(QStringLiteral("Konstruktion"), QStringLiteral("&Konstruktionen"),
-                              [this] { KonstruktionClick(); });
-    Satz1 = Eintrag(Konstruktion, QStringLiteral("Satz1"), QStringLiteral("Satz &1 (SSS)"),
-                    [this] { SatzClick(Satz1); });
-    Satz2 = Eintrag(Konstruktion, QStringLiteral("Satz2"), QStringLiteral("Satz &2 WSW)"),
-                    [this] { SatzClick(Satz2); });
-    Satz3 = Eintrag(Konstruktion, QStringLiteral("Satz3"), QStringLiteral("Satz &3 (SWS)"),
-                    [this] { SatzClick(Satz3); });
-    Satz4 = Eintrag(Konstruktion, QStringLiteral("Satz4"), QStringLiteral("Satz &4 (SSW)"),
-                    [this] { SatzClick(Satz4); });
-
-    Eigenschaften = Untermenue(QStringLiteral("Eigenschaften"), QStringLiteral("&Besondere Eigenschaften"),
-                               [this] { EigenschaftenClick(); });
-    PunkteSetzen = Eintrag(Eigenschaften, QStringLiteral("PunkteSetzen"), QStringLiteral("&Punkte setzen"),
-                           [this] { PunkteSetzenClick(); });
-    Hoehen = Eintrag(Eigenschaften, QStringLiteral("Hoehen"), QStringLiteral("&Höhen"),
-                     [this] { LinienClick(Hoehen); });
-    Seiten = Eintrag(Eigenschaften, QStringLiteral("Seiten"), QStringLiteral("&Seitensymmetralen"),
-                     [this] { LinienClick(Seiten); });
-    Winkel = Eintrag(Eigenschaften, QStringLiteral("Winkel"), QStringLiteral("&Winkelsymmetralen"),
-                     [this] { LinienClick(Winkel); });
-    Schwer = Eintrag(Eigenschaften, QStringLiteral("Schwer"), QStringLiteral("Sch&werlinien"),
-                     [this] { LinienClick(Schwer); });
-    Euler = Eintrag(Eigenschaften, QStringLiteral("Euler"), QStringLiteral("&Eulersche Gerade"),
-                    [this] { LinienClick(Euler); });
+    MenueAnlegen();
     LinienItemsFreigeben(false);
-
-    Thales = Befehl(QStringLiteral("Thales"), QStringLiteral("&Thaleskreis"), [this] { ThalesClick(); });
     GriffeAnmelden({shpPkt1, shpPkt2, shpPkt3});
 }
 
+// The menus and their items in the order of the table: a topic with a submenu gets it, with the item
+// before its rows if it has one; a topic without one has its row as a command of the bar.
+void TfrmDreieck::MenueAnlegen() {
+    for (const TDreieckThemaArt& art : Themenarten()) {
+        QMenu* menue = nullptr;
+        if (art.Menue) {
+            menue = Untermenue(QString::fromUtf8(art.Menue), QString::fromUtf8(art.Beschriftung),
+                               [this, oeffnen = art.Oeffnen] { oeffnen(*this); });
+            if (art.Feld) this->*art.Feld = menue;
+            if (art.VorEintrag)
+                this->*art.VorFeld =
+                    Eintrag(menue, QString::fromUtf8(art.VorEintrag), QString::fromUtf8(art.VorBeschriftung),
+                            [this, klick = art.VorKlick] { klick(*this); });
+        }
+        for (const TDreieckEintrag& e : Eintraege()) {
+            if (e.Thema != art.Thema) continue;
+            const QString name = QString::fromUtf8(e.Karte.Eintrag);
+            const QString beschriftung = QString::fromUtf8(e.Beschriftung);
+            const auto waehlen = [this, &e] { e.Waehlen(*this, Aktion(e)); };
+            QAction* a =
+                menue ? Eintrag(menue, name, beschriftung, waehlen) : Befehl(name, beschriftung, waehlen);
+            aktionen_.push_back(a);
+            if (e.Feld) this->*e.Feld = a;
+        }
+    }
+}
+
 void TfrmDreieck::LinienItemsFreigeben(bool an) {
-    for (QAction* a : {Hoehen, Seiten, Winkel, Schwer, Euler}) a->setEnabled(an);
+    for (const TDreieckEintrag& e : Eintraege())
+        if (e.ErstMitEcke) Aktion(e)->setEnabled(an);
 }
 
 void TfrmDreieck::FormActivate() {
     LoeschenClick();
-    DreieckCanvas = &FormCanvas();
     Bereich = {
         .Links = 10, .Rechts = ClientWidth() - 10, .Oben = 10, .Unten = ClientHeight() - SBar->height() - 10};
     Meldung.clear();
-    Loesung = 1;
+    Loesung = TSchnittpunkte::kEiner;
     UpDownHorizontal->SetMin(0);
     UpDownHorizontal->SetMax(740);
     UpDownHorizontal->SetPosition(740);
@@ -130,20 +130,19 @@ void TfrmDreieck::FormActivate() {
 void TfrmDreieck::LoeschenClick() {
     Zeichnen = false;
     Punktzahl = 0;
-    Variante = 0;
+    Variante = TDreieckVariante::kKeine;
     SchrittMax = 4;
     Schritt = 0;
     Anzahl = 1;
     Ziehen = false;
-    // the first panel covers the whole bar, so the others lie beyond its right edge
-    SBar->SetPanelWidth(0, ClientWidth());
+    ErstesPanelFensterbreit();
     SBar->SetPanelText(0, {});
     SBar->SetPanelText(2, {});
     Meldung.clear();
     btnLoesung->SetFont(ArialFett(Schriftgroesse(12)));
     btnLoesung->hide();
     btnLoesung->SetCaption(QStringLiteral("1 Schnittpunkt"));
-    Loesung = 1;
+    Loesung = TSchnittpunkte::kEiner;
     for (QWidget* w : std::initializer_list<QWidget*>{UpDownHorizontal, UpDownVertikal, UpDownSchritt})
         w->hide();
     GriffeAusblenden();
@@ -162,7 +161,8 @@ void TfrmDreieck::GriffeVerborgen() {
     if (!Ziehen) Platform::SetCursor(crDefault);
 }
 
-void TfrmDreieck::SchliessenClick() { Close(); }
+// The panel's right edge shows at the bar's, where a panel as wide as the bar or wider hides it.
+void TfrmDreieck::ErstesPanelFensterbreit() { SBar->SetPanelWidth(0, ClientWidth()); }
 
 // The closing window takes its handles from under the pointer; the start window shows no hand.
 void TfrmDreieck::FormClose() {
@@ -176,36 +176,46 @@ void TfrmDreieck::PunkteSetzenClick() {
     GriffeAusblenden();
     Zeichnen = false;
     Punktzahl = 0;
-    Variante = 0;
+    Variante = TDreieckVariante::kKeine;
     ErstesPanelUeberAlles();
     SBar->SetPanelText(0,
                        QStringLiteral("Klicke mit der linken Maustaste drei Punkte im Zeichenbereich an!"));
-    Thema = kEigenschaften;
+    Thema = TDreieckThema::kEigenschaften;
     Repaint();
 }
 
 QString TfrmDreieck::Ueberschrift() const {
-    if (Thema == kEinteilung && !Meldung2.isEmpty()) return Meldung + QLatin1Char(' ') + Meldung2;
+    if (const TDreieckThemaArt* art = Art(); art && art->Ueberschrift) return art->Ueberschrift(*this);
     return Meldung;
 }
 
-// The classification moves its apex with the two up-down controls.
 QWidget* TfrmDreieck::Fokusziel() const {
-    if (Thema == kEinteilung && UpDownHorizontal->isVisible()) return UpDownHorizontal;
+    if (const TDreieckThemaArt* art = Art(); art && art->Fokusziel)
+        if (QWidget* z = art->Fokusziel(*this)) return z;
     return TArbeitsfenster::Fokusziel();
 }
 
+bool TfrmDreieck::KlickErwartet() const {
+    const TDreieckThemaArt* art = Art();
+    return art && art->KlickErwartet && art->KlickErwartet(*this);
+}
+
+// A click on the surface sets a vertex where the topic takes one; elsewhere it only repaints.
 void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
-    if (Thema != kEigenschaften) {
-        Repaint();
+    if (const TDreieckThemaArt* art = Art(); art && art->Klick) {
+        art->Klick(*this, X, Y);
         return;
     }
+    Repaint();
+}
+
+void TfrmDreieck::EckeSetzen(int X, int Y) {
     if (Punktzahl <= 3) {
         ++Punktzahl;
         const TVektor P{float(X), float(Y)};
         if (Punktzahl == 1) {
             PktA = P;
-            GriffeSetzen(1);
+            GriffeSetzen(TEcken::kNurA);
             shpPkt1->show();
         } else if (Punktzahl == 2) {
             PktB = P;
@@ -214,7 +224,7 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffeSetzen(2);
+            GriffeSetzen(TEcken::kNurB);
             shpPkt2->show();
         } else if (Punktzahl == 3) {
             PktC = P;
@@ -223,12 +233,12 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
                 Platform::ShowMessage(this, kAbstandZuKlein);
                 return;
             }
-            GriffeSetzen(3);
+            GriffeSetzen(TEcken::kNurC);
             shpPkt3->show();
             Zeichnen = true;
             SBar->SetPanelText(
                 0, QStringLiteral("Wähle aus den besonderen Eigenschaften die gewüschte Linienart aus!"));
-            if (Variante == 5) {
+            if (Variante == TDreieckVariante::kEuler) {
                 shpSP->show();
                 shpHP->show();
                 shpUP->show();
@@ -239,14 +249,18 @@ void TfrmDreieck::FormMouseDown(TMouseButton, int X, int Y) {
     Repaint();
 }
 
-void TfrmDreieck::GriffeSetzen(int NurEcke) {
-    if (Thema == kThaleskreis) {
-        GriffAuf(shpPkt3, PktC);
-        return;
-    }
+void TfrmDreieck::GriffeSetzen(TEcken Welche) {
+    const TDreieckThemaArt* art = Art();
+    if (art && art->GriffeSetzen)
+        art->GriffeSetzen(*this, Welche);
+    else
+        EckenGriffeSetzen(Welche);
+}
+
+void TfrmDreieck::EckenGriffeSetzen(TEcken Welche) {
     const std::pair<Shape*, TVektor> ecken[] = {{shpPkt1, PktA}, {shpPkt2, PktB}, {shpPkt3, PktC}};
     for (int i = 1; i <= std::min(Punktzahl, 3); ++i)
-        if (NurEcke == 0 || NurEcke == i) GriffAuf(ecken[i - 1].first, ecken[i - 1].second);
+        if (Welche == TEcken::kAlle || int(Welche) == i) GriffAuf(ecken[i - 1].first, ecken[i - 1].second);
 }
 
 // ---- dragging a vertex ------------------------------------------------------------------------------
@@ -265,11 +279,7 @@ void TfrmDreieck::shpPktMouseDown(Shape*, TMouseButton, int, int) {
 
 void TfrmDreieck::shpPktMouseMove(Shape* Sender, int X, int Y) {
     if (!Ziehen) return;
-    if (Thema == kThaleskreis && Sender == shpPkt3) {
-        ThalesZiehen(Sender, X, Y);
-    } else if (Thema == kEigenschaften) {
-        EckeZiehen(Sender, X, Y);
-    }
+    if (const TDreieckThemaArt* art = Art(); art && art->Ziehen) art->Ziehen(*this, Sender, X, Y);
     Repaint();
 }
 
@@ -304,63 +314,39 @@ void TfrmDreieck::EckeZiehen(Shape* Sender, int X, int Y) {
     *ecken[gezogen] = InBereich(P, Bereich);
 }
 
-// ---- painting and the status bar ---------------------------------------------------------------------
+// ---- the controls, painting and the status bar ---------------------------------------------------------
 
-// The Thales circle's state is all set by its handlers.
+void TfrmDreieck::UpDownHorizontalClick(UpDown*, UpDown::TUDBtnType) {
+    PosHorizontal = UpDownHorizontal->Position();
+    if (const TDreieckThemaArt* art = Art(); art && art->Waagrecht) art->Waagrecht(*this);
+}
+
+void TfrmDreieck::UpDownVertikalClick(UpDown*, UpDown::TUDBtnType) {
+    PosVertikal = UpDownVertikal->Position();
+    if (const TDreieckThemaArt* art = Art(); art && art->Senkrecht) art->Senkrecht(*this);
+}
+
+void TfrmDreieck::UpDownSchrittClick() {
+    if (const TDreieckThemaArt* art = Art(); art && art->Schritt) art->Schritt(*this);
+}
+
 void TfrmDreieck::FigurAuffrischen() {
     if (!Zeichnen) return;
-    switch (Thema) {
-        case kEinteilung:
-            KlassifikationAuffrischen();
-            break;
-        case kKonstruktionen:
-            KonstruktionAuffrischen();
-            break;
-        case kEigenschaften:
-            LinienAuffrischen();
-            break;
-        default:
-            break;
-    }
+    if (const TDreieckThemaArt* art = Art(); art && art->Auffrischen) art->Auffrischen(*this);
 }
 
 void TfrmDreieck::FigurZeichnen(Canvas& C) const {
     if (!Zeichnen) return;
-    switch (Thema) {
-        case kEinteilung:
-            KlassifikationZeichnen(C);
-            break;
-        case kKonstruktionen:
-            KonstruktionZeichnen(C);
-            break;
-        case kEigenschaften:
-            LinienZeichnen(C);
-            break;
-        case kThaleskreis:
-            ThalesZeichnen(C);
-            break;
-        default:
-            break;
-    }
+    if (const TDreieckThemaArt* art = Art(); art && art->Zeichnen) art->Zeichnen(*this, C);
 }
 
-void TfrmDreieck::SBarDrawPanel(StatusBar* sb, int index, const QRect& rect, Canvas& c) {
-    int groesse = 13;
-    TColor farbe = clBlack;
-    int einzug = 2;
-    if (EulerLegendeAn()) {
-        // the legend uses only the first four panels; the last lies beyond the right edge
-        if (index < 0 || index >= int(EulerLegende.size())) return;
-        groesse = EulerLegende[index].Groesse;
-        farbe = EulerLegende[index].Farbe;
-        einzug = EulerLegende[index].Einzug;
-    }
-    c.Brush.Color = clBtnFace;
-    c.Font.Name = QStringLiteral("Arial");
-    c.Font.Size = Schriftgroesse(groesse);
-    c.Font.Bold = true;
-    c.Font.Color = farbe;
-    c.TextOut(rect.left() + einzug, rect.top(), sb->PanelText(index));
+// The common rule, but at the panel's top and in black; the Euler line's legend in its own sizes,
+// colours and indents, in the first four panels only.
+TArbeitsfenster::TPanelSchrift TfrmDreieck::PanelSchrift(int index) const {
+    if (!EulerLegendeAn()) return {13, kFarbePanelText, 2, 0};
+    // the last panel lies beyond the right edge
+    if (index < 0 || index >= int(kEulerLegende.size())) return {.Zeigen = false};
+    return kEulerLegende[index];
 }
 
 // ---- rules of the drag ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "platform/Bildlesen.h"
+#include "triangles/DreieckFarben.h"
 
 TfrmEinstellungen* frmEinstellungen = nullptr;
 
@@ -22,19 +23,41 @@ QIcon OkSymbol() {
 }
 
 // The dialog's font as designed: MS Sans Serif of height -11, at every resolution.
-TFont Schrift(bool fett) { return TFont{QStringLiteral("MS Sans Serif"), 8, fett, clBlack, -11}; }
+TFont Schrift(bool fett) { return TFont{QStringLiteral("MS Sans Serif"), 8, fett, kFarbeDialogSchrift, -11}; }
 
-// The three item texts of each line kind, in the order of the kinds 1 to 4.
-const QStringList& ItemTexte(int Variante) {
-    static const QStringList texte[4] = {
-        {QStringLiteral("Eine Höhe"), QStringLiteral("Zwei Höhen"), QStringLiteral("Alle drei Höhen")},
-        {QStringLiteral("Eine Seitensymmetrale"), QStringLiteral("Zwei Seitensymmetralen"),
-         QStringLiteral("Alle drei Seitensymmetralen")},
-        {QStringLiteral("Eine Winkelsymmetrale"), QStringLiteral("Zwei Winkelsymmetralen"),
-         QStringLiteral("Alle drei Winkelsymmetralen")},
-        {QStringLiteral("Eine Schwerlinie"), QStringLiteral("Zwei Schwerlinien"),
-         QStringLiteral("Alle drei Schwerlinien")}};
-    return texte[Variante - 1];
+// What the dialog offers for each line kind: the three item texts, the circle that two or three lines
+// may get (none for the altitudes and the medians), and whether the incircle's radii are offered.
+struct TLinienwahl {
+    TDreieckVariante Art;
+    QStringList Texte;
+    const char* Kreis;
+    bool Radien;
+};
+
+const TLinienwahl* Linienwahl(TDreieckVariante Art) {
+    static const TLinienwahl kWahl[] = {
+        {TDreieckVariante::kHoehen,
+         {QStringLiteral("Eine Höhe"), QStringLiteral("Zwei Höhen"), QStringLiteral("Alle drei Höhen")},
+         nullptr,
+         false},
+        {TDreieckVariante::kSeitensymmetralen,
+         {QStringLiteral("Eine Seitensymmetrale"), QStringLiteral("Zwei Seitensymmetralen"),
+          QStringLiteral("Alle drei Seitensymmetralen")},
+         "Umkreis",
+         false},
+        {TDreieckVariante::kWinkelsymmetralen,
+         {QStringLiteral("Eine Winkelsymmetrale"), QStringLiteral("Zwei Winkelsymmetralen"),
+          QStringLiteral("Alle drei Winkelsymmetralen")},
+         "Inkreis",
+         true},
+        {TDreieckVariante::kSchwerlinien,
+         {QStringLiteral("Eine Schwerlinie"), QStringLiteral("Zwei Schwerlinien"),
+          QStringLiteral("Alle drei Schwerlinien")},
+         nullptr,
+         false}};
+    for (const TLinienwahl& w : kWahl)
+        if (w.Art == Art) return &w;
+    return nullptr;
 }
 
 CheckBox* Kontrollkaestchen(QWidget* parent, const QString& name, const QString& caption, int top) {
@@ -47,14 +70,14 @@ CheckBox* Kontrollkaestchen(QWidget* parent, const QString& name, const QString&
 }  // namespace
 
 TfrmEinstellungen::TfrmEinstellungen()
-    : TForm(QStringLiteral("frmEinstellungen"), QStringLiteral("Einstellungen"), 250, 201, clBtnFace) {
+    : TForm(QStringLiteral("frmEinstellungen"), QStringLiteral("Einstellungen"), 250, 201, kFarbeDialog) {
     Verschiebbar = true;  // the dialog keeps the ordinary caption behaviour
     SetzeSchrift(this, Schrift(false));
 
     grpAuswahl = new RadioGroup(Client(), QStringLiteral("grpAuswahl"), QStringLiteral(" Auswahl "));
     grpAuswahl->setGeometry(8, 8, 235, 137);
     SetzeSchrift(grpAuswahl, Schrift(true));
-    grpAuswahl->SetItems(ItemTexte(1));
+    grpAuswahl->SetItems(Linienwahl(TDreieckVariante::kHoehen)->Texte);
     grpAuswahl->SetItemIndex(0);
     grpAuswahl->OnClick = [this](RadioGroup*) { grpAuswahlClick(); };
 
@@ -71,7 +94,7 @@ TfrmEinstellungen::TfrmEinstellungen()
     btnOk->show();
 }
 
-void TfrmEinstellungen::Verbinden(int& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen) {
+void TfrmEinstellungen::Verbinden(TDreieckVariante& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen) {
     variante_ = &Variante;
     anzahl_ = &Anzahl;
     mitKreis_ = &MitKreis;
@@ -85,9 +108,8 @@ void TfrmEinstellungen::Loesen() {
     mitHoehen_ = &eigeneHoehen_;
 }
 
-void TfrmEinstellungen::ItemTexteSetzen(int Variante) {
+void TfrmEinstellungen::ItemTexteSetzen(const QStringList& texte) {
     // The items keep their buttons, so the pupil's selection stays and no selection event runs.
-    const QStringList& texte = ItemTexte(Variante);
     if (grpAuswahl->Items().size() != texte.size()) {
         const int gewaehlt = grpAuswahl->ItemIndex();
         grpAuswahl->SetItems(texte);
@@ -98,22 +120,17 @@ void TfrmEinstellungen::ItemTexteSetzen(int Variante) {
 }
 
 void TfrmEinstellungen::FormActivate() {
-    const int variante = Variante();
-    if (variante < 1 || variante > 4) return;
+    const TLinienwahl* wahl = Linienwahl(Variante());
+    if (!wahl) return;
     const bool mehrere = grpAuswahl->ItemIndex() >= 1;
     chkInkreisH->hide();
-    if (variante == 1 || variante == 4) chkKreis->hide();
-    ItemTexteSetzen(variante);
-    if (variante == 2) {
-        chkKreis->setText(QStringLiteral("Umkreis"));
-        if (mehrere) chkKreis->show();
-    } else if (variante == 3) {
-        chkKreis->setText(QStringLiteral("Inkreis"));
-        if (mehrere) {
-            chkKreis->show();
-            chkInkreisH->show();
-        }
-    }
+    if (!wahl->Kreis) chkKreis->hide();
+    ItemTexteSetzen(wahl->Texte);
+    if (!wahl->Kreis) return;
+    chkKreis->setText(QString::fromUtf8(wahl->Kreis));
+    if (!mehrere) return;
+    chkKreis->show();
+    if (wahl->Radien) chkInkreisH->show();
 }
 
 void TfrmEinstellungen::grpAuswahlClick() {
@@ -122,31 +139,23 @@ void TfrmEinstellungen::grpAuswahlClick() {
     *anzahl_ = index + 1;
     // A circle is offered only with two or three lines.
     const bool mehrere = index >= 1;
-    switch (Variante()) {
-        case 1:
-        case 4:
-            chkKreis->hide();
-            chkKreis->SetChecked(false);
-            break;
-        case 2:
-            chkKreis->setVisible(mehrere);
-            if (!mehrere) chkKreis->SetChecked(false);
-            break;
-        case 3:
-            chkKreis->setVisible(mehrere);
-            chkInkreisH->setVisible(mehrere);
-            if (!mehrere) chkKreis->SetChecked(false);
-            break;
-        default:
-            break;
+    const TLinienwahl* wahl = Linienwahl(Variante());
+    if (!wahl) return;
+    if (!wahl->Kreis) {
+        chkKreis->hide();
+        chkKreis->SetChecked(false);
+        return;
     }
+    chkKreis->setVisible(mehrere);
+    if (wahl->Radien) chkInkreisH->setVisible(mehrere);
+    if (!mehrere) chkKreis->SetChecked(false);
 }
 
 void TfrmEinstellungen::btnOkClick() {
-    const int variante = Variante();
-    *mitKreis_ = (variante == 2 || variante == 3) && chkKreis->Checked();
+    const TLinienwahl* wahl = Linienwahl(Variante());
+    *mitKreis_ = wahl && wahl->Kreis && chkKreis->Checked();
     // A mark left on the hidden box from an earlier showing does not count.
-    *mitHoehen_ = variante == 3 && !chkInkreisH->isHidden() && chkInkreisH->Checked();
+    *mitHoehen_ = wahl && wahl->Radien && !chkInkreisH->isHidden() && chkInkreisH->Checked();
 }
 
 void TfrmEinstellungen::OkGedrueckt() {

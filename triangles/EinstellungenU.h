@@ -6,6 +6,7 @@
 // three results straight into the variables the triangle window binds to it before showing it.
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "triangles/DreieckArten.h"
 
 class TfrmEinstellungen : public TForm {
     Q_OBJECT
@@ -17,14 +18,14 @@ public:
     CheckBox* chkInkreisH;
     Button* btnOk;
 
-    // The variables the dialog works on: Variante (1 altitudes, 2 perpendicular bisectors, 3 angle
-    // bisectors, 4 medians) is read, Anzahl, MitKreis and MitHoehen are written. Until they are bound,
-    // and after Loesen, the dialog works on variables of its own.
-    void Verbinden(int& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen);
+    // The variables the dialog works on: Variante (the altitudes, the perpendicular bisectors, the angle
+    // bisectors or the medians; any other value changes nothing) is read, Anzahl, MitKreis and MitHoehen
+    // are written. Until they are bound, and after Loesen, the dialog works on variables of its own.
+    void Verbinden(TDreieckVariante& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen);
     void Loesen();
     // The window the dialog opens centred on (the screen while none is given); set by whoever shows it.
     const QWidget* Bezugsfenster = nullptr;
-    int Variante() const { return *variante_; }
+    TDreieckVariante Variante() const { return *variante_; }
     int Anzahl() const { return *anzahl_; }
     bool MitKreis() const { return *mitKreis_; }
     bool MitHoehen() const { return *mitHoehen_; }
@@ -39,14 +40,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void ItemTexteSetzen(int Variante);
+    void ItemTexteSetzen(const QStringList& texte);
     void OkGedrueckt();
 
-    int eigeneVariante_ = 0;
+    TDreieckVariante eigeneVariante_ = TDreieckVariante::kKeine;
     int eigeneAnzahl_ = 0;
     bool eigenerKreis_ = false;
     bool eigeneHoehen_ = false;
-    int* variante_ = &eigeneVariante_;
+    TDreieckVariante* variante_ = &eigeneVariante_;
     int* anzahl_ = &eigeneAnzahl_;
     bool* mitKreis_ = &eigenerKreis_;
     bool* mitHoehen_ = &eigeneHoehen_;

@@ -7,10 +7,11 @@
 #include "kit/GlobalU.h"
 #include "kit/PolKartU.h"
 #include "kit/Runden.h"
+#include "triangles/DreieckFarben.h"
 
 namespace {
-constexpr TColor kSchwarz = clBlack;
-constexpr TColor kRot = clRed;
+constexpr TColor kSchwarz = kFarbeStrich;
+constexpr TColor kRot = kFarbeZweiteLoesung;
 
 // Every theorem is built on the same base, c = 400 pixels to the right.
 const TVektor kA{200, 450};
@@ -195,13 +196,13 @@ void FigurSSWZwei(Canvas& C, float Skalierung, int Schritt, TVektor C1) {
 }
 
 // The apex each theorem is built to.
-TVektor Spitze(int Variante, int Loesung) {
-    switch (Variante) {
-        case SatzWSW:
-        case SatzSWS:
+TVektor Spitze(TDreieckVariante Satz, TSchnittpunkte Loesung) {
+    switch (Satz) {
+        case TDreieckVariante::kWSW:
+        case TDreieckVariante::kSWS:
             return Polarpunkt(kA, kWSWSeite, kWSWAlpha);
-        case SatzSSW:
-            if (Loesung == 2) return Polarpunkt(kA, kSSW2Seite, kSSW2Alpha);
+        case TDreieckVariante::kSSW:
+            if (Loesung == TSchnittpunkte::kZwei) return Polarpunkt(kA, kSSW2Seite, kSSW2Alpha);
             return Polarpunkt(kA, kSSW1Seite, kSSW1Alpha);
         default:
             return kSSSC;
@@ -210,45 +211,59 @@ TVektor Spitze(int Variante, int Loesung) {
 }  // namespace
 
 TColor Schrittfarbe(int Schritt) {
-    static const TColor kFarben[] = {clBlack, clBlack, clBlue, clGreen, clFuchsia, FarbeRGB(153, 102, 51)};
     if (Schritt < 0) Schritt = 0;
     if (Schritt > 5) Schritt = 5;
-    return kFarben[Schritt];
+    return kFarbeSchritte[Schritt];
 }
 
-void KonstruktionsEcken(int Variante, int Schritt, int Loesung, TVektor& PktA, TVektor& PktB, TVektor& PktC) {
+namespace {
+bool IstSatz(TDreieckVariante Satz) {
+    switch (Satz) {
+        case TDreieckVariante::kSSS:
+        case TDreieckVariante::kWSW:
+        case TDreieckVariante::kSWS:
+        case TDreieckVariante::kSSW:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void KonstruktionsEcken(TDreieckVariante Satz, int Schritt, TSchnittpunkte Loesung, TVektor& PktA,
+                        TVektor& PktB, TVektor& PktC) {
     if (Schritt < 2) return;
     PktA = kA;
     PktB = kB;
     PktC = kSSSC;
-    if (Variante < SatzSSS || Variante > SatzSSW) return;
-    PktC = Spitze(Variante, Loesung);
+    if (!IstSatz(Satz)) return;
+    PktC = Spitze(Satz, Loesung);
 }
 
-void KonstruktionsfigurZeichnen(Canvas& C, float Skalierung, int Variante, int Schritt, int Loesung,
-                                TVektor& PktA, TVektor& PktB, TVektor& PktC) {
-    KonstruktionsEcken(Variante, Schritt, Loesung, PktA, PktB, PktC);
-    KonstruktionsfigurMalen(C, Skalierung, Variante, Schritt, Loesung, PktC);
+void KonstruktionsfigurZeichnen(Canvas& C, float Skalierung, TDreieckVariante Satz, int Schritt,
+                                TSchnittpunkte Loesung, TVektor& PktA, TVektor& PktB, TVektor& PktC) {
+    KonstruktionsEcken(Satz, Schritt, Loesung, PktA, PktB, PktC);
+    KonstruktionsfigurMalen(C, Skalierung, Satz, Schritt, Loesung, PktC);
 }
 
-void KonstruktionsfigurMalen(Canvas& C, float Skalierung, int Variante, int Schritt, int Loesung,
-                             TVektor PktC) {
+void KonstruktionsfigurMalen(Canvas& C, float Skalierung, TDreieckVariante Satz, int Schritt,
+                             TSchnittpunkte Loesung, TVektor PktC) {
     if (Schritt < 2) return;
     Basis(C, Skalierung);
-    if (Variante < SatzSSS || Variante > SatzSSW) return;
+    if (!IstSatz(Satz)) return;
     if (Schritt < 3) return;
-    switch (Variante) {
-        case SatzSSS:
+    switch (Satz) {
+        case TDreieckVariante::kSSS:
             FigurSSS(C, Skalierung, Schritt, PktC);
             break;
-        case SatzWSW:
+        case TDreieckVariante::kWSW:
             FigurWSW(C, Skalierung, Schritt, PktC);
             break;
-        case SatzSWS:
+        case TDreieckVariante::kSWS:
             FigurSWS(C, Skalierung, Schritt, PktC);
             break;
         default:
-            if (Loesung == 2)
+            if (Loesung == TSchnittpunkte::kZwei)
                 FigurSSWZwei(C, Skalierung, Schritt, PktC);
             else
                 FigurSSWEins(C, Skalierung, Schritt, PktC);

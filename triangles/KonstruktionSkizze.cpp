@@ -7,8 +7,8 @@
 #include "triangles/KonstruktionFigur.h"
 
 namespace {
-constexpr TColor kRot = clRed;
-constexpr TColor kSchwarz = clBlack;
+constexpr TColor kRot = kFarbeGegeben;
+constexpr TColor kSchwarz = kFarbeStrich;
 
 const QString kPlanen = QStringLiteral("Plane deinen Konstruktionsgang anhand einer Skizze!");
 const QString kMarkieren = QStringLiteral("Markiere die gegebenen Bestimmungsstücke.");
@@ -54,7 +54,7 @@ QString TextSWS(int Schritt) {
     }
 }
 
-QString TextSSW(int Schritt, int Loesung) {
+QString TextSSW(int Schritt, TSchnittpunkte Loesung) {
     switch (Schritt) {
         case 2:
             return QStringLiteral("Beginne deine Zeichnung beim anliegenden Winkel an die Seite (z.B.: c).");
@@ -64,7 +64,7 @@ QString TextSSW(int Schritt, int Loesung) {
             return QStringLiteral(
                 "Zeichne um den anderen Eckpunkt einen Kreisbogen mit dem Radius der Seite a.");
         default:
-            if (Loesung == 2)
+            if (Loesung == TSchnittpunkte::kZwei)
                 return QStringLiteral(
                     "Die Schnittpunkte des Kreisbogens mit dem Schenkel ergibt zwei Eckpunkte.");
             return QStringLiteral(
@@ -84,32 +84,32 @@ void SkizzeBeschriften(Canvas& C, TVektor P, float dx, float dy, const QString& 
 }
 }  // namespace
 
-TSkizzenfarben GegebeneStuecke(int Variante) {
-    switch (Variante) {
-        case SatzSSS:
+TSkizzenfarben GegebeneStuecke(TDreieckVariante Satz) {
+    switch (Satz) {
+        case TDreieckVariante::kSSS:
             return {kRot, kRot, kRot, kSchwarz, kSchwarz, kSchwarz};
-        case SatzWSW:
+        case TDreieckVariante::kWSW:
             return {kRot, kSchwarz, kSchwarz, kRot, kRot, kSchwarz};
-        case SatzSWS:
+        case TDreieckVariante::kSWS:
             return {kRot, kSchwarz, kRot, kRot, kSchwarz, kSchwarz};
-        case SatzSSW:
+        case TDreieckVariante::kSSW:
             return {kRot, kRot, kSchwarz, kRot, kSchwarz, kSchwarz};
         default:
             return {};
     }
 }
 
-QString Konstruktionstext(int Variante, int Schritt, int Loesung) {
+QString Konstruktionstext(TDreieckVariante Satz, int Schritt, TSchnittpunkte Loesung) {
     if (Schritt <= 0) return kPlanen;
     if (Schritt == 1) return kMarkieren;
-    switch (Variante) {
-        case SatzSSS:
+    switch (Satz) {
+        case TDreieckVariante::kSSS:
             return TextSSS(Schritt);
-        case SatzWSW:
+        case TDreieckVariante::kWSW:
             return TextWSW(Schritt);
-        case SatzSWS:
+        case TDreieckVariante::kSWS:
             return TextSWS(Schritt);
-        case SatzSSW:
+        case TDreieckVariante::kSSW:
             return TextSSW(Schritt, Loesung);
         default:
             return {};

@@ -5,25 +5,27 @@
 #include <QString>
 
 #include "platform/Canvas.h"
+#include "triangles/DreieckArten.h"
+#include "triangles/DreieckFarben.h"
 
 // The colours of the sketch: sides c, a, b and the angle marks alpha, beta, gamma with their labels.
 struct TSkizzenfarben {
-    TColor C = clBlack;
-    TColor A = clBlack;
-    TColor B = clBlack;
-    TColor Alpha = clBlack;
-    TColor Beta = clBlack;
-    TColor Gamma = clBlack;
+    TColor C = kFarbeStrich;
+    TColor A = kFarbeStrich;
+    TColor B = kFarbeStrich;
+    TColor Alpha = kFarbeStrich;
+    TColor Beta = kFarbeStrich;
+    TColor Gamma = kFarbeStrich;
 
     bool operator==(const TSkizzenfarben&) const = default;
 };
 
 // The given parts of the theorem in red, the others black; all black for an unknown theorem.
-TSkizzenfarben GegebeneStuecke(int Variante);
+TSkizzenfarben GegebeneStuecke(TDreieckVariante Satz);
 
 // The instruction line for a step (0 to 5) of a theorem; at step 5 of SSW it depends on how many
 // intersection points the figure shows.
-QString Konstruktionstext(int Variante, int Schritt, int Loesung);
+QString Konstruktionstext(TDreieckVariante Satz, int Schritt, TSchnittpunkte Loesung);
 
 // The fixed sketch A'(30, 130), B'(150, 130), C'(75, 50) with its angle marks, sides and labels.
 void SkizzeZeichnen(Canvas& C, const TSkizzenfarben& Farben, float Skalierung);

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cmath>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "angles/WinkelU.h"
 #include "kit/GlobalU.h"
 #include "kit/VektorU.h"
@@ -15,31 +16,13 @@
 #include "platform/Services.h"
 
 namespace {
-class WinkelFenster : public Anzeigewerte {
+class WinkelFenster : public Fensterprobe<TfrmWinkel> {
 protected:
-    void SetUp() override {
-        Anzeigewerte::SetUp();
-        w = new TfrmWinkel;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->FormActivate();
-    }
-    void TearDown() override {
-        delete w;
-        Anzeigewerte::TearDown();
-    }
-
     // Opens the submenu (its opening runs the reset), closes it, and runs the entry if one is given.
     void Menue(QMenu* menu, QAction* eintrag = nullptr) {
         menu->popup(w->mapToGlobal(QPoint(0, 0)));
         menu->hide();
         if (eintrag) eintrag->trigger();
-    }
-
-    QStringList Zeichnung() {
-        RecordingCanvas c;
-        w->PaintTo(c);
-        return c.Zeilen();
     }
 
     bool Zeichnet(const QString& zeile) { return Zeichnung().contains(zeile); }
@@ -63,8 +46,6 @@ protected:
         l.sort();
         return l;
     }
-
-    TfrmWinkel* w = nullptr;
 };
 
 TEST_F(WinkelFenster, ErstesOeffnenZeichnetNichtsUndZeigtKeinSteuerelement) {
@@ -304,12 +285,13 @@ TEST_F(WinkelFenster, SenkrechteSchnittgeradeGibtRechteWinkelMitDeutschemKomma) 
 TEST_F(WinkelFenster, NebenUndSupplementaerwinkelErgebenZusammen180) {
     for (QAction* eintrag : {w->Parallel2, w->Parallel4}) {
         Menue(w->Parallel, eintrag);
-        for (int variante = 1; variante <= 2; ++variante) {
+        for (TWinkelVariante variante : {TWinkelVariante::kErste, TWinkelVariante::kZweite}) {
+            ASSERT_EQ(w->Variante, variante);
             Zeichnung();
             const QLocale de;
             const double a = de.toDouble(w->pnlWinkel1->Caption().mid(8).chopped(1));
             const double b = de.toDouble(w->pnlWinkel2->Caption().mid(8).chopped(1));
-            EXPECT_NEAR(a + b, 180.0, 0.011) << eintrag->objectName().toStdString() << variante;
+            EXPECT_NEAR(a + b, 180.0, 0.011) << eintrag->objectName().toStdString() << int(variante);
             w->btnVariante->click();
         }
     }
@@ -388,6 +370,69 @@ TEST_F(WinkelFenster, ParallelmarkenHabenDieStartpalette) {
     w->btnVariante->click();
     EXPECT_EQ(w->btnVariante->Caption(), QStringLiteral("Variante 1"));
     EXPECT_EQ(w->pnlWinkel1->Schrift().Color, FarbeRGB(153, 102, 51));
-    EXPECT_EQ(w->Schritt, 1);
+    EXPECT_EQ(w->Fall, TWinkelFall::kGleich1);
+}
+// The topic table is the menu: each row's card is its own, its item stands in its submenu with its
+// caption, and choosing the item chooses the row's topic and case; the window's cards are the rows'.
+TEST_F(WinkelFenster, JedeZeileDerThementabelleIstEinMenuepunktDerIhrThemaWaehlt) {
+    QStringList kennungen, eintraege;
+    for (const TWinkelZeile& z : kWinkelThemen) {
+        const QString kennung = QString::fromLatin1(z.Karte.Kennung);
+        const QString eintrag = QString::fromLatin1(z.Karte.Eintrag);
+        SCOPED_TRACE(kennung.toStdString());
+        EXPECT_FALSE(kennungen.contains(kennung));
+        EXPECT_FALSE(eintraege.contains(eintrag));
+        kennungen << kennung;
+        eintraege << eintrag;
+        EXPECT_FALSE(QString::fromLatin1(z.Karte.Bild).isEmpty());
+
+        auto* menu = w->findChild<QMenu*>(QString::fromLatin1(z.Menue));
+        ASSERT_NE(menu, nullptr);
+        QAction* punkt = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == eintrag) punkt = a;
+        ASSERT_NE(punkt, nullptr);
+        EXPECT_EQ(punkt, w->Menuepunkt(z));
+        EXPECT_EQ(punkt->text(), QString::fromUtf8(z.Caption));
+
+        Menue(menu, punkt);
+        EXPECT_EQ(w->Thema, z.Thema);
+        EXPECT_TRUE(w->Zeichnen);
+        EXPECT_FALSE(Zeichnung().isEmpty());
+        if (z.Fall != TWinkelFall::kKeiner) {
+            EXPECT_EQ(w->Fall, z.Fall);
+        }
+        EXPECT_EQ(Themenzeile(z.Thema)->Thema, z.Thema);
+    }
+    // The cards in the order of the menu bar's topic items.
+    QStringList karten, leiste;
+    for (const TThemaKarte& k : w->Themenkarten()) karten << QString::fromLatin1(k.Eintrag);
+    for (QAction* m : w->Menue()->actions())
+        if (m->menu() && m->menu() != w->Formular)
+            for (QAction* a : m->menu()->actions()) leiste << a->objectName();
+    EXPECT_EQ(karten, leiste);
+    EXPECT_EQ(Themenzeile(TWinkelThema::kKeines), nullptr);
+}
+
+// The menu bar built from the table: "&Formular" first, then the topic menus in their order, each with
+// the items of its rows in the rows' order and nothing else.
+TEST_F(WinkelFenster, MenueleisteInDerOrdnungDerTabelle) {
+    QStringList erwartet{QStringLiteral("Formular")}, leiste;
+    for (const TWinkelMenue& m : kWinkelMenues) {
+        erwartet << QString::fromLatin1(m.Name);
+        for (const TWinkelZeile& z : kWinkelThemen)
+            if (qstrcmp(z.Menue, m.Name) == 0)
+                erwartet << QStringLiteral("  ") + QString::fromLatin1(z.Karte.Eintrag);
+    }
+    for (QAction* m : w->Menue()->actions()) {
+        leiste << m->objectName();
+        if (m->objectName() == QLatin1String("Formular")) continue;
+        if (m->menu())
+            for (QAction* a : m->menu()->actions()) leiste << QStringLiteral("  ") + a->objectName();
+    }
+    EXPECT_EQ(leiste, erwartet);
+    EXPECT_EQ(w->Arten->title(), QStringLiteral("&Arten von Winkeln"));
+    EXPECT_EQ(w->Uebertragen->title(), QStringLiteral("&Übertragen von Winkeln"));
+    EXPECT_EQ(w->Parallel->title(), QStringLiteral("&Parallelwinkel"));
 }
 }  // namespace

@@ -49,7 +49,7 @@ TEST(GradMinutenSekunden, SchneidetJedenTeilAbUndFuelltMinutenUndSekundenAuf) {
 
 struct GrenzFall {
     const char* name;
-    int thema;
+    TWinkelThema thema;
     float winkel1;
     int winkel2;
     float begrenzt1;  // the first bar was moved
@@ -58,10 +58,14 @@ struct GrenzFall {
 
 TEST(Grenzen, SummeHoechstens360UndDifferenzMindestens0) {
     const GrenzFall faelle[] = {
-        {"sum below 360", 3, 40, 25, 40, 25},         {"sum just below 360", 3, 300, 59, 300, 59},
-        {"sum exactly 360", 3, 300, 60, 300, 60},     {"sum beyond 360", 3, 350, 25, 335, 10},
-        {"difference positive", 4, 120, 40, 120, 40}, {"difference zero", 4, 40, 40, 40, 40},
-        {"difference negative", 4, 30, 40, 40, 30},   {"other topics are not limited", 1, 350, 200, 350, 200},
+        {"sum below 360", TWinkelThema::kAddieren, 40, 25, 40, 25},
+        {"sum just below 360", TWinkelThema::kAddieren, 300, 59, 300, 59},
+        {"sum exactly 360", TWinkelThema::kAddieren, 300, 60, 300, 60},
+        {"sum beyond 360", TWinkelThema::kAddieren, 350, 25, 335, 10},
+        {"difference positive", TWinkelThema::kSubtrahieren, 120, 40, 120, 40},
+        {"difference zero", TWinkelThema::kSubtrahieren, 40, 40, 40, 40},
+        {"difference negative", TWinkelThema::kSubtrahieren, 30, 40, 40, 30},
+        {"other topics are not limited", TWinkelThema::kGradGanzzahlig, 350, 200, 350, 200},
     };
     for (const GrenzFall& f : faelle) {
         EXPECT_EQ(Winkel1Begrenzt(f.thema, f.winkel1, f.winkel2), f.begrenzt1) << f.name;
@@ -71,31 +75,41 @@ TEST(Grenzen, SummeHoechstens360UndDifferenzMindestens0) {
 
 TEST(Sektor, VierWinkelUmEinenSchnittpunkt) {
     const float phi = 63.5f;
-    const TSektor erwartet[] = {{0, 63.5f}, {63.5f, 180}, {180, 243.5f}, {243.5f, 360}};
+    struct {
+        TSektorlage lage;
+        TSektor erwartet;
+    } const faelle[] = {{TSektorlage::kObenRechts, {0, 63.5f}},
+                        {TSektorlage::kObenLinks, {63.5f, 180}},
+                        {TSektorlage::kUntenLinks, {180, 243.5f}},
+                        {TSektorlage::kUntenRechts, {243.5f, 360}}};
     float summe = 0;
-    for (int nr = 1; nr <= 4; ++nr) {
-        const TSektor s = Sektor(nr, phi);
-        EXPECT_EQ(s.Von, erwartet[nr - 1].Von) << nr;
-        EXPECT_EQ(s.Bis, erwartet[nr - 1].Bis) << nr;
+    for (const auto& f : faelle) {
+        const TSektor s = Sektor(f.lage, phi);
+        EXPECT_EQ(s.Von, f.erwartet.Von) << int(f.lage);
+        EXPECT_EQ(s.Bis, f.erwartet.Bis) << int(f.lage);
         summe += s.Bis - s.Von;
     }
     EXPECT_EQ(summe, 360);
     // Opposite sectors are equal, neighbours add up to 180.
-    EXPECT_EQ(Sektor(1, phi).Bis - Sektor(1, phi).Von, Sektor(3, phi).Bis - Sektor(3, phi).Von);
-    EXPECT_EQ(Sektor(1, phi).Bis - Sektor(1, phi).Von + Sektor(2, phi).Bis - Sektor(2, phi).Von, 180);
+    const auto groesse = [phi](TSektorlage l) { return Sektor(l, phi).Bis - Sektor(l, phi).Von; };
+    EXPECT_EQ(groesse(TSektorlage::kObenRechts), groesse(TSektorlage::kUntenLinks));
+    EXPECT_EQ(groesse(TSektorlage::kObenRechts) + groesse(TSektorlage::kObenLinks), 180);
 }
 
 TEST(Band, PunkteBleibenAufIhrerSeiteDerGeraden) {
     const int H = 554;
     struct {
-        int thema;
+        TWinkelThema thema;
         bool unten;
         int von, bis;
-    } const faelle[] = {{5, true, 327, 504}, {5, false, 50, 227}, {6, true, 419, 504}, {6, false, 50, 134}};
+    } const faelle[] = {{TWinkelThema::kScheitelNebenwinkel, true, 327, 504},
+                        {TWinkelThema::kScheitelNebenwinkel, false, 50, 227},
+                        {TWinkelThema::kGleichSupplementaer, true, 419, 504},
+                        {TWinkelThema::kGleichSupplementaer, false, 50, 134}};
     for (const auto& f : faelle) {
         const TBand b = Band(f.thema, f.unten, H);
-        EXPECT_EQ(b.Von, f.von) << f.thema << f.unten;
-        EXPECT_EQ(b.Bis, f.bis) << f.thema << f.unten;
+        EXPECT_EQ(b.Von, f.von) << int(f.thema) << f.unten;
+        EXPECT_EQ(b.Bis, f.bis) << int(f.thema) << f.unten;
     }
 }
 }  // namespace

@@ -311,7 +311,7 @@ TEST(ZeichnenBeobachtetZug, JedeBewegungFrischtEinmalAuf) {
     } w;
     w.show();
     w.FormActivate();
-    w.Parallel3Click();
+    w.Parallel3->trigger();
     w.shpPktMouseDown(w.shpPkt1, mbLeft, 4, 4);
     const int vorher = w.auffrischungen;
     const QPoint start = w.shpPkt1->pos();

@@ -1,93 +1,125 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Colours by role: in the frame and in each window folder, one header names every colour, and no other
-file of that folder holds a colour literal (a clXxx constant, FarbeRGB(...), a Qt colour, a hex colour).
-A window folder is held to this once its colour header exists.
+"""Colours by role: in the frame and in each window folder one header names every colour, and no other
+file of that folder holds a colour literal: a clXxx constant, FarbeRGB(...), a QColor, qRgb or Qt colour,
+a six-digit hex number, or a decimal above 10000 (a colour given as a number: 59110). A folder is held to
+this once its colour header exists; a folder listed in PFLICHT must have its header.
 
     farben.py ROOT           checks the tree under ROOT
-    farben.py --selbsttest   checks that made-up faults are found and named
+    farben.py --selbsttest   checks that made-up faults are found and named, and nothing else
 """
 import os
 import re
 import sys
 import tempfile
 
-# folder -> its colour header; the frame's always, a window's once it is there
+# folder -> its colour header
 KOPFDATEIEN = {
     "frame": "RahmenFarben.h",
     "angles": "WinkelFarben.h",
     "symmetry": "SymmetrieFarben.h",
     "triangles": "DreieckFarben.h",
 }
-IMMER = ("frame",)
+# The folders that must have their header: every one of them.
+PFLICHT = ("frame", "angles", "symmetry", "triangles")
+ENDUNGEN = (".cpp", ".h")
+
 LITERAL = re.compile(
-    r"\bcl[A-Z][A-Za-z]*\b|\bFarbeRGB\s*\(|\bQColor\s*\(|\bqRgba?\s*\(|"
-    r"\bQt::(white|black|red|green|blue|cyan|magenta|yellow|gray|grey|darkGray|lightGray|dark[A-Z]\w*)\b|"
-    r"\b0x[0-9A-Fa-f]{6}\b")
+    r"\bcl[A-Z][A-Za-z]*\b|\bFarbeRGB\s*\(|\bQColor\s*[({]|\bqRgba?\s*\(|"
+    r"\bQt::(?:white|black|red|green|blue|cyan|magenta|yellow|gray|grey|darkGray|lightGray|dark[A-Z]\w*)\b|"
+    r"\b0[xX][0-9A-Fa-f]{6}\b")
+# a decimal number alone, not a part of a fraction, an exponent, a digit group or a name
+ZAHL = re.compile(r"(?<![\w.'])(\d{5,})(?![\w.'])")
+TEXT = re.compile(r'"(?:\\.|[^"\\])*"')
 
 
-def ohne_kommentar(zeile):
-    zeile = re.sub(r'"(\\.|[^"\\])*"', '""', zeile)
-    return zeile.split("//", 1)[0]
+def literale(text):
+    """(line number, literal) of every colour literal in a file's text, comments and texts left out."""
+    funde = []
+    im_kommentar = False
+    for nr, zeile in enumerate(text.splitlines(), 1):
+        code = ""
+        rest = TEXT.sub('""', zeile)
+        while rest:
+            if im_kommentar:
+                ende = rest.find("*/")
+                if ende < 0:
+                    break
+                rest, im_kommentar = rest[ende + 2:], False
+                continue
+            block, zeilen_kommentar = rest.find("/*"), rest.find("//")
+            if zeilen_kommentar >= 0 and (block < 0 or zeilen_kommentar < block):
+                code += rest[:zeilen_kommentar]
+                break
+            if block < 0:
+                code += rest
+                break
+            code, rest, im_kommentar = code + rest[:block] + " ", rest[block + 2:], True
+        if code.lstrip().startswith("#include"):
+            continue
+        funde += [(nr, m.group(0)) for m in LITERAL.finditer(code)]
+        funde += [(nr, m.group(1)) for m in ZAHL.finditer(code) if int(m.group(1)) > 10000]
+    return funde
 
 
-def pruefen(wurzel):
+def pruefen(wurzel, pflicht=PFLICHT):
+    """All faults of the tree, one line each."""
     fehler = []
     for ordner, kopf in KOPFDATEIEN.items():
         pfad = os.path.join(wurzel, ordner)
         if not os.path.isdir(pfad):
             continue
         if not os.path.isfile(os.path.join(pfad, kopf)):
-            if ordner in IMMER:
-                fehler.append(f"{ordner}/{kopf}: missing, the folder's colours have no header")
+            if ordner in pflicht:
+                fehler.append("%s/%s: missing, the folder's colours have no header" % (ordner, kopf))
             continue
         for name in sorted(os.listdir(pfad)):
-            if name == kopf or not name.endswith((".cpp", ".h")):
+            if name == kopf or not name.endswith(ENDUNGEN):
                 continue
             with open(os.path.join(pfad, name), encoding="utf-8") as f:
-                for nr, zeile in enumerate(f, 1):
-                    treffer = LITERAL.search(ohne_kommentar(zeile))
-                    if treffer:
-                        fehler.append(f"{ordner}/{name}:{nr}: colour literal {treffer.group(0)!r}; "
-                                      f"name its role in {ordner}/{kopf}")
+                for nr, was in literale(f.read()):
+                    fehler.append("%s/%s:%d: colour literal %s; name its role in %s/%s"
+                                  % (ordner, name, nr, was, ordner, kopf))
     return fehler
 
 
 def selbsttest():
-    faelle = {
-        "frame/A.cpp": ("c.Brush.Color = clBtnFace;\n", "clBtnFace"),
-        "frame/B.cpp": ("p.setPen(QPen(Qt::white, 4));\n", "Qt::white"),
-        "frame/C.cpp": ("const TColor f = FarbeRGB(1, 2, 3);\n", "FarbeRGB"),
-        "frame/D.cpp": ("TColor f = 0x336699;\n", "0x336699"),
-        "angles/E.cpp": ("ZeichneLinie(C, A, B, clRed, 1, psSolid);\n", "clRed"),
-    }
-    sauber = {
-        "frame/RahmenFarben.h": "inline constexpr TColor kFarbeZeichenflaeche = clWhite;\n",
-        "frame/F.cpp": "// the white surface (clWhite) behind\nc.Brush.Color = kFarbeStatusfeld; x = \"clRed\";\n",
-        "angles/WinkelFarben.h": "inline constexpr TColor kFarbeSchenkel = clRed;\n",
-        "symmetry/G.cpp": "ZeichneLinie(C, A, B, clRed, 1, psSolid);\n",  # no header yet: not held
-    }
-    with tempfile.TemporaryDirectory() as wurzel:
-        for name, inhalt in list(sauber.items()) + [(n, t) for n, (t, _) in faelle.items()]:
-            os.makedirs(os.path.join(wurzel, os.path.dirname(name)), exist_ok=True)
-            with open(os.path.join(wurzel, name), "w", encoding="utf-8") as f:
-                f.write(inhalt)
-        gefunden = pruefen(wurzel)
-    ok = True
-    for name, (_, wort) in faelle.items():
-        if not any(z.startswith(name + ":1:") and wort in z for z in gefunden):
-            print(f"not found: {wort} in {name}")
-            ok = False
-    for z in gefunden:
-        if not any(z.startswith(n + ":") for n in faelle):
-            print(f"found wrongly: {z}")
-            ok = False
-    with tempfile.TemporaryDirectory() as wurzel:
-        os.makedirs(os.path.join(wurzel, "frame"))
-        if not any("RahmenFarben.h: missing" in z for z in pruefen(wurzel)):
-            print("not found: the frame without its colour header")
-            ok = False
-    return 0 if ok else 1
+    faelle = [
+        # (files, folders that must have their header, the expected faults' beginnings; none: it passes)
+        ({"angles/WinkelFarben.h": "", "angles/WinkelNeu.cpp": "void f(Canvas& C) { C.Pen.Color = clRed; }\n"},
+         (), ["angles/WinkelNeu.cpp:1: colour literal clRed"]),
+        ({"angles/WinkelFarben.h": "inline constexpr TColor kFarbeNeu = clRed;\n",
+          "angles/WinkelNeu.cpp": "void f(Canvas& C) { C.Pen.Color = kFarbeNeu; }\n"}, (), []),
+        ({"triangles/DreieckFarben.h": "", "triangles/DreieckNeu.cpp": "auto m = Marke(k, \"shpSP\", 59110, 144);\n"},
+         (), ["triangles/DreieckNeu.cpp:1: colour literal 59110"]),
+        ({"symmetry/SymmetrieFarben.h": "", "symmetry/SymmetrieNeu.cpp": "\n\nTitelFarbe = FarbeRGB(51, 204, 153);\n"},
+         (), ["symmetry/SymmetrieNeu.cpp:3: colour literal FarbeRGB("]),
+        ({"frame/RahmenFarben.h": "",
+          "frame/RahmenNeu.cpp": "p.setPen(QPen(Qt::white, 4));\nauto c = 0x336699;\nauto q = QColor(1, 2, 3);\n"},
+         (), ["frame/RahmenNeu.cpp:1: colour literal Qt::white", "frame/RahmenNeu.cpp:2: colour literal 0x336699",
+              "frame/RahmenNeu.cpp:3: colour literal QColor("]),
+        # comments, texts, fractions, a clamp and the bound of the figure are no colours
+        ({"frame/RahmenFarben.h": "",
+          "frame/RahmenNeu.cpp": "// clRed here\n/* FarbeRGB(1, 2, 3)\n clBlue */ int x = std::clamp(v, -10000, 10000);\n"
+                                 "auto t = \"clRed\"; double p = 3.14159265; /* clRed */ int n = 10'000;\n"}, (), []),
+        # a folder without its header is not held yet, unless it must have one; kit is no window folder
+        ({"symmetry/SymmetrieNeu.cpp": "ZeichneLinie(C, A, B, clRed, 1, psSolid);\n",
+          "kit/GlobalU.cpp": "TColor Farbe1 = clRed;\n"}, (), []),
+        ({"frame/Rahmen.cpp": "int x = 1;\n"}, ("frame",), ["frame/RahmenFarben.h: missing"]),
+    ]
+    schlecht = 0
+    for nr, (baum, pflicht, erwartet) in enumerate(faelle, 1):
+        with tempfile.TemporaryDirectory() as wurzel:
+            for name, inhalt in baum.items():
+                os.makedirs(os.path.join(wurzel, os.path.dirname(name)), exist_ok=True)
+                with open(os.path.join(wurzel, name), "w", encoding="utf-8") as f:
+                    f.write(inhalt)
+            gefunden = pruefen(wurzel, pflicht)
+        if len(gefunden) != len(erwartet) or not all(g.startswith(e) for g, e in zip(gefunden, erwartet)):
+            schlecht += 1
+            print("case %d: expected %s, found %s" % (nr, erwartet, gefunden))
+    print("%d of %d cases as expected" % (len(faelle) - schlecht, len(faelle)))
+    return 1 if schlecht else 0
 
 
 def main():
@@ -99,7 +131,11 @@ def main():
     fehler = pruefen(sys.argv[1])
     for z in fehler:
         print(z)
-    return 1 if fehler else 0
+    if fehler:
+        return 1
+    gehalten = [o for o, k in KOPFDATEIEN.items() if os.path.isfile(os.path.join(sys.argv[1], o, k))]
+    print("no colour literal outside the colour headers of %s" % (", ".join(gehalten) or "no folder yet"))
+    return 0
 
 
 if __name__ == "__main__":

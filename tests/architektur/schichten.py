@@ -7,7 +7,8 @@
 A source file includes only its own folder and the folders below it; the three window folders never
 include each other. Every include of one of our headers names its folder ("kit/VektorU.h"); in tests/,
 bench/ and tools/ a helper header of that same folder (beside the including file, or a test helper
-library's own header such as the scenario driver's) goes by its own name.
+library's own header such as the scenario driver's; in tests/ also the benchmarks' topic list) goes by
+its own name.
 
     schichten.py ROOT           checks the tree under ROOT
     schichten.py --selbsttest   checks that made-up faults are found and named
@@ -39,6 +40,8 @@ def pruefen(wurzel):
     alle = list(dateien(wurzel))
     # the helper headers of tests/, bench/ and tools/, by file name
     helfer = {w: {os.path.basename(d) for d in alle if d.split(os.sep)[0] == w} for w in WERKZEUGE}
+    # the benchmarks' topic list is a helper library of the tests too (test_themen checks it)
+    helfer["tests"] |= helfer["bench"]
     for datei in alle:
         teile = datei.split(os.sep)
         oben = teile[0]
@@ -90,8 +93,9 @@ def selbsttest():
         "app/StartU.h": '#include "angles/WinkelU.h"\n',
         "tests/kit/Hilfe.h": "#pragma once\n",
         "tests/driver/Driver.h": "#pragma once\n",
+        "bench/Liste.h": "#pragma once\n",
         "tests/kit/Test.cpp": '#include "Hilfe.h"\n#include "app/StartU.h"\n#include "Fremd.h"\n'
-                              '#include "Driver.h"\n',
+                              '#include "Driver.h"\n#include "Liste.h"\n',
     }
     erwartet = [
         "kit/Hoch.cpp:1: #include frame/Rahmen.h: frame/ lies above kit/",

@@ -39,8 +39,8 @@
 #include <optional>
 #include <thread>
 
-#include "Anzeigewerte.h"
 #include "Driver.h"
+#include "Fensterprobe.h"
 #include "Geometrievergleich.h"
 #include "angles/WinkelU.h"
 #include "frame/Unterricht.h"
@@ -420,15 +420,11 @@ TEST_F(Druckdienst, StrgPBeiStummemServerBietetGleichEinePdfDateiAn) {
 // ---------------------------------------------------------------------------------------------------
 // Failed writes.
 
-class Schreiben : public Anzeigewerte {
+class Schreiben : public Fensterprobe<TfrmDreieck> {
 protected:
     void SetUp() override {
-        Anzeigewerte::SetUp();
+        Fensterprobe<TfrmDreieck>::SetUp();
         ASSERT_TRUE(ordner.isValid());
-        w = std::make_unique<TfrmDreieck>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->FormActivate();
         w->Thales->trigger();
     }
     // What lies in the folder now.
@@ -439,7 +435,6 @@ protected:
             .toStdString();
     }
     QTemporaryDir ordner;
-    std::unique_ptr<TfrmDreieck> w;
 };
 
 // A file-size limit stands in for a full disk or an exhausted quota: writes past it fail.
@@ -527,7 +522,7 @@ TEST_F(Schreiben, DerDialogMeldetDenFehlerInEinemMeldungsfenster) {
     });
     {
         const Kontingent voll(256);
-        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
     }
     EXPECT_TRUE(meldung.startsWith(QStringLiteral("Die Datei „"))) << meldung.toStdString();
     EXPECT_EQ(Inhalt(), "");
@@ -541,21 +536,15 @@ struct Fenster {
     std::function<std::unique_ptr<TArbeitsfenster>()> machen;
 };
 const Fenster kFenster[] = {
-    {"Winkel", [] { return std::unique_ptr<TArbeitsfenster>(new TfrmWinkel); }},
-    {"Symmetrie", [] { return std::unique_ptr<TArbeitsfenster>(new TfrmSymmetrie); }},
-    {"Dreieck", [] { return std::unique_ptr<TArbeitsfenster>(new TfrmDreieck); }},
+    {"Winkel", [] { return std::unique_ptr<TArbeitsfenster>(Gezeigt<TfrmWinkel>()); }},
+    {"Symmetrie", [] { return std::unique_ptr<TArbeitsfenster>(Gezeigt<TfrmSymmetrie>()); }},
+    {"Dreieck", [] { return std::unique_ptr<TArbeitsfenster>(Gezeigt<TfrmDreieck>()); }},
 };
 void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
 
 class JedesFenster : public ::testing::TestWithParam<Fenster> {
 protected:
-    void SetUp() override {
-        ZeigerFreigeben();
-        w = GetParam().machen();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->FormActivate();
-    }
+    void SetUp() override { w = GetParam().machen(); }
     void TearDown() override {
         w.reset();
         ZeigerFreigeben();

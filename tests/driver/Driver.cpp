@@ -34,6 +34,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "XTest.h"
 #include "app/Programm.h"
@@ -96,6 +97,8 @@ TForm* Aktiv() {
 // time, so that the driver needs no X headers and runs without X as before.
 class EchteEingabe : public QAbstractNativeEventFilter {
 public:
+    EchteEingabe(const EchteEingabe&) = delete;
+    EchteEingabe& operator=(const EchteEingabe&) = delete;
     static EchteEingabe* Holen() {
         static EchteEingabe e;
         return e.bereit_ ? &e : nullptr;
@@ -171,8 +174,6 @@ private:
     ~EchteEingabe() override {
         if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
     }
-    EchteEingabe(const EchteEingabe&) = delete;
-    EchteEingabe& operator=(const EchteEingabe&) = delete;
 
     // Qt hears of every change of a property of the root window; the marker's change comes to Qt after
     // every event the server made of the input sent before it.
@@ -260,7 +261,7 @@ QDialog* OffenerDruckdialog() {
 
 class Treiber : public QObject {
 public:
-    Treiber(const QString& szenario, const DriverOptionen& optionen) : optionen_(optionen) {
+    Treiber(const QString& szenario, DriverOptionen optionen) : optionen_(std::move(optionen)) {
         const QStringList zeilen = szenario.split(QLatin1Char('\n'));
         for (int i = 0; i < zeilen.size(); ++i) Zeile(i + 1, zeilen[i]);
         letzteZeile_ = szenario.isEmpty() ? 0 : int(zeilen.size());
@@ -434,7 +435,6 @@ private:
         zeigerIn_ = nullptr;
     }
 
-private:
     void Zeile(int nummer, const QString& text) {
         const QString z = text.trimmed();
         if (z.isEmpty() || z.startsWith(QLatin1Char('#'))) return;
@@ -657,7 +657,7 @@ private:
 
     // `screen WxH [DPI]`: the screen changes while the program runs (a beamer plugged in, the display
     // settings changed); the program sees the new size and resolution and Qt's screen reports it.
-    bool Bildschirm(const Aktion& a) {
+    bool Bildschirm(TForm* /*f*/, const Aktion& a) {
         const QStringList wh = a.worte.value(1).split(QLatin1Char('x'));
         bool ok1 = false, ok2 = false;
         const int w = wh.value(0).toInt(&ok1), h = wh.value(1).toInt(&ok2);
@@ -678,11 +678,6 @@ private:
         return true;
     }
 
-    static bool Tastenaktion(const QString& was) {
-        return was == QLatin1String("key") || was == QLatin1String("keydown") ||
-               was == QLatin1String("keyup") || was == QLatin1String("keyrepeat");
-    }
-
     // Where a key goes now: an open menu, the print dialog, a message box, else the focused control of
     // the active window.
     QWidget* Tastenziel() {
@@ -694,7 +689,7 @@ private:
 
     // `keydown Shift|Ctrl|Alt` holds a modifier key, `keyup` lets it go; the mouse's events carry it
     // meanwhile, as a pupil's Shift+click does.
-    bool Umschalttaste(const Aktion& a) {
+    bool Umschalttaste(TForm* /*f*/, const Aktion& a) {
         static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifier>> kTasten = {
             {QStringLiteral("Shift"), {Qt::Key_Shift, Qt::ShiftModifier}},
             {QStringLiteral("Ctrl"), {Qt::Key_Control, Qt::ControlModifier}},
@@ -714,7 +709,7 @@ private:
     }
 
     // `keyrepeat KEY N`: the key held down until the keyboard repeats it N times, then let go.
-    bool Dauertaste(const Aktion& a) {
+    bool Dauertaste(TForm* /*f*/, const Aktion& a) {
         const QKeySequence folge(a.worte.value(1), QKeySequence::PortableText);
         int n = 0;
         if (folge.count() != 1 || folge[0].key() == Qt::Key_unknown || folge[0].keyboardModifiers())
@@ -733,128 +728,72 @@ private:
         return true;
     }
 
-    static bool Mausaktion(const QString& was) {
-        static const QStringList kMaus = {
-            QStringLiteral("click"), QStringLiteral("rclick"), QStringLiteral("dblclick"),
-            QStringLiteral("press"), QStringLiteral("move"),   QStringLiteral("release"),
-            QStringLiteral("hover"), QStringLiteral("wheel"),  QStringLiteral("touch")};
-        return kMaus.contains(was);
-    }
+    // A mouse or finger action as read from its words.
+    struct Zeigeraktion {
+        QString was;  // click, rclick, dblclick, press, move, release, hover, wheel, "touch press", ...
+        int x = 0, y = 0;
+        int delta = 0;  // the wheel's turn
+        Qt::MouseButton knopf = Qt::LeftButton;
+    };
 
-    bool Maus(TForm* f, const Aktion& a) {
-        QString was = a.worte[0];
+    bool ZeigerLesen(const Aktion& a, Zeigeraktion& z) {
+        z.was = a.worte[0];
         int erstes = 1;  // the index of X
-        if (was == QLatin1String("touch")) {
-            was = QLatin1String("touch ") + a.worte.value(1);
+        if (z.was == QLatin1String("touch")) {
+            z.was = QLatin1String("touch ") + a.worte.value(1);
             erstes = 2;
             if (!QStringList{QStringLiteral("press"), QStringLiteral("move"), QStringLiteral("release")}
                      .contains(a.worte.value(1)))
                 return Nicht(a, QStringLiteral("press, move or release expected"));
         }
-        int x = 0, y = 0;
-        if (!Zahl(a, erstes, x) || !Zahl(a, erstes + 1, y)) return false;
+        if (!Zahl(a, erstes, z.x) || !Zahl(a, erstes + 1, z.y)) return false;
         const QString zusatz = a.worte.value(erstes + 2);
-        int delta = 0;
-        Qt::MouseButton knopf = was == QLatin1String("rclick") ? Qt::RightButton : Qt::LeftButton;
-        if (was == QLatin1String("wheel")) {
-            if (!Zahl(a, erstes + 2, delta)) return false;
+        if (z.was == QLatin1String("rclick")) z.knopf = Qt::RightButton;
+        if (z.was == QLatin1String("wheel")) {
+            if (!Zahl(a, erstes + 2, z.delta)) return false;
         } else if (zusatz == QLatin1String("right")) {
-            knopf = Qt::RightButton;
+            z.knopf = Qt::RightButton;
         } else if (zusatz == QLatin1String("middle")) {
-            knopf = Qt::MiddleButton;
+            z.knopf = Qt::MiddleButton;
         } else if (!zusatz.isEmpty() || (a.worte.size() > erstes + 3)) {
             return Nicht(a, QStringLiteral("unknown button \"%1\"").arg(zusatz));
         }
+        return true;
+    }
+
+    // Why a mouse or a hand could not do this now; empty when it can.
+    QString Unmoeglich(const Zeigeraktion& z) const {
+        // A button that is held already cannot be pressed again, nor one that is up released.
+        if ((z.was == QLatin1String("press") && (knoepfe_ & z.knopf)) ||
+            (z.was == QLatin1String("release") && !(knoepfe_ & z.knopf)))
+            return QStringLiteral("the button is %1").arg(knoepfe_ & z.knopf ? "held" : "up");
+        if (z.was == QLatin1String("touch press") && beruehrt_) return QStringLiteral("the finger is down");
+        if (z.was.startsWith(QLatin1String("touch")) && z.was != QLatin1String("touch press") && !beruehrt_)
+            return QStringLiteral("the finger is up");
+        return {};
+    }
+
+    bool Maus(TForm* f, const Aktion& a) {
+        Zeigeraktion z;
+        if (!ZeigerLesen(a, z)) return false;
         QWindow* fenster = f->windowHandle();
         if (!fenster) return Nicht(a, QStringLiteral("window not shown"));
-        const QPoint p = Fensterpunkt(f, x, y);
-        const QPoint global = f->ClientToScreen(QPoint(x, y));
+        const QPoint p = Fensterpunkt(f, z.x, z.y);
+        const QPoint global = f->ClientToScreen(QPoint(z.x, z.y));
         Platform::PointerMovedTo(global);
-        // A button that is held already cannot be pressed again, nor one that is up released: a mouse
-        // cannot do that.
-        if ((was == QLatin1String("press") && (knoepfe_ & knopf)) ||
-            (was == QLatin1String("release") && !(knoepfe_ & knopf)))
-            return Nicht(a, QStringLiteral("the button is %1").arg(knoepfe_ & knopf ? "held" : "up"));
-        if (was == QLatin1String("touch press") && beruehrt_)
-            return Nicht(a, QStringLiteral("the finger is down"));
-        if (was.startsWith(QLatin1String("touch")) && was != QLatin1String("touch press") && !beruehrt_)
-            return Nicht(a, QStringLiteral("the finger is up"));
-        // A finger on a desktop's touch screen takes the pointer with it (the system's pointer emulation),
-        // so what lay under the pointer before hears it leave; the finger's own events follow below.
-        if (EchteEingabe* x = EchteEingabe::Holen(); x && was.startsWith(QLatin1String("touch")))
-            x->Zeiger(global);
-        if (EchteEingabe* x = EchteEingabe::Holen(); x && !was.startsWith(QLatin1String("touch"))) {
-            x->Zeiger(global);
-            if (was == QLatin1String("click") || was == QLatin1String("rclick") ||
-                was == QLatin1String("dblclick")) {
-                if (knoepfe_ & knopf) return Nicht(a, QStringLiteral("the button is held"));
-                for (int i = was == QLatin1String("dblclick") ? 2 : 1; i > 0; --i) {
-                    x->Knopf(knopf, true);
-                    x->Knopf(knopf, false);
-                }
-            } else if (was == QLatin1String("press")) {
-                knoepfe_ |= knopf;
-                const int vorher = naechste_;
-                x->Knopf(knopf, true);
-                // A press beside the program's windows goes to the desktop or the window manager.
-                if (naechste_ == vorher && !(QGuiApplication::mouseButtons() & knopf)) {
-                    x->Knopf(knopf, false);
-                    knoepfe_ &= ~knopf;
-                    return Nicht(a, QStringLiteral("the press went beside the window"));
-                }
-            } else if (was == QLatin1String("release")) {
-                knoepfe_ &= ~knopf;
-                x->Knopf(knopf, false);
-            } else if (was == QLatin1String("wheel")) {
-                x->Rad(delta);
-            }
-            return true;
+        if (const QString grund = Unmoeglich(z); !grund.isEmpty()) return Nicht(a, grund);
+        if (EchteEingabe* x = EchteEingabe::Holen()) {
+            // A finger on a desktop's touch screen takes the pointer with it (the system's pointer
+            // emulation), so what lay under the pointer before hears it leave; the finger's own events
+            // follow below.
+            if (z.was.startsWith(QLatin1String("touch")))
+                x->Zeiger(global);
+            else
+                return EchteMaus(*x, a, z, global);
         }
         const bool drinnen = QRect(QPoint(0, 0), fenster->size()).contains(p);
         if (drinnen && !Platform::OpenMessageBox()) zeigerIn_ = fenster;
-        if (was == QLatin1String("click") || was == QLatin1String("rclick")) {
-            if (knoepfe_ & knopf) return Nicht(a, QStringLiteral("the button is held"));
-            Klicken(fenster, knopf, p);
-        } else if (was == QLatin1String("dblclick")) {
-            if (knoepfe_ & knopf) return Nicht(a, QStringLiteral("the button is held"));
-            const int vorher = naechste_;
-            Klicken(fenster, knopf, p);
-            // The second press comes soon enough to be a double click, unless the first click opened a
-            // window that takes it (and ran further actions in its loop).
-            if (fenster && naechste_ == vorher && Aktiv() == f && !Platform::OpenMessageBox() &&
-                !OffenerDruckdialog() && !QApplication::activePopupWidget()) {
-                QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-                Klicken(fenster, knopf, p);
-            }
-        } else if (was == QLatin1String("press")) {
-            knoepfe_ |= knopf;
-            QTest::mousePress(fenster, knopf, tasten_, p);
-        } else if (was == QLatin1String("release")) {
-            knoepfe_ &= ~knopf;
-            QTest::mouseRelease(fenster, knopf, tasten_, p);
-        } else if (was == QLatin1String("wheel")) {
-            QWheelEvent rad(p, global, QPoint(), QPoint(0, delta), knoepfe_, tasten_, Qt::NoScrollPhase,
-                            false);
-            QCoreApplication::sendEvent(fenster, &rad);
-        } else if (was.startsWith(QLatin1String("touch"))) {
-            static QPointingDevice* finger = QTest::createTouchDevice();
-            if (was == QLatin1String("touch press")) {
-                beruehrt_ = true;
-                QTest::touchEvent(fenster, finger).press(0, p, fenster);
-            } else if (was == QLatin1String("touch move")) {
-                QTest::touchEvent(fenster, finger).move(0, p, fenster);
-            } else {
-                beruehrt_ = false;
-                QTest::touchEvent(fenster, finger).release(0, p, fenster);
-                // A finger lifted over a window that a box opened by its touch blocks: Qt drops the touch
-                // point there and does not make the mouse release it made the press from. A desktop's
-                // pointer emulation releases its button all the same, so the driver does too.
-                if ((QGuiApplication::mouseButtons() & Qt::LeftButton) && !(knoepfe_ & Qt::LeftButton))
-                    QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);
-            }
-        } else {  // move, hover
-            QTest::mouseEvent(QTest::MouseMove, fenster, Qt::NoButton, tasten_, p);
-        }
+        if (!KopfloseMaus(f, fenster, a, z, p, global)) return false;
         // A pointer beside the window with no button held has left it, as a desktop reports; and what
         // it left on the way heard of it.
         if (!drinnen && !knoepfe_ && !beruehrt_ && zeigerIn_ == fenster) Verlassen();
@@ -864,205 +803,371 @@ private:
         return true;
     }
 
+    // The mouse through the X server's test extension.
+    bool EchteMaus(EchteEingabe& x, const Aktion& a, const Zeigeraktion& z, QPoint global) {
+        x.Zeiger(global);
+        if (z.was == QLatin1String("click") || z.was == QLatin1String("rclick") ||
+            z.was == QLatin1String("dblclick")) {
+            if (knoepfe_ & z.knopf) return Nicht(a, QStringLiteral("the button is held"));
+            for (int i = z.was == QLatin1String("dblclick") ? 2 : 1; i > 0; --i) {
+                x.Knopf(z.knopf, true);
+                x.Knopf(z.knopf, false);
+            }
+        } else if (z.was == QLatin1String("press")) {
+            knoepfe_ |= z.knopf;
+            const int vorher = naechste_;
+            x.Knopf(z.knopf, true);
+            // A press beside the program's windows goes to the desktop or the window manager.
+            if (naechste_ == vorher && !(QGuiApplication::mouseButtons() & z.knopf)) {
+                x.Knopf(z.knopf, false);
+                knoepfe_ &= ~z.knopf;
+                return Nicht(a, QStringLiteral("the press went beside the window"));
+            }
+        } else if (z.was == QLatin1String("release")) {
+            knoepfe_ &= ~z.knopf;
+            x.Knopf(z.knopf, false);
+        } else if (z.was == QLatin1String("wheel")) {
+            x.Rad(z.delta);
+        }
+        return true;
+    }
+
+    // The mouse headless: events to the window's QWindow, where Qt gives a pressed widget its grab.
+    bool KopfloseMaus(TForm* f, QWindow* fenster, const Aktion& a, const Zeigeraktion& z, QPoint p,
+                      QPoint global) {
+        if (z.was == QLatin1String("click") || z.was == QLatin1String("rclick")) {
+            if (knoepfe_ & z.knopf) return Nicht(a, QStringLiteral("the button is held"));
+            Klicken(fenster, z.knopf, p);
+        } else if (z.was == QLatin1String("dblclick")) {
+            if (knoepfe_ & z.knopf) return Nicht(a, QStringLiteral("the button is held"));
+            const int vorher = naechste_;
+            Klicken(fenster, z.knopf, p);
+            // The second press comes soon enough to be a double click, unless the first click opened a
+            // window that takes it (and ran further actions in its loop).
+            if (fenster && naechste_ == vorher && Aktiv() == f && !Platform::OpenMessageBox() &&
+                !OffenerDruckdialog() && !QApplication::activePopupWidget()) {
+                QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+                Klicken(fenster, z.knopf, p);
+            }
+        } else if (z.was == QLatin1String("press")) {
+            knoepfe_ |= z.knopf;
+            QTest::mousePress(fenster, z.knopf, tasten_, p);
+        } else if (z.was == QLatin1String("release")) {
+            knoepfe_ &= ~z.knopf;
+            QTest::mouseRelease(fenster, z.knopf, tasten_, p);
+        } else if (z.was == QLatin1String("wheel")) {
+            QWheelEvent rad(p, global, QPoint(), QPoint(0, z.delta), knoepfe_, tasten_, Qt::NoScrollPhase,
+                            false);
+            QCoreApplication::sendEvent(fenster, &rad);
+        } else if (z.was.startsWith(QLatin1String("touch"))) {
+            Finger(fenster, z.was, p);
+        } else {  // move, hover
+            QTest::mouseEvent(QTest::MouseMove, fenster, Qt::NoButton, tasten_, p);
+        }
+        return true;
+    }
+
+    void Finger(QWindow* fenster, const QString& was, QPoint p) {
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        if (was == QLatin1String("touch press")) {
+            beruehrt_ = true;
+            QTest::touchEvent(fenster, finger).press(0, p, fenster);
+        } else if (was == QLatin1String("touch move")) {
+            QTest::touchEvent(fenster, finger).move(0, p, fenster);
+        } else {
+            beruehrt_ = false;
+            QTest::touchEvent(fenster, finger).release(0, p, fenster);
+            // A finger lifted over a window that a box opened by its touch blocks: Qt drops the touch
+            // point there and does not make the mouse release it made the press from. A desktop's
+            // pointer emulation releases its button all the same, so the driver does too.
+            if ((QGuiApplication::mouseButtons() & Qt::LeftButton) && !(knoepfe_ & Qt::LeftButton))
+                QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);
+        }
+    }
+
+    // ---- the actions ----------------------------------------------------------------------------------
+    // How an action meets what is open: a context menu, the print dialog, a message box.
+    enum Art : unsigned {
+        kBefehl = 0,  // a menu, a control, the close box: a click beside an open context menu, which
+                      // closes it first; refused while the print dialog or a message box is open
+        kZeiger = 1,  // the mouse and the finger: go on whatever is open (the window below gets nothing)
+        kTaste = 2,   // goes to an open context menu, which keeps it open
+        kImmer = 4,   // a hand on the keyboard, or the start window's command: before any window's rules
+        kImDruckdialog = 8,       // goes to the print dialog while it is open
+        kNurImDruckdialog = 16,   // only while the print dialog is open
+        kImMeldungsfenster = 32,  // goes to the open message box
+        kBeobachten = 64,         // looks on, whatever is open, and closes nothing
+    };
+    using Ausfuehrung = bool (Treiber::*)(TForm* f, const Aktion& a);
+    struct Aktionsart {
+        const char* name;
+        const char* worte;  // what follows the name, as docs/driver.md writes it
+        unsigned art;
+        Ausfuehrung ausfuehren;
+    };
+
+public:
+    static const std::vector<Aktionsart>& Aktionsarten() {
+        static const std::vector<Aktionsart> kArten = {
+            {"open", "Winkel|Symmetrie|Dreieck", kImmer, &Treiber::Oeffnen},
+            {"menu", "TOP [> ITEM]", kBefehl, &Treiber::Menue},
+            {"click", "X Y [right|middle]", kZeiger, &Treiber::Maus},
+            {"rclick", "X Y", kZeiger, &Treiber::Maus},
+            {"dblclick", "X Y [right|middle]", kZeiger, &Treiber::Maus},
+            {"press", "X Y [right|middle]", kZeiger, &Treiber::Maus},
+            {"move", "X Y [right|middle]", kZeiger, &Treiber::Maus},
+            {"release", "X Y [right|middle]", kZeiger, &Treiber::Maus},
+            {"hover", "X Y", kZeiger, &Treiber::Maus},
+            {"wheel", "X Y DELTA", kZeiger, &Treiber::Maus},
+            {"touch", "press|move|release X Y", kZeiger, &Treiber::Maus},
+            {"printdialog", "cancel|pdf FILE", kNurImDruckdialog, &Treiber::Druckdialog},
+            {"updown", "NAME next|prev [COUNT]", kBefehl, &Treiber::Pfeile},
+            {"scroll", "NAME POSITION", kBefehl, &Treiber::Bildlauf},
+            {"button", "NAME", kBefehl, &Treiber::Knopf},
+            {"select", "NAME INDEX", kBefehl, &Treiber::Auswahl},
+            {"check", "NAME on|off", kBefehl, &Treiber::Haken},
+            {"ok", "", kBefehl, &Treiber::Ok},
+            {"msgbox", "ok", kImMeldungsfenster, &Treiber::Meldungsfenster},
+            {"close", "", kBefehl, &Treiber::Schliessen},
+            {"closebox", "", kBefehl, &Treiber::Schliessfeld},
+            {"dump", "", kBeobachten, &Treiber::Ausgeben},
+            {"key", "KEYS", kTaste | kImDruckdialog, &Treiber::Taste},
+            {"keydown", "Shift|Ctrl|Alt", kTaste | kImmer, &Treiber::Umschalttaste},
+            {"keyup", "Shift|Ctrl|Alt", kTaste | kImmer, &Treiber::Umschalttaste},
+            {"keyrepeat", "KEY N", kTaste | kImmer, &Treiber::Dauertaste},
+            {"screen", "WxH [DPI]", kBefehl, &Treiber::Bildschirm},
+            {"clipboard", "FILE", kBefehl, &Treiber::Zwischenablage},
+            {"print", "FILE.pdf", kBefehl, &Treiber::Ausgabedatei},
+            {"save", "FILE.pdf|FILE.svg|FILE.png", kBefehl, &Treiber::Ausgabedatei},
+            {"png", "FILE [window]", kBeobachten, &Treiber::Bildschirmfoto},
+        };
+        return kArten;
+    }
+
+private:
+    static const Aktionsart* ArtVon(const QString& was) {
+        for (const Aktionsart& k : Aktionsarten())
+            if (was == QLatin1String(k.name)) return &k;
+        return nullptr;
+    }
+
     bool Ausfuehren(const Aktion& a) {
         const QString was = a.worte.value(0);
-        // Anything but the mouse and the keys (a menu, a control, the close box) is a click beside an
-        // open context menu, which closes it first; keys go to the context menu itself.
-        if (!Mausaktion(was) && !Tastenaktion(was) && was != QLatin1String("dump") &&
-            was != QLatin1String("png"))
-            MenueSchliessen();
-        // A modifier key held and let go, and a key held down until it repeats, go where the keys go
-        // whatever is open: a hand on the keyboard is never refused.
-        if (was == QLatin1String("keydown") || was == QLatin1String("keyup")) return Umschalttaste(a);
-        if (was == QLatin1String("keyrepeat")) return Dauertaste(a);
-        if (was == QLatin1String("open")) {
-            const QString name = a.worte.value(1);
-            QAction* befehl = MenueAktion(frmStart->Menue(), name);
-            if (!befehl || !frmStart->isVisible() ||
-                (name != QLatin1String("Winkel") && name != QLatin1String("Symmetrie") &&
-                 name != QLatin1String("Dreieck"))) {
-                Fehler(a, QStringLiteral("cannot open \"%1\"").arg(name));
-                return false;
-            }
-            befehl->trigger();
-            return true;
-        }
+        const Aktionsart* k = ArtVon(was);
+        const unsigned art = k ? k->art : kBefehl;
+        if (!(art & (kZeiger | kTaste | kBeobachten))) MenueSchliessen();
+        if (art & kImmer) return (this->*k->ausfuehren)(Aktiv(), a);
+        TForm* f = Aktiv();
         // The mouse still moves and clicks while a message box or the print dialog is open; the window
         // below gets nothing of it, but Qt knows which buttons are held, as with a real mouse.
-        TForm* f = Aktiv();
-        if (Mausaktion(was)) return Maus(f, a);
-        if (QDialog* d = OffenerDruckdialog()) {
-            if (was == QLatin1String("printdialog")) {
-                if (a.worte.value(1) == QLatin1String("pdf")) return InPdfDrucken(a, d);
-                if (a.worte.value(1) != QLatin1String("cancel"))
-                    return Nicht(a, QStringLiteral("cancel or pdf expected"));
-                d->reject();
-                return true;
-            }
-            if (was == QLatin1String("key")) {
-                const QKeySequence folge = Tastenfolge(a);
-                if (folge.isEmpty())
-                    return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
-                if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
-                    QTest::keySequence(d->focusWidget() ? d->focusWidget() : d, folge);
-                return true;
-            }
-            if (was != QLatin1String("dump") && was != QLatin1String("png"))
-                return Nicht(a, QStringLiteral("the print dialog is open"));
-        } else if (was == QLatin1String("printdialog")) {
+        if (art & kZeiger) return Maus(f, a);
+        if (OffenerDruckdialog()) {
+            if (art & (kImDruckdialog | kNurImDruckdialog)) return (this->*k->ausfuehren)(f, a);
+            if (!(art & kBeobachten)) return Nicht(a, QStringLiteral("the print dialog is open"));
+        } else if (art & kNurImDruckdialog) {
             return Nicht(a, QStringLiteral("no print dialog"));
         }
-        if (Platform::OpenMessageBox() && was != QLatin1String("msgbox") && was != QLatin1String("dump") &&
-            was != QLatin1String("png")) {
-            Fehler(a, QStringLiteral("a message box is open"));
-            return false;
+        if (Platform::OpenMessageBox() && !(art & (kImMeldungsfenster | kBeobachten)))
+            return Nicht(a, QStringLiteral("a message box is open"));
+        if (!k) return Nicht(a, QStringLiteral("unknown action \"%1\"").arg(was));
+        return (this->*k->ausfuehren)(f, a);
+    }
+
+    // The rest of a line after its first word: a file name may hold spaces.
+    static QString Rest(const Aktion& a) {
+        return a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed();
+    }
+
+    bool Oeffnen(TForm* /*f*/, const Aktion& a) {
+        const QString name = a.worte.value(1);
+        QAction* befehl = MenueAktion(frmStart->Menue(), name);
+        if (!befehl || !frmStart->isVisible() ||
+            (name != QLatin1String("Winkel") && name != QLatin1String("Symmetrie") &&
+             name != QLatin1String("Dreieck")))
+            return Nicht(a, QStringLiteral("cannot open \"%1\"").arg(name));
+        befehl->trigger();
+        return true;
+    }
+
+    bool Druckdialog(TForm* /*f*/, const Aktion& a) {
+        QDialog* d = OffenerDruckdialog();
+        if (a.worte.value(1) == QLatin1String("pdf")) return InPdfDrucken(a, d);
+        if (a.worte.value(1) != QLatin1String("cancel"))
+            return Nicht(a, QStringLiteral("cancel or pdf expected"));
+        d->reject();
+        return true;
+    }
+
+    // A control found by name that a pupil can reach: shown and enabled.
+    template <class T>
+    T* Erreichbar(TForm* f, const Aktion& a) {
+        auto* t = Finden<T>(f, a.worte.value(1));
+        if (!t) {
+            Unbekannt(a);
+            return nullptr;
         }
-        if (was == QLatin1String("menu")) return Menue(f, a);
-        if (was == QLatin1String("screen")) return Bildschirm(a);
-        if (was == QLatin1String("updown")) {
-            auto* u = Finden<UpDown>(f, a.worte.value(1));
-            if (!u) return Unbekannt(a);
-            if (!u->isVisible() || !u->isEnabled()) return Nicht(a, QStringLiteral("control not available"));
-            const QString r = a.worte.value(2);
-            if (r != QLatin1String("next") && r != QLatin1String("prev"))
-                return Nicht(a, QStringLiteral("next or prev expected"));
-            int n = 1;
-            if (a.worte.size() > 3 && !Zahl(a, 3, n)) return false;
-            for (int i = 0; i < n; ++i) {
-                u->Pfeil(r == QLatin1String("next") ? UpDown::btNext : UpDown::btPrev)->click();
-                Ereignisse();
+        if (!t->isVisible() || !t->isEnabled()) {
+            Nicht(a, QStringLiteral("control not available"));
+            return nullptr;
+        }
+        return t;
+    }
+
+    bool Pfeile(TForm* f, const Aktion& a) {
+        auto* u = Erreichbar<UpDown>(f, a);
+        if (!u) return false;
+        const QString r = a.worte.value(2);
+        if (r != QLatin1String("next") && r != QLatin1String("prev"))
+            return Nicht(a, QStringLiteral("next or prev expected"));
+        int n = 1;
+        if (a.worte.size() > 3 && !Zahl(a, 3, n)) return false;
+        for (int i = 0; i < n; ++i) {
+            u->Pfeil(r == QLatin1String("next") ? UpDown::btNext : UpDown::btPrev)->click();
+            Ereignisse();
+        }
+        return true;
+    }
+
+    bool Bildlauf(TForm* f, const Aktion& a) {
+        auto* s = Erreichbar<ScrollBar>(f, a);
+        int v = 0;
+        if (!s || !Zahl(a, 2, v)) return false;
+        s->setValue(v);
+        return true;
+    }
+
+    bool Knopf(TForm* f, const Aktion& a) {
+        auto* b = Erreichbar<QPushButton>(f, a);
+        if (!b) return false;
+        b->click();
+        return true;
+    }
+
+    bool Auswahl(TForm* f, const Aktion& a) {
+        auto* g = Finden<RadioGroup>(f, a.worte.value(1));
+        if (!g) return Unbekannt(a);
+        int i = 0;
+        if (!Zahl(a, 2, i)) return false;
+        auto* k = qobject_cast<QAbstractButton*>(g->Item(i));
+        if (!k) return Nicht(a, QStringLiteral("no item %1").arg(i));
+        if (!g->isVisible() || !k->isEnabled()) return Nicht(a, QStringLiteral("control not available"));
+        k->click();
+        return true;
+    }
+
+    bool Haken(TForm* f, const Aktion& a) {
+        auto* c = Erreichbar<CheckBox>(f, a);
+        if (!c) return false;
+        const bool an = a.worte.value(2) == QLatin1String("on");
+        if (!an && a.worte.value(2) != QLatin1String("off"))
+            return Nicht(a, QStringLiteral("on or off expected"));
+        if (c->isChecked() != an) c->click();
+        return true;
+    }
+
+    bool Ok(TForm* f, const Aktion& a) {
+        for (QPushButton* b : f->findChildren<QPushButton*>()) {
+            if (OhneAmpersand(b->text()) == QLatin1String("OK") && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return true;
             }
-            return true;
         }
-        if (was == QLatin1String("scroll")) {
-            auto* s = Finden<ScrollBar>(f, a.worte.value(1));
-            if (!s) return Unbekannt(a);
-            if (!s->isVisible() || !s->isEnabled()) return Nicht(a, QStringLiteral("control not available"));
-            int v = 0;
-            if (!Zahl(a, 2, v)) return false;
-            s->setValue(v);
-            return true;
-        }
-        if (was == QLatin1String("button")) {
-            auto* b = Finden<QPushButton>(f, a.worte.value(1));
-            if (!b) return Unbekannt(a);
-            if (!b->isVisible() || !b->isEnabled()) return Nicht(a, QStringLiteral("control not available"));
-            b->click();
-            return true;
-        }
-        if (was == QLatin1String("select")) {
-            auto* g = Finden<RadioGroup>(f, a.worte.value(1));
-            if (!g) return Unbekannt(a);
-            int i = 0;
-            if (!Zahl(a, 2, i)) return false;
-            auto* k = qobject_cast<QAbstractButton*>(g->Item(i));
-            if (!k) return Nicht(a, QStringLiteral("no item %1").arg(i));
-            if (!g->isVisible() || !k->isEnabled()) return Nicht(a, QStringLiteral("control not available"));
-            k->click();
-            return true;
-        }
-        if (was == QLatin1String("check")) {
-            auto* c = Finden<CheckBox>(f, a.worte.value(1));
-            if (!c) return Unbekannt(a);
-            if (!c->isVisible() || !c->isEnabled()) return Nicht(a, QStringLiteral("control not available"));
-            const bool an = a.worte.value(2) == QLatin1String("on");
-            if (!an && a.worte.value(2) != QLatin1String("off"))
-                return Nicht(a, QStringLiteral("on or off expected"));
-            if (c->isChecked() != an) c->click();
-            return true;
-        }
-        if (was == QLatin1String("ok")) {
-            for (QPushButton* b : f->findChildren<QPushButton*>()) {
-                if (OhneAmpersand(b->text()) == QLatin1String("OK") && b->isVisible() && b->isEnabled()) {
-                    b->click();
+        return Nicht(a, QStringLiteral("no OK button"));
+    }
+
+    bool Meldungsfenster(TForm* /*f*/, const Aktion& a) {
+        QMessageBox* box = Platform::OpenMessageBox();
+        if (!box) return Nicht(a, QStringLiteral("no message box"));
+        if (a.worte.value(1) != QLatin1String("ok")) return Nicht(a, QStringLiteral("ok expected"));
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    }
+
+    bool Schliessen(TForm* f, const Aktion& a) {
+        if (f == frmStart) return Nicht(a, QStringLiteral("no working window is open"));
+        for (QAction* t : f->Menue() ? f->Menue()->actions() : QList<QAction*>()) {
+            if (!t->menu()) continue;
+            for (QAction* e : t->menu()->actions())
+                if (OhneAmpersand(e->text()) == QLatin1String("Schliessen")) {
+                    e->trigger();
                     return true;
                 }
-            }
-            return Nicht(a, QStringLiteral("no OK button"));
         }
-        if (was == QLatin1String("msgbox")) {
-            QMessageBox* box = Platform::OpenMessageBox();
-            if (!box) return Nicht(a, QStringLiteral("no message box"));
-            if (a.worte.value(1) != QLatin1String("ok")) return Nicht(a, QStringLiteral("ok expected"));
-            box->button(QMessageBox::Ok)->click();
-            return true;
-        }
-        if (was == QLatin1String("close")) {
-            if (f == frmStart) return Nicht(a, QStringLiteral("no working window is open"));
-            for (QAction* t : f->Menue() ? f->Menue()->actions() : QList<QAction*>()) {
-                if (!t->menu()) continue;
-                for (QAction* e : t->menu()->actions())
-                    if (OhneAmpersand(e->text()) == QLatin1String("Schliessen")) {
-                        e->trigger();
-                        return true;
-                    }
-            }
-            return Nicht(a, QStringLiteral("no \"Schliessen\""));
-        }
-        if (was == QLatin1String("closebox")) {
-            f->close();
-            return true;
-        }
-        if (was == QLatin1String("key")) {
-            // Delivered where a pupil's key press goes: to the focused control of the active window.
-            const QKeySequence folge = Tastenfolge(a);
-            if (folge.isEmpty()) return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
+        return Nicht(a, QStringLiteral("no \"Schliessen\""));
+    }
+
+    bool Schliessfeld(TForm* f, const Aktion& /*a*/) {
+        f->close();
+        return true;
+    }
+
+    // Delivered where a pupil's key press goes: to the print dialog while it is open, else to the
+    // focused control of the active window.
+    bool Taste(TForm* f, const Aktion& a) {
+        const QKeySequence folge = Tastenfolge(a);
+        if (folge.isEmpty()) return Nicht(a, QStringLiteral("unknown key \"%1\"").arg(a.worte.value(1)));
+        QWidget* ziel = nullptr;
+        if (QDialog* d = OffenerDruckdialog()) {
+            ziel = d->focusWidget() ? d->focusWidget() : d;
+        } else {
             // An open context menu takes the keys, as it grabs the keyboard.
-            QWidget* ziel = QApplication::activePopupWidget();
+            ziel = QApplication::activePopupWidget();
             // A desktop gives the keys back to the window below a dialog or message box that closed;
             // headless, the window must be made the active one again, or its menu's letters go nowhere.
             if (!ziel && QApplication::activeWindow() != f && !EchteEingabe::Holen())
                 QApplication::setActiveWindow(f);
             if (!ziel) ziel = Fokus(f);
-            if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
-                QTest::keySequence(ziel, folge);
+        }
+        if (EchteEingabe* x = EchteEingabe::Holen(); !x || !x->Tasten(XTasten(folge)))
+            QTest::keySequence(ziel, folge);
+        return true;
+    }
+
+    bool Ausgabedatei(TForm* f, const Aktion& a) {
+        if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
+        auto* arbeit = qobject_cast<TArbeitsfenster*>(f);
+        if (!arbeit) return Nicht(a, QStringLiteral("no working window is active"));
+        const QString datei = Rest(a);
+        const bool drucken = a.worte[0] == QLatin1String("print");
+        if (drucken && !datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            return Nicht(a, QStringLiteral("a .pdf file expected"));
+        const QString fehler = drucken ? FigurDruckenAlsPdf(*arbeit, datei) : FigurSpeichern(*arbeit, datei);
+        if (!fehler.isEmpty()) return Nicht(a, fehler);
+        return true;
+    }
+
+    bool Zwischenablage(TForm* /*f*/, const Aktion& a) {
+        if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
+        const QString datei = Rest(a);
+        if (datei.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+            if (!m || !m->hasFormat(QStringLiteral("image/svg+xml")))
+                return Nicht(a, QStringLiteral("the clipboard holds no SVG"));
+            QFile svg(datei);
+            if (!svg.open(QIODevice::WriteOnly) || svg.write(m->data(QStringLiteral("image/svg+xml"))) < 0)
+                return Nicht(a, QStringLiteral("cannot write the file"));
             return true;
         }
-        if (was == QLatin1String("print") || was == QLatin1String("save")) {
-            if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
-            auto* arbeit = qobject_cast<TArbeitsfenster*>(f);
-            if (!arbeit) return Nicht(a, QStringLiteral("no working window is active"));
-            const QString datei = a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed();
-            if (was == QLatin1String("print") && !datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-                return Nicht(a, QStringLiteral("a .pdf file expected"));
-            const QString fehler = was == QLatin1String("print") ? FigurDruckenAlsPdf(*arbeit, datei)
-                                                                 : FigurSpeichern(*arbeit, datei);
-            if (!fehler.isEmpty()) return Nicht(a, fehler);
-            return true;
-        }
-        if (was == QLatin1String("clipboard")) {
-            if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
-            const QString datei = a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed();
-            if (datei.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-                const QMimeData* m = QGuiApplication::clipboard()->mimeData();
-                if (!m || !m->hasFormat(QStringLiteral("image/svg+xml")))
-                    return Nicht(a, QStringLiteral("the clipboard holds no SVG"));
-                QFile svg(datei);
-                if (!svg.open(QIODevice::WriteOnly) ||
-                    svg.write(m->data(QStringLiteral("image/svg+xml"))) < 0)
-                    return Nicht(a, QStringLiteral("cannot write the file"));
-                return true;
-            }
-            const QImage bild = QGuiApplication::clipboard()->image();
-            if (bild.isNull()) return Nicht(a, QStringLiteral("the clipboard holds no image"));
-            if (!bild.save(datei, "PNG")) return Nicht(a, QStringLiteral("cannot write the file"));
-            return true;
-        }
-        if (was == QLatin1String("dump")) {
-            Dump(f);
-            return true;
-        }
-        if (was == QLatin1String("png")) {
-            if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
-            // "window": the whole window with its menu bar, as a screenshot of the window shows it
-            const bool ganz = a.worte.size() > 2 && a.worte.last() == QLatin1String("window");
-            QString datei = a.text.mid(a.text.indexOf(QLatin1Char(' ')) + 1).trimmed();
-            if (ganz) datei = datei.chopped(int(qstrlen("window"))).trimmed();
-            const QPixmap bild = ganz ? f->grab() : f->Client()->grab();
-            if (!bild.save(datei, "PNG")) return Nicht(a, QStringLiteral("cannot write the file"));
-            return true;
-        }
-        return Nicht(a, QStringLiteral("unknown action \"%1\"").arg(was));
+        const QImage bild = QGuiApplication::clipboard()->image();
+        if (bild.isNull()) return Nicht(a, QStringLiteral("the clipboard holds no image"));
+        if (!bild.save(datei, "PNG")) return Nicht(a, QStringLiteral("cannot write the file"));
+        return true;
+    }
+
+    bool Ausgeben(TForm* f, const Aktion& /*a*/) {
+        Dump(f);
+        return true;
+    }
+
+    bool Bildschirmfoto(TForm* f, const Aktion& a) {
+        if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
+        // "window": the whole window with its menu bar, as a screenshot of the window shows it
+        const bool ganz = a.worte.size() > 2 && a.worte.last() == QLatin1String("window");
+        QString datei = Rest(a);
+        if (ganz) datei = datei.chopped(int(qstrlen("window"))).trimmed();
+        const QPixmap bild = ganz ? f->grab() : f->Client()->grab();
+        if (!bild.save(datei, "PNG")) return Nicht(a, QStringLiteral("cannot write the file"));
+        return true;
     }
 
     bool Unbekannt(const Aktion& a) {
@@ -1074,43 +1179,44 @@ private:
         return false;
     }
 
+    // The program's own controls (and the keyboard's marks), which `dump` lists by name.
+    static bool Unser(QWidget* k) {
+        return qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
+               qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
+               qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) || qobject_cast<RadioGroup*>(k) ||
+               qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k) || qobject_cast<Fokusring*>(k) ||
+               qobject_cast<Tastenkreuz*>(k);
+    }
+
+    // One `control` line: name, place in client coordinates, size, and what the control shows.
+    static QString Steuerelement(QWidget* k, QWidget* client) {
+        const QPoint p = k->mapTo(client, QPoint(0, 0));
+        QString z = QStringLiteral("control %1 x=%2 y=%3 w=%4 h=%5")
+                        .arg(k->objectName())
+                        .arg(p.x())
+                        .arg(p.y())
+                        .arg(k->width())
+                        .arg(k->height());
+        if (auto* pa = qobject_cast<QLabel*>(k))
+            z += QStringLiteral(" caption=") + Zitat(pa->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(k))
+            z += QStringLiteral(" caption=") + Zitat(b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(k))
+            z += QStringLiteral(" caption=") + Zitat(g->title());
+        if (auto* u = qobject_cast<UpDown*>(k)) z += QStringLiteral(" position=%1").arg(u->Position());
+        if (auto* s = qobject_cast<ScrollBar*>(k)) z += QStringLiteral(" position=%1").arg(s->value());
+        if (auto* c = qobject_cast<CheckBox*>(k)) z += c->isChecked() ? u" checked" : u"";
+        if (auto* g = qobject_cast<RadioGroup*>(k)) z += QStringLiteral(" index=%1").arg(g->ItemIndex());
+        if (auto* s = qobject_cast<Shape*>(k)) z += QStringLiteral(" brush=") + FarbeHex(s->BrushColor());
+        if (!k->isEnabled()) z += QStringLiteral(" disabled");
+        return z;
+    }
+
     void Steuerelemente(QWidget* w, QWidget* client, QStringList& out) {
         for (QObject* o : w->children()) {
             auto* k = qobject_cast<QWidget*>(o);
             if (!k || k->isHidden() || k->isWindow()) continue;
-            const QString name = k->objectName();
-            const bool unser =
-                qobject_cast<Shape*>(k) || qobject_cast<UpDown*>(k) || qobject_cast<StatusBar*>(k) ||
-                qobject_cast<ScrollBar*>(k) || qobject_cast<Panel*>(k) || qobject_cast<Button*>(k) ||
-                qobject_cast<Label*>(k) || qobject_cast<CheckBox*>(k) || qobject_cast<RadioGroup*>(k) ||
-                qobject_cast<Image*>(k) || qobject_cast<QPushButton*>(k) || qobject_cast<Fokusring*>(k) ||
-                qobject_cast<Tastenkreuz*>(k);
-            if (unser && !name.isEmpty()) {
-                const QPoint p = k->mapTo(client, QPoint(0, 0));
-                QString z = QStringLiteral("control %1 x=%2 y=%3 w=%4 h=%5")
-                                .arg(name)
-                                .arg(p.x())
-                                .arg(p.y())
-                                .arg(k->width())
-                                .arg(k->height());
-                if (auto* pa = qobject_cast<QLabel*>(k))
-                    z += QStringLiteral(" caption=") + Zitat(pa->text());
-                else if (auto* b = qobject_cast<QAbstractButton*>(k))
-                    z += QStringLiteral(" caption=") + Zitat(b->text());
-                else if (auto* g = qobject_cast<QGroupBox*>(k))
-                    z += QStringLiteral(" caption=") + Zitat(g->title());
-                if (auto* u = qobject_cast<UpDown*>(k))
-                    z += QStringLiteral(" position=%1").arg(u->Position());
-                if (auto* s = qobject_cast<ScrollBar*>(k))
-                    z += QStringLiteral(" position=%1").arg(s->value());
-                if (auto* c = qobject_cast<CheckBox*>(k)) z += c->isChecked() ? u" checked" : u"";
-                if (auto* g = qobject_cast<RadioGroup*>(k))
-                    z += QStringLiteral(" index=%1").arg(g->ItemIndex());
-                if (auto* s = qobject_cast<Shape*>(k))
-                    z += QStringLiteral(" brush=") + FarbeHex(s->BrushColor());
-                if (!k->isEnabled()) z += QStringLiteral(" disabled");
-                out << z;
-            }
+            if (Unser(k) && !k->objectName().isEmpty()) out << Steuerelement(k, client);
             if (!qobject_cast<UpDown*>(k) && !qobject_cast<RadioGroup*>(k)) Steuerelemente(k, client, out);
         }
     }
@@ -1176,6 +1282,13 @@ private:
     DriverErgebnis ergebnis_;
 };
 }  // namespace
+
+QStringList DriverAktionen() {
+    QStringList l;
+    for (const auto& k : Treiber::Aktionsarten())
+        l << (QLatin1String(k.name) + QLatin1Char(' ') + QLatin1String(k.worte)).trimmed();
+    return l;
+}
 
 DriverErgebnis SzenarioAusfuehren(const QString& szenario, const DriverOptionen& optionen) {
     Treiber t(szenario, optionen);

@@ -37,6 +37,10 @@ struct DriverOptionen {
 // boxes included) and frees the windows again. Needs a QApplication.
 DriverErgebnis SzenarioAusfuehren(const QString& szenario, const DriverOptionen& optionen = {});
 
+// Every action a scenario may use, one line each: its name and what follows it ("updown NAME next|prev
+// [COUNT]"), as docs/driver.md lists them.
+QStringList DriverAktionen();
+
 // The window the actions go to right now: the innermost modal window, else the start window.
 TForm* AktivesFenster();
 

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "angles/WinkelU.h"
 #include "frame/Tastatur.h"
 #include "frame/Unterricht.h"
@@ -33,28 +33,6 @@
 #include "triangles/DreieckU.h"
 
 namespace {
-void Waehlen(QMenu* menu, QAction* eintrag) {
-    emit menu->aboutToShow();
-    emit menu->aboutToHide();
-    eintrag->trigger();
-}
-
-QStringList Zeichnung(TForm& f) {
-    RecordingCanvas c;
-    f.PaintTo(c);
-    return c.Zeilen();
-}
-
-template <class T>
-std::unique_ptr<T> Gezeigt() {
-    ZeigerFreigeben();
-    auto w = std::make_unique<T>();
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->FormActivate();
-    return w;
-}
-
 // The keys go where the window gives them, as to the focused control of the active window.
 void Taste(TForm& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
@@ -99,6 +77,9 @@ struct TZugFall {
     std::vector<TTaste> tasten;
     std::function<void(TArbeitsfenster&)> regel;
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const TZugFall& f, std::ostream* os) { *os << f.name; }
 
 std::unique_ptr<TArbeitsfenster> Winkelfenster(std::function<void(TfrmWinkel&)> thema) {
     auto w = Gezeigt<TfrmWinkel>();
@@ -325,6 +306,9 @@ struct TFokusFall {
     const char* ziel;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const TFokusFall& f, std::ostream* os) { *os << f.name; }
+
 const std::vector<TFokusFall> kFokusFaelle = {
     {"Ganzzahlig", [] { return std::unique_ptr<TArbeitsfenster>(Gezeigt<TfrmWinkel>()); },
      [](TArbeitsfenster& f) { Waehlen(static_cast<TfrmWinkel&>(f).Arten, static_cast<TfrmWinkel&>(f).Ganz); },
@@ -407,7 +391,7 @@ TEST(Fokus, AltUndF10OeffnenDieMenueleiste) {
     EXPECT_EQ(QApplication::activePopupWidget(), w->Formular);
     QTest::keyClick(w->Formular, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(w->Thema, kGleichSupplementaer);
+    EXPECT_EQ(w->Thema, TWinkelThema::kGleichSupplementaer);
     EXPECT_EQ(Zeichnung(*w), vorher);
 }
 

@@ -22,7 +22,7 @@
 #include <map>
 #include <set>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "Geometrievergleich.h"
 #include "angles/WinkelU.h"
 #include "frame/Unterricht.h"
@@ -34,29 +34,6 @@
 #include "triangles/DreieckU.h"
 
 namespace {
-// Opens a submenu (its opening handler runs, as a pupil's click does) and chooses an entry.
-void Waehlen(QMenu* menu, QAction* eintrag) {
-    emit menu->aboutToShow();
-    emit menu->aboutToHide();
-    eintrag->trigger();
-}
-
-QStringList Zeichnung(TForm& f) {
-    RecordingCanvas c;
-    f.PaintTo(c);
-    return c.Zeilen();
-}
-
-template <class T>
-std::unique_ptr<T> Gezeigt() {
-    ZeigerFreigeben();
-    auto w = std::make_unique<T>();
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->FormActivate();
-    return w;
-}
-
 // The first device pixel of logical pixel x at device pixel ratio k, as the canvas lays its blocks.
 int Geraet(int x, qreal k) { return int(std::floor(x * k)); }
 

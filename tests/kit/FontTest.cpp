@@ -173,6 +173,9 @@ struct BreitenFall {
     int zusatz;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const BreitenFall& f, std::ostream* os) { *os << f.name; }
+
 class FormelBreite_ : public Formel, public ::testing::WithParamInterface<BreitenFall> {};
 
 TEST_P(FormelBreite_, MisstSymboleMitDreiPixelnUndIhremArialBuchstaben) {

@@ -19,6 +19,9 @@ struct GeradenFall {
     TVektor anfang, ende;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const GeradenFall& f, std::ostream* os) { *os << f.name; }
+
 class GeradeImBereich_ : public ::testing::TestWithParam<GeradenFall> {};
 
 TEST_P(GeradeImBereich_, SchneidetAmRandDesBereichs) {
@@ -144,6 +147,9 @@ struct BogenFall {
     float winkel1, winkel2;
     std::vector<int> start, ende;  // empty: nothing drawn
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const BogenFall& f, std::ostream* os) { *os << f.name; }
 
 class ZeichneBogen_ : public ::testing::TestWithParam<BogenFall> {};
 

@@ -13,6 +13,9 @@ struct RichtungsFall {
     float grad;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const RichtungsFall& f, std::ostream* os) { *os << f.name; }
+
 class Richtungswinkel_ : public ::testing::TestWithParam<RichtungsFall> {};
 
 TEST_P(Richtungswinkel_, GegenDenUhrzeigersinnAufDemBildschirm) {

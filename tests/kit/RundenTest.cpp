@@ -17,6 +17,9 @@ struct RundenFall {
     int erwartet;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const RundenFall& f, std::ostream* os) { *os << f.name; }
+
 class RundenTabelle : public ::testing::TestWithParam<RundenFall> {};
 
 TEST_P(RundenTabelle, RundetZurGeradenZahlUndBleibtImInt) {

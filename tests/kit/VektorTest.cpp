@@ -62,6 +62,9 @@ struct WinkelFall {
     float grad;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const WinkelFall& f, std::ostream* os) { *os << f.name; }
+
 class Zwischenwinkel_ : public ::testing::TestWithParam<WinkelFall> {};
 
 TEST_P(Zwischenwinkel_, LiegtZwischenNullUnd180) {
@@ -88,7 +91,7 @@ TEST(Vektor, ZwischenwinkelFallUeberEinsIstWirklichUeberEins) {
     // Guards the fixture above: without clamping this cosine would give the root of a negative number.
     const TVektor a{0.1f, 0.3f};
     const long double laenge = std::sqrt((long double)a.x * a.x + (long double)a.y * a.y);
-    const float l = float(laenge);
+    const auto l = float(laenge);
     EXPECT_GT(Skalarprodukt(a, a) / ((long double)l * l), 1.0L);
 }
 

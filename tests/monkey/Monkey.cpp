@@ -237,17 +237,7 @@ public:
             if (!ErwarteteAblehnung(grund))
                 return QStringLiteral("the driver refused \"%1\": %2").arg(aktion, grund);
         } else {
-            // Only an action the driver took changes what the monkey holds.
-            const Qt::MouseButton k = worte.contains(QLatin1String("right"))    ? Qt::RightButton
-                                      : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
-                                                                                : Qt::LeftButton;
-            if (was == QLatin1String("press")) knoepfe_ |= k;
-            if (was == QLatin1String("release")) knoepfe_ &= ~k;
-            if (aktion == QLatin1String("touch press") || aktion.startsWith(QLatin1String("touch press ")))
-                finger_ = true;
-            if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
-            if (was == QLatin1String("keydown")) tasten_ << worte.value(1);
-            if (was == QLatin1String("keyup")) tasten_.removeAll(worte.value(1));
+            Genommen(aktion, worte);
         }
         // A double click whose press opened a menu or a box: its release came inside that window's
         // loop, but when the loop ends Qt still sends the double click with the buttons of the press,
@@ -259,24 +249,47 @@ public:
         if (kKnopfereignis.contains(was)) nachDoppelklick_ = {};
         if (was == QLatin1String("dblclick") && ablehnung_.first != zeile &&
             (QApplication::activePopupWidget() || Platform::OpenMessageBox() || Druckdialog()))
-            nachDoppelklick_ = worte.contains(QLatin1String("right"))    ? Qt::RightButton
-                               : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
-                                                                         : Qt::LeftButton;
-        // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
-        // On a real display Qt may go on counting a button held that it never heard come up (released
-        // while a message box it opened is open, or beside a menu that a click closed) until its next
-        // event; only a button the monkey holds and Qt does not is wrong there.
+            nachDoppelklick_ = KnopfIn(worte);
         if (QString v = Gedruckt(was, worte, zeile); !v.isEmpty()) return v;
-        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons erwartet = knoepfe_ | (finger_ ? Qt::LeftButton : Qt::NoButton);
+        if (QString v = KnoepfeWieQt(erwartet); !v.isEmpty()) return v;
+        return waechter_.Pruefen(
+            AktivesFenster(), was == QLatin1String("touch") ? QStringLiteral("touch ") + worte.value(1) : was,
+            erwartet != Qt::NoButton);
+    }
+
+    // The button an action's words name: right, middle, else left.
+    static Qt::MouseButton KnopfIn(const QStringList& worte) {
+        return worte.contains(QLatin1String("right"))    ? Qt::RightButton
+               : worte.contains(QLatin1String("middle")) ? Qt::MiddleButton
+                                                         : Qt::LeftButton;
+    }
+
+    // Only an action the driver took changes what the monkey holds: buttons, the finger, modifier keys.
+    void Genommen(const QString& aktion, const QStringList& worte) {
+        const QString was = worte.value(0);
+        const Qt::MouseButton k = KnopfIn(worte);
+        if (was == QLatin1String("press")) knoepfe_ |= k;
+        if (was == QLatin1String("release")) knoepfe_ &= ~k;
+        if (aktion == QLatin1String("touch press") || aktion.startsWith(QLatin1String("touch press ")))
+            finger_ = true;
+        if (aktion.startsWith(QLatin1String("touch release"))) finger_ = false;
+        if (was == QLatin1String("keydown")) tasten_ << worte.value(1);
+        if (was == QLatin1String("keyup")) tasten_.removeAll(worte.value(1));
+    }
+
+    // The monkey and Qt agree on the buttons held (a finger on the screen is the left button to Qt).
+    // On a real display Qt may go on counting a button held that it never heard come up (released
+    // while a message box it opened is open, or beside a menu that a click closed) until its next
+    // event; only a button the monkey holds and Qt does not is wrong there.
+    QString KnoepfeWieQt(Qt::MouseButtons erwartet) const {
+        static const bool echt = qgetenv("VARNOPEL_ECHT") == "1";
         const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
         const Qt::MouseButtons qtOhneNachlauf = qt & ~(nachDoppelklick_ & ~erwartet);
         if (echt ? (erwartet & ~qt) != Qt::NoButton : qtOhneNachlauf != erwartet)
             return QStringLiteral("the monkey holds %1, Qt believes %2 held")
                 .arg(Knoepfe(erwartet), Knoepfe(QGuiApplication::mouseButtons()));
-        return waechter_.Pruefen(
-            AktivesFenster(), was == QLatin1String("touch") ? QStringLiteral("touch ") + worte.value(1) : was,
-            erwartet != Qt::NoButton);
+        return {};
     }
 
     // A print to a PDF file leaves the whole file, or says in a message box why it could not.
@@ -724,14 +737,9 @@ private:
 };
 }  // namespace
 
-int main(int argc, char** argv) {
-    HarmloseMeldungenAusblenden();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Fonts::NurEigeneSchriften();
-    QApplication app(argc, argv);
-    Fonts::Registrieren();
-    // The system's language, as the program takes it (--locale another one).
-    Platform::QtUebersetzungLaden();
+namespace {
+// What the command line asks for.
+struct Optionen {
     std::uint64_t seed = 1;
     int aktionen = 1000;
     bool zeigen = false;
@@ -742,79 +750,148 @@ int main(int argc, char** argv) {
     // --script FILE checks a given script (a failing seed's, while it is being cut down) instead.
     QStringList skript;
     bool mitSkript = false;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) {
-            seed = args[++i].toULongLong();
-        } else if (args[i] == QLatin1String("--actions") && i + 1 < args.size()) {
-            aktionen = args[++i].toInt();
-        } else if (args[i] == QLatin1String("--screen") && i + 1 < args.size()) {
-            const QStringList wh = args[++i].split(QLatin1Char('x'));
-            breite = wh.value(0).toInt();
-            hoehe = wh.value(1).toInt();
-        } else if (args[i] == QLatin1String("--dpi") && i + 1 < args.size()) {
-            dpi = args[++i].toInt();
-        } else if (args[i] == QLatin1String("--script") && i + 1 < args.size()) {
-            QFile datei(args[++i]);
-            if (!datei.open(QIODevice::ReadOnly)) {
-                std::fputs("varnopel-monkey: cannot read the script\n", stderr);
-                return 64;
-            }
-            skript = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
-            mitSkript = true;
-            aktionen = 0;
-        } else if (args[i] == QLatin1String("--print")) {
-            zeigen = true;
-        } else if (args[i] == QLatin1String("--watchdog") && i + 1 < args.size()) {
-            wachhund = args[++i].toInt();
-        } else if (args[i] == QLatin1String("--hung-print-server")) {
-            const QString server = HaengenderDruckserver();
-            if (server.isEmpty()) {
-                std::fputs("varnopel-monkey: cannot listen on 127.0.0.1\n", stderr);
-                return 64;
-            }
-            qputenv("CUPS_SERVER", server.toLatin1());
-        } else if (args[i] == QLatin1String("--locale") && i + 1 < args.size()) {
-            QLocale::setDefault(QLocale(args[++i]));
-            Platform::QtUebersetzungLaden();
-        } else if ((args[i] == QLatin1String("--with") || args[i] == QLatin1String("--without")) &&
-                   i + 1 < args.size() && ArtSetzen(args[i + 1], args[i] == QLatin1String("--with"))) {
-            ++i;
-        } else if (args[i] == QLatin1String("--memory-check")) {
-            speicher = true;
-        } else if (args[i] == QLatin1String("--fault") && i + 1 < args.size() &&
-                   (args[i + 1] == QLatin1String("hang") || args[i + 1] == QLatin1String("leak") ||
-                    args[i + 1] == QLatin1String("pdf"))) {
-            fehler = args[++i];
-        } else {
-            QString arten;
-            for (const Art& a : kArten) arten += QStringLiteral(" %1%2").arg(a.name, a.an ? "" : "(off)");
-            std::fprintf(stderr,
-                         "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
-                         "[--script FILE] [--watchdog SECONDS] [--hung-print-server] [--locale NAME] "
-                         "[--with KINDS] [--without KINDS] [--memory-check] [--fault hang|leak|pdf]\n"
-                         "kinds:%s\n",
-                         arten.toUtf8().constData());
-            return 64;
+};
+
+void Gebrauch() {
+    QString arten;
+    for (const Art& a : kArten) arten += QStringLiteral(" %1%2").arg(a.name, a.an ? "" : "(off)");
+    std::fprintf(stderr,
+                 "usage: varnopel-monkey [--seed N] [--actions M] [--screen WxH] [--dpi N] [--print] "
+                 "[--script FILE] [--watchdog SECONDS] [--hung-print-server] [--locale NAME] "
+                 "[--with KINDS] [--without KINDS] [--memory-check] [--fault hang|leak|pdf]\n"
+                 "kinds:%s\n",
+                 arten.toUtf8().constData());
+}
+
+// One option at args[i] (with its value, which moves i on); false with a message where it fails.
+bool OptionLesen(const QStringList& args, int& i, Optionen& o) {
+    const QString& a = args[i];
+    const bool wert = i + 1 < args.size();
+    if (a == QLatin1String("--seed") && wert) {
+        o.seed = args[++i].toULongLong();
+    } else if (a == QLatin1String("--actions") && wert) {
+        o.aktionen = args[++i].toInt();
+    } else if (a == QLatin1String("--screen") && wert) {
+        const QStringList wh = args[++i].split(QLatin1Char('x'));
+        o.breite = wh.value(0).toInt();
+        o.hoehe = wh.value(1).toInt();
+    } else if (a == QLatin1String("--dpi") && wert) {
+        o.dpi = args[++i].toInt();
+    } else if (a == QLatin1String("--script") && wert) {
+        QFile datei(args[++i]);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            std::fputs("varnopel-monkey: cannot read the script\n", stderr);
+            return false;
         }
+        o.skript = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+        o.mitSkript = true;
+        o.aktionen = 0;
+    } else if (a == QLatin1String("--print")) {
+        o.zeigen = true;
+    } else if (a == QLatin1String("--watchdog") && wert) {
+        o.wachhund = args[++i].toInt();
+    } else if (a == QLatin1String("--hung-print-server")) {
+        const QString server = HaengenderDruckserver();
+        if (server.isEmpty()) {
+            std::fputs("varnopel-monkey: cannot listen on 127.0.0.1\n", stderr);
+            return false;
+        }
+        qputenv("CUPS_SERVER", server.toLatin1());
+    } else if (a == QLatin1String("--locale") && wert) {
+        QLocale::setDefault(QLocale(args[++i]));
+        Platform::QtUebersetzungLaden();
+    } else if ((a == QLatin1String("--with") || a == QLatin1String("--without")) && wert &&
+               ArtSetzen(args[i + 1], a == QLatin1String("--with"))) {
+        ++i;
+    } else if (a == QLatin1String("--memory-check")) {
+        o.speicher = true;
+    } else if (a == QLatin1String("--fault") && wert &&
+               (args[i + 1] == QLatin1String("hang") || args[i + 1] == QLatin1String("leak") ||
+                args[i + 1] == QLatin1String("pdf"))) {
+        o.fehler = args[++i];
+    } else {
+        Gebrauch();
+        return false;
     }
-    Platform::SimulateScreen(breite, hoehe, dpi);
-    Affe affe(seed, aktionen);
-    for (const QString& z : skript) affe.Vorgeben(z.trimmed());
+    return true;
+}
+
+// --fault: a program that hangs in an action, one that keeps what it took, a print that stops half way
+// and says nothing.
+void FehlerEinbauen(const Optionen& o, Affe& affe, int zeile) {
+    if (o.fehler == QLatin1String("hang") && affe.gegeben == 20)
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (o.fehler == QLatin1String("leak")) Festhalten(8192);
+    if (o.fehler == QLatin1String("pdf") &&
+        affe.skript.Zeile(zeile - 1).startsWith(QLatin1String("printdialog pdf "))) {
+        QFile datei(affe.skript.Zeile(zeile - 1).mid(16));
+        if (datei.open(QIODevice::ReadWrite)) datei.resize(datei.size() / 2);
+    }
+}
+
+// The line that sums up the run: actions given, refused (by reason) and restarts.
+QString Bericht(const Optionen& o, const Affe& affe, int gewollt, int neustarts) {
+    int abgelehnt = 0;
+    QString gruende;
+    for (const auto& [grund, n] : affe.abgelehnt) {
+        abgelehnt += n;
+        gruende += QStringLiteral("%1%2 \"%3\"").arg(gruende.isEmpty() ? "" : ", ").arg(n).arg(grund);
+    }
+    return QStringLiteral("seed %1: %2 of %3 actions, %4 refused%5, %6 restarts")
+        .arg(o.seed)
+        .arg(affe.gegeben)
+        .arg(gewollt)
+        .arg(abgelehnt)
+        .arg(gruende.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(gruende))
+        .arg(neustarts);
+}
+
+// A violation: the actions up to it as a scenario, with the command line that found it.
+void VerletzungMelden(const Optionen& o, const Affe& affe, const DriverErgebnis& e, int neustarts,
+                      const QString& bericht) {
+    QString s =
+        QStringLiteral("# varnopel-monkey --seed %1 --actions %2%3: after line %4 of run %5: %6\n# %7\n")
+            .arg(o.seed)
+            .arg(o.aktionen)
+            .arg(o.breite ? QStringLiteral(" --screen %1x%2").arg(o.breite).arg(o.hoehe) : QString())
+            .arg(e.verletzungZeile)
+            .arg(neustarts + 1)
+            .arg(e.verletzung, bericht);
+    s += QString::fromUtf8(affe.skript.Bis(e.verletzungZeile));
+    s += QStringLiteral("dump\n");
+    std::fputs(s.toUtf8().constData(), stderr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    HarmloseMeldungenAusblenden();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Fonts::NurEigeneSchriften();
+    QApplication app(argc, argv);
+    Fonts::Registrieren();
+    // The system's language, as the program takes it (--locale another one).
+    Platform::QtUebersetzungLaden();
+    Optionen opt;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i)
+        if (!OptionLesen(args, i, opt)) return 64;
+    Platform::SimulateScreen(opt.breite, opt.hoehe, opt.dpi);
+    Affe affe(opt.seed, opt.aktionen);
+    for (const QString& z : opt.skript) affe.Vorgeben(z.trimmed());
     const int gewollt = affe.Rest();
-    affe.dateiFuerBild =
-        QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.png").arg(app.applicationPid()));
-    affe.dateiFuerPdf =
-        QDir::temp().filePath(QStringLiteral("varnopel-monkey-%1.pdf").arg(app.applicationPid()));
+    affe.dateiFuerBild = QDir::temp().filePath(
+        QStringLiteral("varnopel-monkey-%1.png").arg(QCoreApplication::applicationPid()));
+    affe.dateiFuerPdf = QDir::temp().filePath(
+        QStringLiteral("varnopel-monkey-%1.pdf").arg(QCoreApplication::applicationPid()));
     Wachhund hund;
-    hund.Starten(wachhund,
-                 QStringLiteral("# varnopel-monkey --seed %1 --actions %2").arg(seed).arg(aktionen));
+    hund.Starten(opt.wachhund,
+                 QStringLiteral("# varnopel-monkey --seed %1 --actions %2").arg(opt.seed).arg(opt.aktionen));
     Speicherkurve kurve(gewollt);
     DriverOptionen o;
     o.weitereAktion = [&] {
         QString z = affe.Weitere();
         if (!z.isEmpty()) hund.Aktion(z);
-        if (zeigen && !z.isEmpty()) {
+        if (opt.zeigen && !z.isEmpty()) {
             std::fputs(z.toUtf8().constData(), stdout);
             std::fputc('\n', stdout);
             std::fflush(stdout);
@@ -823,17 +900,8 @@ int main(int argc, char** argv) {
     };
     o.nachJederAktion = [&](int zeile) {
         hund.Lebt();
-        // --fault: a program that hangs in an action, one that keeps what it took
-        if (fehler == QLatin1String("hang") && affe.gegeben == 20)
-            for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (fehler == QLatin1String("leak")) Festhalten(8192);
-        // a print that stops half way and says nothing
-        if (fehler == QLatin1String("pdf") &&
-            affe.skript.Zeile(zeile - 1).startsWith(QLatin1String("printdialog pdf "))) {
-            QFile datei(affe.skript.Zeile(zeile - 1).mid(16));
-            if (datei.open(QIODevice::ReadWrite)) datei.resize(datei.size() / 2);
-        }
-        if (speicher && AktivesFenster() == frmStart && !QApplication::activePopupWidget() &&
+        FehlerEinbauen(opt, affe, zeile);
+        if (opt.speicher && AktivesFenster() == frmStart && !QApplication::activePopupWidget() &&
             !Platform::OpenMessageBox() && !Druckdialog())
             kurve.Messen(affe.gegeben, (affe.skript.Bytes() + hund.Bytes()) / 1024);
         return affe.Pruefen(zeile);
@@ -848,27 +916,15 @@ int main(int argc, char** argv) {
         affe.NeuerLauf();
         hund.NeuerLauf();
         e = SzenarioAusfuehren(QString(), o);
-        if (!e.verletzung.isEmpty() || !e.programmBeendet || affe.Rest() <= 0 || mitSkript) break;
+        if (!e.verletzung.isEmpty() || !e.programmBeendet || affe.Rest() <= 0 || opt.mitSkript) break;
         ++neustarts;
     }
     QFile::remove(affe.dateiFuerBild);
     QFile::remove(affe.dateiFuerPdf);
-    int abgelehnt = 0;
-    QString gruende;
-    for (const auto& [grund, n] : affe.abgelehnt) {
-        abgelehnt += n;
-        gruende += QStringLiteral("%1%2 \"%3\"").arg(gruende.isEmpty() ? "" : ", ").arg(n).arg(grund);
-    }
-    const QString bericht = QStringLiteral("seed %1: %2 of %3 actions, %4 refused%5, %6 restarts")
-                                .arg(seed)
-                                .arg(affe.gegeben)
-                                .arg(gewollt)
-                                .arg(abgelehnt)
-                                .arg(gruende.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(gruende))
-                                .arg(neustarts);
+    const QString bericht = Bericht(opt, affe, gewollt, neustarts);
     if (e.verletzung.isEmpty() && affe.gegeben < gewollt)
         e.verletzung = QStringLiteral("the run ended after %1 of %2 actions").arg(affe.gegeben).arg(gewollt);
-    if (speicher) {
+    if (opt.speicher) {
         std::printf("%s\n", kurve.Bericht().toUtf8().constData());
         if (e.verletzung.isEmpty()) {
             e.verletzung = kurve.Verletzung();
@@ -880,16 +936,6 @@ int main(int argc, char** argv) {
         std::printf("%s, every check held\n", bericht.toUtf8().constData());
         return 0;
     }
-    QString s =
-        QStringLiteral("# varnopel-monkey --seed %1 --actions %2%3: after line %4 of run %5: %6\n# %7\n")
-            .arg(seed)
-            .arg(aktionen)
-            .arg(breite ? QStringLiteral(" --screen %1x%2").arg(breite).arg(hoehe) : QString())
-            .arg(e.verletzungZeile)
-            .arg(neustarts + 1)
-            .arg(e.verletzung, bericht);
-    s += QString::fromUtf8(affe.skript.Bis(e.verletzungZeile));
-    s += QStringLiteral("dump\n");
-    std::fputs(s.toUtf8().constData(), stderr);
+    VerletzungMelden(opt, affe, e, neustarts, bericht);
     return 1;
 }

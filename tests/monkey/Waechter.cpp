@@ -67,9 +67,8 @@ QString Waechter::Pruefen(TForm* f, const QString& aktion, bool knopfUnten) {
     if (QString v = Zeichnung(f); !v.isEmpty()) return v;
     if (QString v = Zustand(); !v.isEmpty()) return v;
     if (QString v = Steuerung(); !v.isEmpty()) return v;
-    if (QString v = Bereiche(); !v.isEmpty()) return v;
+    if (QString v = Themen(); !v.isEmpty()) return v;
     if (QString v = Ziehen(was); !v.isEmpty()) return v;
-    if (QString v = Panels(); !v.isEmpty()) return v;
     if (QString v = QtTexte(); !v.isEmpty()) return v;
     if (QString v = Bildschirmlage(); !v.isEmpty()) return v;
     if (was == QLatin1String("press")) zugLief_ = true;
@@ -89,19 +88,20 @@ QString Waechter::Pruefen(TForm* f, const QString& aktion, bool knopfUnten) {
         beruehrt_ = true;
     else if (kZeiger.contains(was))
         beruehrt_ = false;
-    if (!knopfUnten) {
-        // After a drag the handles lie where the pupil can see and grab them again.
-        if (zugLief_) {
-            zugLief_ = false;
-            if (QString v = Griffe(f); !v.isEmpty()) return v;
-        }
-        if (Platform::CursorClip())
-            return QStringLiteral("the pointer is still confined with no button held");
-        // A tap on a touch screen moves no pointer that a handle could feel leave (Qt tells the widgets
-        // nothing of it); the cursor is judged again once the mouse has moved.
-        if (!beruehrt_)
-            if (QString v = Zeiger(f); !v.isEmpty()) return v;
+    return knopfUnten ? QString() : OhneKnopf(f);
+}
+
+// What holds once no button is held: the handles after a drag, the pointer free, the cursor.
+QString Waechter::OhneKnopf(TForm* f) {
+    // After a drag the handles lie where the pupil can see and grab them again.
+    if (zugLief_) {
+        zugLief_ = false;
+        if (QString v = Griffe(f); !v.isEmpty()) return v;
     }
+    if (Platform::CursorClip()) return QStringLiteral("the pointer is still confined with no button held");
+    // A tap on a touch screen moves no pointer that a handle could feel leave (Qt tells the widgets
+    // nothing of it); the cursor is judged again once the mouse has moved.
+    if (!beruehrt_) return Zeiger(f);
     return {};
 }
 
@@ -194,9 +194,6 @@ QString Waechter::Zustand() {
                               {"RichtungWA", d.RichtungWA},
                               {"RichtungWB", d.RichtungWB},
                               {"RichtungWC", d.RichtungWC},
-                              {"FussA", d.FussA},
-                              {"FussB", d.FussB},
-                              {"FussC", d.FussC},
                               {"Hoehenschnittpunkt", d.Hoehenschnittpunkt},
                               {"Umkreismitte", d.Umkreismitte},
                               {"Schwerpunkt", d.Schwerpunkt},
@@ -216,28 +213,6 @@ QString Waechter::Steuerung() {
                     .arg(u->Min())
                     .arg(u->Max());
     }
-    const TfrmWinkel& w = *frmWinkel;
-    if (w.Zeichnen && (w.Thema == 3 || w.Thema == 4) && w.Schritt != w.UpDownSchritt->Position())
-        return QStringLiteral("Winkel: Schritt %1 but the step control shows %2")
-            .arg(w.Schritt)
-            .arg(w.UpDownSchritt->Position());
-    if (w.Zeichnen && w.Thema == 6 && w.ParallelSchritt != w.UpDownSchritt->Position())
-        return QStringLiteral("Winkel: ParallelSchritt %1 but the step control shows %2")
-            .arg(w.ParallelSchritt)
-            .arg(w.UpDownSchritt->Position());
-    if (w.Zeichnen && w.Thema >= 1 && w.Thema <= 4 && (w.Winkel1 < 0 || w.Winkel1 > 360))
-        return QStringLiteral("Winkel: Winkel1 %1 outside 0..360").arg(double(w.Winkel1));
-    const TfrmDreieck& d = *frmDreieck;
-    if (d.Zeichnen && d.Thema == 2) {
-        const UpDown* u = d.UpDownSchritt;
-        if (u->Min() != 0 || u->Max() != d.SchrittMax || d.Schritt != u->Position())
-            return QStringLiteral("Dreieck: Schritt %1 of %2, the step control at %3 of %4..%5")
-                .arg(d.Schritt)
-                .arg(d.SchrittMax)
-                .arg(u->Position())
-                .arg(u->Min())
-                .arg(u->Max());
-    }
     const TfrmSymmetrie& s = *frmSymmetrie;
     if (s.Schritt < 0 || s.Schritt > 4) return QStringLiteral("Symmetrie: Schritt %1").arg(s.Schritt);
     if (s.UpDownSchritt->isVisible() && s.Schritt != s.UpDownSchritt->Position())
@@ -247,33 +222,185 @@ QString Waechter::Steuerung() {
     return {};
 }
 
-// Handles where their window keeps them.
-QString Waechter::Bereiche() {
+// ---- the checks of single topics -------------------------------------------------------------------
+// Each runs while its topic is shown (Themen finds which) and judges what only that topic keeps.
+namespace {
+QString Winkel1ImBereich() {
     const TfrmWinkel& w = *frmWinkel;
-    if (w.Zeichnen && (w.Thema == 5 || w.Thema == 6)) {
-        for (int unten = 0; unten < 2; ++unten) {
-            const TBand b = Band(w.Thema, unten == 1, w.ClientHoehe);
-            const TVektor p = unten ? w.Punkt1 : w.Punkt2;
-            if (p.y < b.Von || p.y > b.Bis || p.x < 90 || p.x > w.FormBreite() - 90)
-                return QStringLiteral("Winkel: %1 at (%2, %3) left its band %4..%5")
-                    .arg(unten ? "Punkt1" : "Punkt2")
-                    .arg(double(p.x))
-                    .arg(double(p.y))
-                    .arg(b.Von)
-                    .arg(b.Bis);
-        }
+    if (w.Zeichnen && (w.Winkel1 < 0 || w.Winkel1 > 360))
+        return QStringLiteral("Winkel: Winkel1 %1 outside 0..360").arg(double(w.Winkel1));
+    return {};
+}
+
+QString Punkt1AufSeinemKreis() {
+    const TfrmWinkel& w = *frmWinkel;
+    const float r = Abstand(w.Scheitel1, w.Punkt1);
+    if (w.Zeichnen && std::fabs(r - w.Schenkellaenge) > 0.5f)
+        return QStringLiteral("Winkel: Punkt1 left its circle (distance %1)").arg(double(r));
+    return {};
+}
+
+QString SchrittWieAngezeigt() {
+    const TfrmWinkel& w = *frmWinkel;
+    if (w.Zeichnen && w.Schritt != w.UpDownSchritt->Position())
+        return QStringLiteral("Winkel: Schritt %1 but the step control shows %2")
+            .arg(w.Schritt)
+            .arg(w.UpDownSchritt->Position());
+    return {};
+}
+
+QString ParallelSchrittWieAngezeigt() {
+    const TfrmWinkel& w = *frmWinkel;
+    if (w.Zeichnen && w.ParallelSchritt != w.UpDownSchritt->Position())
+        return QStringLiteral("Winkel: ParallelSchritt %1 but the step control shows %2")
+            .arg(w.ParallelSchritt)
+            .arg(w.UpDownSchritt->Position());
+    return {};
+}
+
+// The points of the transversal stay in their bands, away from the window's sides.
+QString PunkteImBand() {
+    const TfrmWinkel& w = *frmWinkel;
+    if (!w.Zeichnen) return {};
+    for (int unten = 0; unten < 2; ++unten) {
+        const TBand b = Band(w.Thema, unten == 1, w.ClientHoehe);
+        const TVektor p = unten ? w.Punkt1 : w.Punkt2;
+        if (p.y < b.Von || p.y > b.Bis || p.x < 90 || p.x > w.FormBreite() - 90)
+            return QStringLiteral("Winkel: %1 at (%2, %3) left its band %4..%5")
+                .arg(unten ? "Punkt1" : "Punkt2")
+                .arg(double(p.x))
+                .arg(double(p.y))
+                .arg(b.Von)
+                .arg(b.Bis);
     }
-    if (w.Zeichnen && (w.Thema == 1 || w.Thema == 2)) {
-        const float r = Abstand(w.Scheitel1, w.Punkt1);
-        if (std::fabs(r - w.Schenkellaenge) > 0.5f)
-            return QStringLiteral("Winkel: Punkt1 left its circle (distance %1)").arg(double(r));
-    }
+    return {};
+}
+
+bool PanelLeer(TForm* f, int i) {
+    auto* sb = f->findChild<StatusBar*>(QStringLiteral("SBar"));
+    return sb && i < sb->PanelCount() && sb->PanelText(i).isEmpty();
+}
+
+QString PanelMeldung(TForm* f, int i, int thema) {
+    return QStringLiteral("%1: status panel %2 empty in topic %3").arg(f->Caption()).arg(i).arg(thema);
+}
+
+// The status text a topic fills stays filled while it is shown: the panel its row names.
+QString WinkelHinweisGefuellt() {
+    TfrmWinkel* w = frmWinkel;
+    if (!w->isVisible() || !w->Zeichnen) return {};
+    const TWinkelZeile* z = Themenzeile(w->Thema);
+    const int i = z ? z->Ablauf().Hinweispanel(*w) : -1;
+    if (i >= 0 && PanelLeer(w, i)) return PanelMeldung(w, i, int(w->Thema));
+    return {};
+}
+
+template <int Panel>
+QString DreieckPanelGefuellt() {
+    TfrmDreieck* d = frmDreieck;
+    if (d->isVisible() && d->Zeichnen && PanelLeer(d, Panel)) return PanelMeldung(d, Panel, int(d->Thema));
+    return {};
+}
+
+QString KonstruktionsschrittWieAngezeigt() {
     const TfrmDreieck& d = *frmDreieck;
-    if (d.Zeichnen && d.Thema == 4) {
-        const float r = Abstand(d.MitteAB, d.PktC);
-        if (std::fabs(r - d.Radius) > 0.5f)
-            return QStringLiteral("Dreieck: C left the Thales circle (distance %1)").arg(double(r));
-    }
+    const UpDown* u = d.UpDownSchritt;
+    if (d.Zeichnen && (u->Min() != 0 || u->Max() != d.SchrittMax || d.Schritt != u->Position()))
+        return QStringLiteral("Dreieck: Schritt %1 of %2, the step control at %3 of %4..%5")
+            .arg(d.Schritt)
+            .arg(d.SchrittMax)
+            .arg(u->Position())
+            .arg(u->Min())
+            .arg(u->Max());
+    return {};
+}
+
+QString CAufDemThaleskreis() {
+    const TfrmDreieck& d = *frmDreieck;
+    const float r = Abstand(d.MitteAB, d.PktC);
+    if (d.Zeichnen && std::fabs(r - d.Radius) > 0.5f)
+        return QStringLiteral("Dreieck: C left the Thales circle (distance %1)").arg(double(r));
+    return {};
+}
+
+using W = TWinkelThema;
+using S = TSymmetrieThema;
+using D = TDreieckThema;
+constexpr auto kZiehbar = Waechter::Themenpruefung::kGriffeFrei;
+constexpr auto kImBereich =
+    Waechter::Themenpruefung::kGriffeFrei | Waechter::Themenpruefung::kImZeichenbereich;
+}  // namespace
+
+const std::vector<Waechter::Themenpruefung>& Waechter::Themenpruefungen() {
+    static const std::vector<Themenpruefung> kTabelle = {
+        {"Winkel/Ganz",
+         int(W::kGradGanzzahlig),
+         {Winkel1ImBereich, Punkt1AufSeinemKreis, WinkelHinweisGefuellt}},
+        {"Winkel/Dezimal",
+         int(W::kGradMinutenSekunden),
+         {Winkel1ImBereich, Punkt1AufSeinemKreis, WinkelHinweisGefuellt}},
+        {"Winkel/Addieren",
+         int(W::kAddieren),
+         {SchrittWieAngezeigt, Winkel1ImBereich, WinkelHinweisGefuellt}},
+        {"Winkel/Subtrahieren",
+         int(W::kSubtrahieren),
+         {SchrittWieAngezeigt, Winkel1ImBereich, WinkelHinweisGefuellt}},
+        {"Winkel/Scheitelwinkel",
+         int(W::kScheitelNebenwinkel),
+         {PunkteImBand, WinkelHinweisGefuellt},
+         kZiehbar},
+        {"Winkel/Nebenwinkel", int(W::kScheitelNebenwinkel), {PunkteImBand, WinkelHinweisGefuellt}, kZiehbar},
+        {"Winkel/GleichGross",
+         int(W::kGleichSupplementaer),
+         {ParallelSchrittWieAngezeigt, PunkteImBand, WinkelHinweisGefuellt},
+         kZiehbar},
+        {"Winkel/Supplementaer",
+         int(W::kGleichSupplementaer),
+         {ParallelSchrittWieAngezeigt, PunkteImBand, WinkelHinweisGefuellt},
+         kZiehbar},
+        // The symmetry window's step, points and reflections are judged for every topic alike.
+        {"Symmetrie/Spiegeln2", int(S::kSpiegeln), {}},
+        {"Symmetrie/Spiegeln3", int(S::kSpiegeln), {}},
+        {"Symmetrie/Spiegeln4", int(S::kSpiegeln), {}},
+        {"Symmetrie/Strecke", int(S::kStreckensymmetrale), {}},
+        {"Symmetrie/Winkel", int(S::kWinkelsymmetrale), {}},
+        {"Dreieck/Seiten", int(D::kEinteilung), {DreieckPanelGefuellt<0>, DreieckPanelGefuellt<2>}},
+        {"Dreieck/Winkelart", int(D::kEinteilung), {DreieckPanelGefuellt<0>, DreieckPanelGefuellt<2>}},
+        {"Dreieck/SSS", int(D::kKonstruktionen), {KonstruktionsschrittWieAngezeigt, DreieckPanelGefuellt<0>}},
+        {"Dreieck/WSW", int(D::kKonstruktionen), {KonstruktionsschrittWieAngezeigt, DreieckPanelGefuellt<0>}},
+        {"Dreieck/SWS", int(D::kKonstruktionen), {KonstruktionsschrittWieAngezeigt, DreieckPanelGefuellt<0>}},
+        {"Dreieck/SSW", int(D::kKonstruktionen), {KonstruktionsschrittWieAngezeigt, DreieckPanelGefuellt<0>}},
+        {"Dreieck/Hoehen", int(D::kEigenschaften), {}, kImBereich},
+        {"Dreieck/Seitensymmetralen", int(D::kEigenschaften), {}, kImBereich},
+        {"Dreieck/Winkelsymmetralen", int(D::kEigenschaften), {}, kImBereich},
+        {"Dreieck/Schwerlinien", int(D::kEigenschaften), {}, kImBereich},
+        {"Dreieck/Euler", int(D::kEigenschaften), {}, kImBereich},
+        {"Dreieck/Thales", int(D::kThaleskreis), {CAufDemThaleskreis, DreieckPanelGefuellt<0>}},
+    };
+    return kTabelle;
+}
+
+const Waechter::Themenpruefung* Waechter::Gezeigt(TForm* f) {
+    const char* fenster = f == frmWinkel      ? "Winkel/"
+                          : f == frmSymmetrie ? "Symmetrie/"
+                          : f == frmDreieck   ? "Dreieck/"
+                                              : nullptr;
+    if (!fenster) return nullptr;
+    const int thema = f == frmWinkel      ? int(frmWinkel->Thema)
+                      : f == frmSymmetrie ? int(frmSymmetrie->Thema)
+                                          : int(frmDreieck->Thema);
+    for (const Themenpruefung& t : Themenpruefungen())
+        if (t.Thema == thema && QLatin1String(t.Kennung).startsWith(QLatin1String(fenster))) return &t;
+    return nullptr;
+}
+
+// The topic each working window shows now, judged by its own checks (a window keeps its topic while
+// it is closed, and the checks judge it then too, as they always have).
+QString Waechter::Themen() {
+    for (TForm* f : std::initializer_list<TForm*>{frmWinkel, frmSymmetrie, frmDreieck})
+        if (const Themenpruefung* t = Gezeigt(f))
+            for (const auto pruefen : t->Pruefungen)
+                if (QString v = pruefen(); !v.isEmpty()) return v;
     return {};
 }
 
@@ -284,7 +411,9 @@ QString Waechter::Ziehen(const QString& was) {
         vorZug_ = {d.PktA, d.PktB, d.PktC};
         return {};
     }
-    if (!vorZug_ || d.Thema != 3 || (was != QLatin1String("move") && was != QLatin1String("release"))) {
+    const Themenpruefung* t = Gezeigt(frmDreieck);
+    const bool imBereich = t && (t->Griffe & Themenpruefung::kImZeichenbereich);
+    if (!vorZug_ || !imBereich || (was != QLatin1String("move") && was != QLatin1String("release"))) {
         if (was != QLatin1String("move")) vorZug_.reset();
         return {};
     }
@@ -313,8 +442,9 @@ static bool AmRand(TForm* f, QPoint p) {
 }
 
 QString Waechter::Griffe(TForm* f) {
-    const bool ziehbar = (f == frmWinkel && frmWinkel->Zeichnen && frmWinkel->Thema >= 5) ||
-                         (f == frmDreieck && frmDreieck->Thema == 3);
+    const Themenpruefung* t = Gezeigt(f);
+    const bool ziehbar =
+        t && (t->Griffe & Themenpruefung::kGriffeFrei) && (f != frmWinkel || frmWinkel->Zeichnen);
     if (!ziehbar) return {};
     QList<TMyShape*> griffe;
     for (TMyShape* s : SichtbareGriffe(f))
@@ -333,31 +463,6 @@ QString Waechter::Griffe(TForm* f) {
                     .arg(f->Caption(), griffe[k]->objectName(), griffe[i]->objectName())
                     .arg(r.center().x())
                     .arg(r.center().y());
-    }
-    return {};
-}
-
-// The status texts a topic fills stay filled while it is shown.
-QString Waechter::Panels() {
-    const auto leer = [](TForm* f, int i) {
-        auto* sb = f->findChild<StatusBar*>(QStringLiteral("SBar"));
-        return sb && i < sb->PanelCount() && sb->PanelText(i).isEmpty();
-    };
-    const auto meldung = [](TForm* f, int i, int thema) {
-        return QStringLiteral("%1: status panel %2 empty in topic %3").arg(f->Caption()).arg(i).arg(thema);
-    };
-    TfrmWinkel* w = frmWinkel;
-    if (w->isVisible() && w->Zeichnen) {
-        static const int kPanel[] = {-1, 2, 1, 4, 4, 3, -1};
-        if (w->Thema >= 1 && w->Thema <= 5 && leer(w, kPanel[w->Thema]))
-            return meldung(w, kPanel[w->Thema], w->Thema);
-        // equal angles: the step text in panel 2, supplementary angles: in panel 3
-        if (w->Thema == 6 && leer(w, 2) && leer(w, 3)) return meldung(w, 2, 6);
-    }
-    TfrmDreieck* d = frmDreieck;
-    if (d->isVisible() && d->Zeichnen) {
-        if ((d->Thema == 1 || d->Thema == 2 || d->Thema == 4) && leer(d, 0)) return meldung(d, 0, d->Thema);
-        if (d->Thema == 1 && leer(d, 2)) return meldung(d, 2, 1);
     }
     return {};
 }

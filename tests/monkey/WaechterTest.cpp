@@ -57,23 +57,23 @@ const Fall kFaelle[] = {
     {"StellungAusserhalb", kSubtrahieren, [] { frmWinkel->UpDownSchritt->SetPosition(9); },
      [](Waechter&) { return Waechter::Steuerung(); }, "UpDownSchritt asked for 9 outside 0..6"},
     {"SchrittUngleichAnzeige", kSubtrahieren, [] { frmWinkel->Schritt = 5; },
-     [](Waechter&) { return Waechter::Steuerung(); }, "Schritt 5 but the step control shows 2"},
+     [](Waechter&) { return Waechter::Themen(); }, "Schritt 5 but the step control shows 2"},
     {"WinkelAusserhalb", kSubtrahieren, [] { frmWinkel->Winkel1 = 361; },
-     [](Waechter&) { return Waechter::Steuerung(); }, "Winkel1 361 outside 0..360"},
+     [](Waechter&) { return Waechter::Themen(); }, "Winkel1 361 outside 0..360"},
     {"PunktVerlaesstBand", kNebenwinkel,
      [] {
          frmWinkel->Punkt2 = {930, 277};
      },
-     [](Waechter&) { return Waechter::Bereiche(); }, "Punkt2 at (930, 277) left its band 50..227"},
+     [](Waechter&) { return Waechter::Themen(); }, "Punkt2 at (930, 277) left its band 50..227"},
     {"ThalesPunktVomKreis", kThales, [] { frmDreieck->PktC.y += 3; },
-     [](Waechter&) { return Waechter::Bereiche(); }, "C left the Thales circle"},
+     [](Waechter&) { return Waechter::Themen(); }, "C left the Thales circle"},
     {"GriffUnterGriff", kDreieck, [] { frmDreieck->shpPkt2->move(frmDreieck->shpPkt1->pos()); },
      [](Waechter&) { return Waechter::Griffe(Aktiv()); }, "hidden under"},
     {"GriffAusserhalb", kNebenwinkel, [] { frmWinkel->shpPkt2->move(900, 100); },
      [](Waechter&) { return Waechter::Griffe(Aktiv()); }, "shpPkt2 at (904, 104) outside the client area"},
     {"PanelLeer", kNebenwinkel,
      [] { frmWinkel->findChild<StatusBar*>(QStringLiteral("SBar"))->SetPanelText(3, {}); },
-     [](Waechter&) { return Waechter::Panels(); }, "status panel 3 empty in topic 5"},
+     [](Waechter&) { return Waechter::Themen(); }, "status panel 3 empty in topic 5"},
     {"HandOhneGriff", kNebenwinkel, [] { Platform::SetCursor(crHandPoint); },
      [](Waechter&) { return Waechter::Zeiger(Aktiv()); }, "the hand cursor is shown"},
     {"QtTextEnglisch", kKontextmenue,
@@ -123,6 +123,20 @@ TEST_P(Pruefung, SchlaegtAn) {
 
 INSTANTIATE_TEST_SUITE_P(Waechter, Pruefung, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The window's state tells only its Thema, which the cards of one menu share (the four constructions):
+// their rows must agree, or the checks of the first would silently stand for the others.
+TEST(Themenpruefungen, KartenEinesThemasPruefenGleich) {
+    const auto& tabelle = Waechter::Themenpruefungen();
+    for (const auto& a : tabelle)
+        for (const auto& b : tabelle) {
+            const QString fa = QString::fromLatin1(a.Kennung).section(QLatin1Char('/'), 0, 0);
+            const QString fb = QString::fromLatin1(b.Kennung).section(QLatin1Char('/'), 0, 0);
+            if (fa != fb || a.Thema != b.Thema) continue;
+            EXPECT_TRUE(a.Pruefungen == b.Pruefungen && a.Griffe == b.Griffe)
+                << a.Kennung << " and " << b.Kennung;
+        }
+}
 
 // The paint check on recorded calls: a window that says it draws nothing must not draw.
 TEST(Zeichenaufrufe, NichtsZeichnenWennStumm) {

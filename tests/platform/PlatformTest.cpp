@@ -94,6 +94,9 @@ struct UpDownFall {
     int erwartet;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const UpDownFall& f, std::ostream* os) { *os << f.name; }
+
 class UpDownTabelle : public ::testing::TestWithParam<UpDownFall> {};
 
 TEST_P(UpDownTabelle, PfeilAendertDiePositionDannLaeuftOnClick) {

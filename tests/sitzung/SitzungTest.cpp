@@ -129,7 +129,9 @@ TEST(Sitzung, UnbrauchbareSkalierungEineZeileUndStatus1) {
     for (const Fall& f : faelle) {
         const auto zeile = Platform::SkalierungUngueltig(f.wert);
         EXPECT_EQ(!zeile, f.brauchbar) << (f.wert ? f.wert->constData() : "(nicht gesetzt)");
-        if (zeile) EXPECT_TRUE(zeile->startsWith("Varnopel kann mit QT_SCALE_FACTOR=" + *f.wert + " nicht"));
+        if (zeile) {
+            EXPECT_TRUE(zeile->startsWith("Varnopel kann mit QT_SCALE_FACTOR=" + *f.wert + " nicht"));
+        }
     }
     for (const char* wert : {"0", "-1"}) {
         const Ergebnis e = Starten({QStringLiteral("QT_QPA_PLATFORM=offscreen"),

@@ -14,6 +14,9 @@ struct Auszugsfall {
     bool gilt;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Auszugsfall& f, std::ostream* os) { *os << f.name; }
+
 class Auszug : public ::testing::TestWithParam<Auszugsfall> {};
 
 TEST_P(Auszug, FolgeUndVerboteZwischenDenTreffern) {

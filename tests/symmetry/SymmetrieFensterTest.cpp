@@ -3,14 +3,18 @@
 // message of the bisector topics, and the figures of points on or near the axis and of degenerate angles.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <vector>
 
-#include "Anzeigewerte.h"
+#include "Fensterprobe.h"
 #include "kit/GlobalU.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Services.h"
@@ -18,32 +22,17 @@
 
 // Readable failure messages for texts and draw logs.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(TSymmetrieThema t, std::ostream* os) { *os << "TSymmetrieThema " << int(t); }
 
 namespace {
-class SymmetrieFenster : public Anzeigewerte {
+class SymmetrieFenster : public Fensterprobe<TfrmSymmetrie> {
 protected:
-    void SetUp() override {
-        Anzeigewerte::SetUp();
-        w = new TfrmSymmetrie;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->FormActivate();
-    }
-    void TearDown() override {
-        delete w;
-        Anzeigewerte::TearDown();
-    }
-
-    QStringList Zeichnung() {
-        RecordingCanvas c;
-        w->PaintTo(c);
-        return c.Zeilen();
-    }
-    // The lines of the drawing that start with the given text.
-    QStringList Zeilen(const QString& anfang) { return Zeichnung().filter(QRegularExpression("^" + anfang)); }
-
-    void Klicks(std::initializer_list<QPoint> punkte) {
-        for (QPoint p : punkte) w->FormMouseDown(mbLeft, p.x(), p.y());
+    // A menu item chosen as a pupil chooses it: its submenu opens first.
+    void Waehlen(const TSymmetrieZeile& z) {
+        QMenu* menu = w->*z.Menue;
+        emit menu->aboutToShow();
+        emit menu->aboutToHide();
+        w->findChild<QAction*>(QString::fromLatin1(z.Karte.Eintrag))->trigger();
     }
     void Schritt(int n) {
         w->UpDownSchritt->SetPosition(n);
@@ -62,8 +51,6 @@ protected:
         QCoreApplication::processEvents();
         return text;
     }
-
-    TfrmSymmetrie* w = nullptr;
 };
 
 TEST_F(SymmetrieFenster, AktivierungSetztZeichenbereichUndBildfarbe) {
@@ -77,12 +64,78 @@ TEST_F(SymmetrieFenster, AktivierungSetztZeichenbereichUndBildfarbe) {
     EXPECT_TRUE(Zeichnung().isEmpty());
 }
 
+// The topic table and the menu agree: every item of the topic menus has its row, in menu order, every
+// row's card is its own, and its item, chosen as a pupil chooses it, starts its topic afresh.
+TEST_F(SymmetrieFenster, JedeZeileIstEinMenuepunktDerIhrThemaWaehlt) {
+    const std::span<const TSymmetrieZeile> zeilen = TfrmSymmetrie::Themen();
+    QStringList eintraege;
+    for (QAction* m : w->Menue()->actions()) {
+        if (!m->menu() || m->menu() == w->Formular) continue;
+        for (QAction* a : m->menu()->actions()) eintraege << a->objectName();
+    }
+    QStringList zeilenEintraege, kennungen;
+    for (const TSymmetrieZeile& z : zeilen) {
+        zeilenEintraege << QString::fromLatin1(z.Karte.Eintrag);
+        kennungen << QString::fromLatin1(z.Karte.Kennung);
+    }
+    EXPECT_EQ(zeilenEintraege, eintraege);
+    EXPECT_EQ(QSet<QString>(kennungen.begin(), kennungen.end()).size(), kennungen.size())
+        << kennungen.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(eintraege.begin(), eintraege.end()).size(), eintraege.size())
+        << eintraege.join(' ').toStdString();
+
+    const TThemenkarten karten = w->Themenkarten();
+    ASSERT_EQ(karten.size(), zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const TSymmetrieZeile& z = zeilen[i];
+        EXPECT_STREQ(karten[i].Kennung, z.Karte.Kennung);
+        EXPECT_STREQ(karten[i].Eintrag, z.Karte.Eintrag);
+        EXPECT_STREQ(karten[i].Bild, z.Karte.Bild);
+
+        auto* eintrag = w->findChild<QAction*>(QString::fromLatin1(z.Karte.Eintrag));
+        ASSERT_NE(eintrag, nullptr) << z.Karte.Kennung;
+        if (z.Aktion) {
+            EXPECT_EQ(w->*z.Aktion, eintrag) << z.Karte.Kennung;
+        }
+        auto* menu = qobject_cast<QMenu*>(eintrag->parent());
+        ASSERT_NE(menu, nullptr) << z.Karte.Kennung;
+        EXPECT_EQ(w->*z.Menue, menu) << z.Karte.Kennung;
+
+        // From a finished figure of another topic, or none.
+        w->FormActivate();
+        if (i > 0) {
+            Waehlen(zeilen[i - 1]);
+            Klicks({{150, 120}, {300, 380}, {600, 250}, {500, 150}});
+            ASSERT_TRUE(w->EingabeFertig) << zeilen[i - 1].Karte.Kennung;
+        }
+        Waehlen(z);
+        EXPECT_EQ(w->Thema, z.Thema) << z.Karte.Kennung;
+        EXPECT_EQ(w->Punktzahl, 0) << z.Karte.Kennung;
+        EXPECT_FALSE(w->EingabeFertig) << z.Karte.Kennung;
+        EXPECT_TRUE(w->KlickErwartet()) << z.Karte.Kennung;
+        EXPECT_TRUE(w->UpDownSchritt->isHidden()) << z.Karte.Kennung;
+        EXPECT_FALSE(w->SBar->PanelText(0).isEmpty()) << z.Karte.Kennung;
+    }
+}
+
+// The README's table of topics shows every topic of the window by its card's picture.
+TEST(SymmetrieThemen, JedeKarteHatIhrBildInDerLiesmich) {
+    QFile liesmich(QStringLiteral(VP_QUELLEN "/README.md"));
+    ASSERT_TRUE(liesmich.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(liesmich.readAll());
+    for (const TSymmetrieZeile& z : TfrmSymmetrie::Themen()) {
+        const QString bild = QStringLiteral("docs/screenshots/%1.png").arg(QLatin1String(z.Karte.Bild));
+        EXPECT_TRUE(text.contains(QStringLiteral("](%1)").arg(bild))) << z.Karte.Kennung;
+        EXPECT_TRUE(QFile::exists(QStringLiteral(VP_QUELLEN "/") + bild)) << bild.toStdString();
+    }
+}
+
 TEST_F(SymmetrieFenster, WiederoeffnenVergisstDasThemaLoeschenBehaeltEs) {
     w->PunkteClick(2);
     Klicks({{300, 200}, {350, 300}});
     ASSERT_TRUE(w->EingabeFertig);
     w->Loeschen();
-    EXPECT_EQ(w->Thema, 1);
+    EXPECT_EQ(w->Thema, TSymmetrieThema::kSpiegeln);
     EXPECT_TRUE(w->UpDownSchritt->isHidden());
     EXPECT_TRUE(w->shpPkt[0]->isHidden());
     Klicks({{250, 100}, {260, 400}});
@@ -90,7 +143,7 @@ TEST_F(SymmetrieFenster, WiederoeffnenVergisstDasThemaLoeschenBehaeltEs) {
     EXPECT_EQ(w->Urbild[1], (TVektor{260, 400}));
 
     w->FormActivate();
-    EXPECT_EQ(w->Thema, 0);
+    EXPECT_EQ(w->Thema, TSymmetrieThema::kKeines);
     EXPECT_TRUE(w->shpPkt[0]->isHidden());
     EXPECT_TRUE(Zeichnung().isEmpty());
 }
@@ -143,7 +196,7 @@ TEST_F(SymmetrieFenster, StreckenendenNaeherAls50PixelWerdenAbgewiesen) {
     EXPECT_EQ(KlickMitMeldung({330, 289}),
               QStringLiteral("Der Abstand zwischen den Punkten muss größer als 50pt sein!"));
     EXPECT_EQ(w->Punktzahl, 1);
-    EXPECT_EQ(w->Thema, 2);
+    EXPECT_EQ(w->Thema, TSymmetrieThema::kStreckensymmetrale);
     EXPECT_TRUE(w->RechteckZeigen);
     EXPECT_FALSE(w->shpPkt[0]->isHidden());
     EXPECT_TRUE(w->shpPkt[1]->isHidden());

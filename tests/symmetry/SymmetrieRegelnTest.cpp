@@ -16,6 +16,9 @@ struct OeffnungsFall {
     float hoehe;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const OeffnungsFall& f, std::ostream* os) { *os << f.name; }
+
 class Oeffnung : public ::testing::TestWithParam<OeffnungsFall> {};
 
 TEST_P(Oeffnung, FolgtDerStreckenlaenge) {
@@ -46,6 +49,9 @@ struct SchenkelFall {
     TVektor a, s, c;
     TVektor ersterSchenkel;  // SchenkelA afterwards
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const SchenkelFall& f, std::ostream* os) { *os << f.name; }
 
 // How far the counter-clockwise turn from the first arm to the second reaches, in degrees.
 float Drehung(TVektor A, TVektor S, TVektor C) {

@@ -34,7 +34,7 @@ const QString kZuNah = QStringLiteral("Der Abstand zwischen den Punkten muss meh
 }  // namespace
 
 TEST_F(DreieckFenster, AktivierungSetztBereichUndFarbeUndLoeschtDieFigur) {
-    w->Thema = 4;
+    w->Thema = TDreieckThema::kThaleskreis;
     w->Zeichnen = true;
     w->shpPkt3->show();
     w->Farbe1 = clBlack;
@@ -44,7 +44,8 @@ TEST_F(DreieckFenster, AktivierungSetztBereichUndFarbeUndLoeschtDieFigur) {
     EXPECT_EQ(w->Bereich.Oben, 10);
     EXPECT_EQ(w->Bereich.Unten, 520);
     EXPECT_EQ(w->Farbe1, FarbeRGB(153, 102, 51));
-    EXPECT_EQ(w->Thema, 4);  // the topic survives, but nothing is drawn until it is chosen again
+    // the topic survives, but nothing is drawn until it is chosen again
+    EXPECT_EQ(w->Thema, TDreieckThema::kThaleskreis);
     EXPECT_FALSE(w->Zeichnen);
     EXPECT_TRUE(w->shpPkt3->isHidden());
     EXPECT_TRUE(Zeichnung().isEmpty());
@@ -53,7 +54,7 @@ TEST_F(DreieckFenster, AktivierungSetztBereichUndFarbeUndLoeschtDieFigur) {
     EXPECT_EQ(w->UpDownVertikal->Position(), 410);
     EXPECT_EQ(w->Anzahl, 1);
     EXPECT_EQ(w->SchrittMax, 4);
-    EXPECT_EQ(w->Loesung, 1);
+    EXPECT_EQ(w->Loesung, TSchnittpunkte::kEiner);
     EXPECT_EQ(w->btnLoesung->Caption(), QStringLiteral("1 Schnittpunkt"));
 }
 

@@ -9,6 +9,7 @@
 #include "triangles/EinstellungenU.h"
 
 namespace {
+using V = TDreieckVariante;
 
 class Einstellungen : public ::testing::Test {
 protected:
@@ -16,7 +17,7 @@ protected:
 
     // As the pupil does it: a click on an item or a check box.
     void Waehle(int i) { static_cast<QRadioButton*>(dlg.grpAuswahl->Item(i))->click(); }
-    void Zeige(int variante) {
+    void Zeige(V variante) {
         Variante = variante;
         dlg.FormActivate();
     }
@@ -24,7 +25,7 @@ protected:
     bool Sichtbar(QWidget* w) const { return !w->isHidden(); }
 
     TfrmEinstellungen dlg;
-    int Variante = 0;
+    V Variante = V::kKeine;
     int Anzahl = 1;
     bool MitKreis = false;
     bool MitHoehen = false;
@@ -48,11 +49,14 @@ TEST_F(Einstellungen, Aufbau) {
 }
 
 struct Texte {
-    int variante;
+    V variante;
     QStringList items;
     QString kreis;
     bool kreisBeiMehreren, hoehenBeiMehreren;
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Texte& f, std::ostream* os) { *os << "Variante" << int(f.variante); }
 
 class EinstellungenTexte : public Einstellungen, public ::testing::WithParamInterface<Texte> {};
 
@@ -84,26 +88,30 @@ TEST_P(EinstellungenTexte, ItemsUndKontrollkaestchenNachLinienart) {
 INSTANTIATE_TEST_SUITE_P(
     , EinstellungenTexte,
     ::testing::Values(
-        Texte{1, {"Eine Höhe", "Zwei Höhen", "Alle drei Höhen"}, {}, false, false},
-        Texte{2,
+        Texte{V::kHoehen, {"Eine Höhe", "Zwei Höhen", "Alle drei Höhen"}, {}, false, false},
+        Texte{V::kSeitensymmetralen,
               {"Eine Seitensymmetrale", "Zwei Seitensymmetralen", "Alle drei Seitensymmetralen"},
               "Umkreis",
               true,
               false},
-        Texte{3,
+        Texte{V::kWinkelsymmetralen,
               {"Eine Winkelsymmetrale", "Zwei Winkelsymmetralen", "Alle drei Winkelsymmetralen"},
               "Inkreis",
               true,
               true},
-        Texte{4, {"Eine Schwerlinie", "Zwei Schwerlinien", "Alle drei Schwerlinien"}, {}, false, false}),
-    [](const auto& info) { return "Variante" + std::to_string(info.param.variante); });
+        Texte{V::kSchwerlinien,
+              {"Eine Schwerlinie", "Zwei Schwerlinien", "Alle drei Schwerlinien"},
+              {},
+              false,
+              false}),
+    [](const auto& info) { return "Variante" + std::to_string(int(info.param.variante)); });
 
 TEST_F(Einstellungen, AnzeigenBehaeltAuswahlUndLaeuftOhneAuswahlereignis) {
-    Zeige(2);
+    Zeige(V::kSeitensymmetralen);
     Waehle(2);
     dlg.chkKreis->click();
     Anzahl = 1;  // the triangle window's reset
-    Zeige(3);
+    Zeige(V::kWinkelsymmetralen);
     EXPECT_EQ(dlg.grpAuswahl->ItemIndex(), 2);
     EXPECT_TRUE(dlg.chkKreis->Checked());
     EXPECT_EQ(dlg.chkKreis->text(), "Inkreis");
@@ -114,10 +122,10 @@ TEST_F(Einstellungen, AnzeigenBehaeltAuswahlUndLaeuftOhneAuswahlereignis) {
 }
 
 TEST_F(Einstellungen, AndereLinienartOhneKontrollkaestchen) {
-    Zeige(3);
+    Zeige(V::kWinkelsymmetralen);
     Waehle(1);
     dlg.chkKreis->click();
-    Zeige(1);
+    Zeige(V::kHoehen);
     EXPECT_FALSE(Sichtbar(dlg.chkKreis));
     EXPECT_FALSE(Sichtbar(dlg.chkInkreisH));
     EXPECT_EQ(dlg.grpAuswahl->Items()[1], "Zwei Höhen");
@@ -129,7 +137,7 @@ TEST_F(Einstellungen, AndereLinienartOhneKontrollkaestchen) {
 }
 
 TEST_F(Einstellungen, ErsteAuswahlLoeschtKreisAberNichtHoehen) {
-    Zeige(3);
+    Zeige(V::kWinkelsymmetralen);
     Waehle(2);
     dlg.chkKreis->click();
     dlg.chkInkreisH->click();
@@ -150,10 +158,14 @@ TEST_F(Einstellungen, ErsteAuswahlLoeschtKreisAberNichtHoehen) {
 
 struct Bestaetigung {
     const char* name;
-    int variante, item;
+    V variante;
+    int item;
     bool kreis, hoehen;
     bool mitKreis, mitHoehen;
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Bestaetigung& f, std::ostream* os) { *os << f.name; }
 
 class EinstellungenOk : public Einstellungen, public ::testing::WithParamInterface<Bestaetigung> {};
 
@@ -172,19 +184,20 @@ TEST_P(EinstellungenOk, Ergebnisse) {
     EXPECT_EQ(dlg.ModalResult, mrOk);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EinstellungenOk,
-                         ::testing::Values(Bestaetigung{"Umkreis", 2, 2, true, false, true, false},
-                                           Bestaetigung{"UmkreisOhneHoehen", 2, 1, true, true, true, false},
-                                           Bestaetigung{"Inkreis", 3, 1, true, false, true, false},
-                                           Bestaetigung{"NurHoehen", 3, 2, false, true, false, true},
-                                           Bestaetigung{"InkreisMitHoehen", 3, 2, true, true, true, true},
-                                           Bestaetigung{"Schwerlinien", 4, 2, false, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , EinstellungenOk,
+    ::testing::Values(Bestaetigung{"Umkreis", V::kSeitensymmetralen, 2, true, false, true, false},
+                      Bestaetigung{"UmkreisOhneHoehen", V::kSeitensymmetralen, 1, true, true, true, false},
+                      Bestaetigung{"Inkreis", V::kWinkelsymmetralen, 1, true, false, true, false},
+                      Bestaetigung{"NurHoehen", V::kWinkelsymmetralen, 2, false, true, false, true},
+                      Bestaetigung{"InkreisMitHoehen", V::kWinkelsymmetralen, 2, true, true, true, true},
+                      Bestaetigung{"Schwerlinien", V::kSchwerlinien, 2, false, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Einstellungen, AndereVarianteAendertNichts) {
-    Zeige(3);
+    Zeige(V::kWinkelsymmetralen);
     Waehle(2);
-    Zeige(0);
+    Zeige(V::kKeine);
     EXPECT_EQ(dlg.grpAuswahl->Items()[0], "Eine Winkelsymmetrale");
     EXPECT_TRUE(Sichtbar(dlg.chkKreis));
     Waehle(1);
@@ -204,7 +217,8 @@ public:
 
 TEST(EinstellungenModal, OkUndSchliessfeld) {
     ZaehlendeEinstellungen dlg;
-    int variante = 3, anzahl = 1;
+    V variante = V::kWinkelsymmetralen;
+    int anzahl = 1;
     bool mitKreis = false, mitHoehen = false;
     dlg.Verbinden(variante, anzahl, mitKreis, mitHoehen);
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "Anzeigewerte.h"
 #include "Auszug.h"
+#include "Fensterprobe.h"
 #include "kit/GlobalU.h"
 #include "platform/RecordingCanvas.h"
 #include "triangles/DreieckU.h"
@@ -32,14 +32,21 @@ QString Text(int x, int y, const QString& farbe, const QString& t, const QString
 
 // ---- the figures ------------------------------------------------------------------------------------
 
+using V = TDreieckVariante;
+using L = TSchnittpunkte;
+const V kSaetze[] = {V::kSSS, V::kWSW, V::kSWS, V::kSSW};
+
 struct Figurfall {
     const char* name;
-    int variante;
-    int loesung;
+    V variante;
+    L loesung;
     int schritt;
     std::vector<QString> erwartet;  // in drawing order
     std::vector<QString> verboten;  // line prefixes that must not be drawn
 };
+
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Figurfall& f, std::ostream* os) { *os << f.name; }
 
 QStringList Figur(const Figurfall& f) {
     ZeigerFreigeben();
@@ -74,47 +81,49 @@ TEST_P(FigurTest, ZeichnetDieElementeDesSchritts) {
 INSTANTIATE_TEST_SUITE_P(
     Saetze, FigurTest,
     ::testing::Values(
-        Figurfall{"SSS_Basis", 1, 1, 2, kBasis, {"arc"}}, Figurfall{"WSW_Basis", 2, 1, 2, kBasis, {"arc"}},
-        Figurfall{"SWS_Basis", 3, 1, 2, kBasis, {"arc"}}, Figurfall{"SSW_Basis", 4, 2, 2, kBasis, {"arc"}},
+        Figurfall{"SSS_Basis", V::kSSS, L::kEiner, 2, kBasis, {"arc"}},
+        Figurfall{"WSW_Basis", V::kWSW, L::kEiner, 2, kBasis, {"arc"}},
+        Figurfall{"SWS_Basis", V::kSWS, L::kEiner, 2, kBasis, {"arc"}},
+        Figurfall{"SSW_Basis", V::kSSW, L::kZwei, 2, kBasis, {"arc"}},
         Figurfall{"SSS_3",
-                  1,
-                  1,
+                  V::kSSS,
+                  L::kEiner,
                   3,
                   {kSSSBogenA, "line 200 450 300 150 pen=#008000/1/solid", Text(230, 300, "#008000", "b")},
                   {"line 600 450 300 150", "arc 176"}},
         Figurfall{"SSS_4",
-                  1,
-                  1,
+                  V::kSSS,
+                  L::kEiner,
                   4,
                   {kSSSBogenA, kSSSBogenB, "line 600 450 300 150 pen=#FF00FF/1/solid",
                    Text(470, 300, "#FF00FF", "a")},
                   {"line 200 450 300 150", Text(230, 300, "#008000", "b")}},
         Figurfall{"SSS_5",
-                  1,
-                  1,
+                  V::kSSS,
+                  L::kEiner,
                   5,
                   {kSSSBogenA, kSSSBogenB, Text(295, 125, "#000000", "C"), Text(230, 300, "#000000", "b"),
                    Text(470, 300, "#000000", "a"), "line 200 450 300 150 " + kSchwarz2,
                    "line 600 450 300 150 " + kSchwarz2},
                   {"line 600 450 300 150 pen=#FF00FF"}},
         Figurfall{"WSW_3",
-                  2,
-                  1,
+                  V::kWSW,
+                  L::kEiner,
                   3,
                   {kWinkelA40 + " pen=#008000/1/solid", Text(230, 422, "#008000", "a", "Symbol/14"),
                    kArmA40 + " pen=#008000/1/solid"},
                   {kWinkelB, kArmB120}},
         Figurfall{"WSW_4",
-                  2,
-                  1,
+                  V::kWSW,
+                  L::kEiner,
                   4,
                   {kWinkelA40 + " pen=#000000/2/solid", Text(230, 422, "#000000", "a", "Symbol/14"),
                    kArmA40 + " pen=#000000/1/solid", kWinkelB + " pen=#FF00FF/1/solid",
                    Text(570, 422, "#FF00FF", "b", "Symbol/14"), kArmB120 + " pen=#FF00FF/1/solid"},
                   {"line 200 450 468 225"}},
         Figurfall{"WSW_5",
-                  2,
-                  1,
+                  V::kWSW,
+                  L::kEiner,
                   5,
                   {kWinkelA40 + " pen=#000000/2/solid", kWinkelB + " pen=#000000/2/solid",
                    Text(570, 422, "#000000", "b", "Symbol/14"), "line 200 450 468 225 " + kSchwarz2,
@@ -122,38 +131,38 @@ INSTANTIATE_TEST_SUITE_P(
                    Text(294, 338, "#000000", "b"), Text(554, 338, "#000000", "a")},
                   {kArmA40, kArmB120}},
         Figurfall{"SWS_3",
-                  3,
-                  1,
+                  V::kSWS,
+                  L::kEiner,
                   3,
                   {kWinkelA40 + " pen=#008000/1/solid", Text(230, 422, "#008000", "a", "Symbol/14"),
                    kArmA40 + " pen=#008000/1/solid"},
                   {"line 200 450 468 225"}},
         Figurfall{
             "SWS_4",
-            3,
-            1,
+            V::kSWS,
+            L::kEiner,
             4,
             {kArmA40 + " pen=#000000/1/solid", "arc -150 100 550 800 487 249 447 203 pen=#FF00FF/1/solid",
              "line 200 450 468 225 " + kSchwarz2, Text(294, 338, "#000000", "b")},
             {kWinkelA40, "line 600 450 468 225"}},
         Figurfall{"SWS_5",
-                  3,
-                  1,
+                  V::kSWS,
+                  L::kEiner,
                   5,
                   {"line 200 450 468 225 " + kSchwarz2, Text(294, 338, "#000000", "b"),
                    Text(554, 338, "#000000", "a"), Text(463, 205, "#000000", "C"),
                    "line 600 450 468 225 " + kSchwarz2},
                   {kWinkelA40, kArmA40, "arc -150"}},
         Figurfall{"SSW1_3",
-                  4,
-                  1,
+                  V::kSSW,
+                  L::kEiner,
                   3,
                   {"arc 140 390 260 510 260 450 216 392 pen=#008000/1/solid",
                    Text(230, 422, "#008000", "a", "Symbol/14"), "line 200 450 278 160 pen=#008000/1/solid"},
                   {"arc 190"}},
         Figurfall{"SSW1_4",
-                  4,
-                  1,
+                  V::kSSW,
+                  L::kEiner,
                   4,
                   {"arc 140 390 260 510 260 450 216 392 pen=#000000/1/solid",
                    Text(230, 422, "#000000", "a", "Symbol/14"), "line 200 450 278 160 pen=#000000/1/solid",
@@ -161,22 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"line 200 450 262 218"}},
         Figurfall{
             "SSW1_5",
-            4,
-            1,
+            V::kSSW,
+            L::kEiner,
             5,
             {Text(461, 334, "#000000", "a"), Text(211, 334, "#000000", "b"), Text(257, 198, "#000000", "C"),
              "line 200 450 262 218 " + kSchwarz2, "line 600 450 262 218 " + kSchwarz2},
             {"arc", "line 200 450 278 160"}},
         Figurfall{"SSW2_3",
-                  4,
-                  2,
+                  V::kSSW,
+                  L::kZwei,
                   3,
                   {"arc 140 390 260 510 260 450 239 404 pen=#008000/1/solid",
                    "line 200 450 483 113 pen=#008000/1/solid"},
                   {"arc 270"}},
         Figurfall{"SSW2_4",
-                  4,
-                  2,
+                  V::kSSW,
+                  L::kZwei,
                   4,
                   {"arc 140 390 260 510 260 450 239 404 pen=#000000/1/solid",
                    "line 200 450 483 113 pen=#000000/1/solid",
@@ -184,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"line 600 450 287 346"}},
         Figurfall{
             "SSW2_5",
-            4,
-            2,
+            V::kSSW,
+            L::kZwei,
             5,
             {"line 200 450 444 159 " + kSchwarz2, "line 600 450 444 159 " + kSchwarz2,
              Text(439, 139, "#000000", "C"), "line 600 450 287 346 pen=#FF0000/2/solid",
@@ -198,7 +207,7 @@ TEST(Figur, ZeichnetVorSchrittZweiNichtsUndLaesstDieEckenStehen) {
     for (int schritt : {0, 1}) {
         RecordingCanvas c;
         TVektor a{1, 2}, b{3, 4}, p{5, 6};
-        KonstruktionsfigurZeichnen(c, 1, 2, schritt, 1, a, b, p);
+        KonstruktionsfigurZeichnen(c, 1, V::kWSW, schritt, L::kEiner, a, b, p);
         EXPECT_TRUE(c.Aufrufe().empty());
         EXPECT_EQ(p, (TVektor{5, 6}));
         EXPECT_EQ(a, (TVektor{1, 2}));
@@ -207,21 +216,22 @@ TEST(Figur, ZeichnetVorSchrittZweiNichtsUndLaesstDieEckenStehen) {
 
 TEST(Figur, SpeichertDieEckenDesSatzes) {
     struct Fall {
-        int variante, loesung;
+        V variante;
+        L loesung;
         float cx, cy;
-    } faelle[] = {{1, 1, 300, 150},
-                  {2, 1, 468.1f, 225.0f},
-                  {3, 1, 468.1f, 225.0f},
-                  {4, 1, 262.1f, 218.2f},
-                  {4, 2, 444.3f, 158.9f}};
+    } faelle[] = {{V::kSSS, L::kEiner, 300, 150},
+                  {V::kWSW, L::kEiner, 468.1f, 225.0f},
+                  {V::kSWS, L::kEiner, 468.1f, 225.0f},
+                  {V::kSSW, L::kEiner, 262.1f, 218.2f},
+                  {V::kSSW, L::kZwei, 444.3f, 158.9f}};
     for (const Fall& f : faelle) {
         RecordingCanvas c;
         TVektor a, b, p;
         KonstruktionsfigurZeichnen(c, 1, f.variante, 3, f.loesung, a, b, p);
         EXPECT_EQ(a, (TVektor{200, 450}));
         EXPECT_EQ(b, (TVektor{600, 450}));
-        EXPECT_NEAR(p.x, f.cx, 0.06) << f.variante << "/" << f.loesung;
-        EXPECT_NEAR(p.y, f.cy, 0.06) << f.variante << "/" << f.loesung;
+        EXPECT_NEAR(p.x, f.cx, 0.06) << int(f.variante) << "/" << int(f.loesung);
+        EXPECT_NEAR(p.y, f.cy, 0.06) << int(f.variante) << "/" << int(f.loesung);
     }
 }
 
@@ -231,41 +241,28 @@ TEST(Figur, BoegenSindImmerDurchgezogen) {
     RecordingCanvas c;
     c.Pen.Style = psDash;
     TVektor a, b, p;
-    KonstruktionsfigurZeichnen(c, 1, 2, 3, 1, a, b, p);
+    KonstruktionsfigurZeichnen(c, 1, V::kWSW, 3, L::kEiner, a, b, p);
     for (const Zeichenaufruf& z : c.Aufrufe()) EXPECT_EQ(z.pen.Style, psSolid) << z.Zeile().toStdString();
 }
 
 // ---- the window ---------------------------------------------------------------------------------------
 
-class KonstruktionFenster : public ::testing::Test {
+class KonstruktionFenster : public Fensterprobe<TfrmDreieck> {
 protected:
-    static void SetUpTestSuite() {
-        ZeigerFreigeben();
-        F = new TfrmDreieck();
-    }
-    static void TearDownTestSuite() {
-        delete F;
-        F = nullptr;
-    }
     void SetUp() override {
-        ZeigerFreigeben();
-        F->AnzeigeUebernehmen(kAnzeige96);
-        F->FormActivate();
+        Fensterprobe<TfrmDreieck>::SetUp();
+        F = w;
     }
 
-    void Satz(int nr) {
+    // The theorem's menu item, after its menu opened.
+    void Satz(V satz) {
         F->KonstruktionClick();
-        QAction* items[] = {F->Satz1, F->Satz2, F->Satz3, F->Satz4};
-        F->SatzClick(items[nr - 1]);
+        F->SatzClick(F->Aktion(*TfrmDreieck::Zeile(TDreieckThema::kKonstruktionen, satz)));
     }
     void Schritte(int n, UpDown::TUDBtnType b = UpDown::btNext) {
         for (int i = 0; i < n; ++i) F->UpDownSchritt->Klick(b);
     }
-    QStringList Malen() {
-        RecordingCanvas c;
-        F->PaintTo(c);
-        return c.Zeilen();
-    }
+    QStringList Malen() { return Zeichnung(); }
     // The colour of the first heading character, at y = 2.
     QString Titelfarbe() {
         for (const QString& l : Malen())
@@ -274,18 +271,17 @@ protected:
         return {};
     }
 
-    static TfrmDreieck* F;
+    TfrmDreieck* F = nullptr;  // the fixture's window
 };
-TfrmDreieck* KonstruktionFenster::F = nullptr;
 
 TEST_F(KonstruktionFenster, MenueOeffnenLeertDasFenster) {
-    Satz(4);
+    Satz(V::kSSW);
     Schritte(3);
     F->KonstruktionClick();
-    EXPECT_EQ(F->Thema, 2);
+    EXPECT_EQ(F->Thema, TDreieckThema::kKonstruktionen);
     EXPECT_FALSE(F->Zeichnen);
     EXPECT_EQ(F->Schritt, 0);
-    EXPECT_EQ(F->Loesung, 1);
+    EXPECT_EQ(F->Loesung, L::kEiner);
     EXPECT_TRUE(F->UpDownSchritt->isHidden());
     EXPECT_TRUE(F->btnLoesung->isHidden());
     EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
@@ -294,9 +290,9 @@ TEST_F(KonstruktionFenster, MenueOeffnenLeertDasFenster) {
 }
 
 TEST_F(KonstruktionFenster, SatzLegtSchrittsteuerungUndPanelsAn) {
-    for (int nr = 1; nr <= 4; ++nr) {
+    for (const V nr : kSaetze) {
         Satz(nr);
-        const bool ssw = nr == 4;
+        const bool ssw = nr == V::kSSW;
         EXPECT_EQ(F->Variante, nr);
         EXPECT_EQ(F->SchrittMax, 5);
         EXPECT_TRUE(F->Zeichnen);
@@ -307,19 +303,19 @@ TEST_F(KonstruktionFenster, SatzLegtSchrittsteuerungUndPanelsAn) {
         EXPECT_EQ(F->UpDownSchritt->geometry(), F->SBar->PanelRect(1));
         EXPECT_EQ(F->UpDownSchritt->Max(), 5);
         EXPECT_EQ(F->UpDownSchritt->Position(), 0);
-        EXPECT_EQ(F->btnLoesung->isHidden(), !ssw) << nr;
+        EXPECT_EQ(F->btnLoesung->isHidden(), !ssw) << int(nr);
         if (ssw) {
             EXPECT_EQ(F->SBar->PanelWidth(2), 140);
             EXPECT_EQ(F->btnLoesung->geometry(), F->SBar->PanelRect(2));
             EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
         }
-        EXPECT_EQ(F->SBar->PanelWidth(ssw ? 3 : 2), 800) << nr;
+        EXPECT_EQ(F->SBar->PanelWidth(ssw ? 3 : 2), 800) << int(nr);
         EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
     }
 }
 
 TEST_F(KonstruktionFenster, SchrittBleibtZwischenNullUndFuenf) {
-    Satz(1);
+    Satz(V::kSSS);
     Schritte(1, UpDown::btPrev);
     EXPECT_EQ(F->Schritt, 0);
     Schritte(7);
@@ -329,7 +325,7 @@ TEST_F(KonstruktionFenster, SchrittBleibtZwischenNullUndFuenf) {
 
 TEST_F(KonstruktionFenster, AnweisungInDerFarbeDesSchritts) {
     const char* farben[] = {"#000000", "#000000", "#0000FF", "#008000", "#FF00FF", "#996633"};
-    Satz(2);
+    Satz(V::kWSW);
     for (int s = 0; s <= 5; ++s) {
         if (s > 0) Schritte(1);
         EXPECT_EQ(Titelfarbe().toStdString(), farben[s]) << s;
@@ -338,30 +334,31 @@ TEST_F(KonstruktionFenster, AnweisungInDerFarbeDesSchritts) {
 
 TEST_F(KonstruktionFenster, AnweisungstexteNachSatzUndSchritt) {
     struct Fall {
-        int satz, schritt;
+        V satz;
+        int schritt;
         const char* text;
     } faelle[] = {
-        {1, 1, "Markiere die gegebenen Bestimmungsstücke."},
-        {1, 2, "Beginne deine Zeichnung mit einer Seite (z.B.: c)."},
-        {1, 3, "Zeichne um A einen Kreisbogen mit dem Radius der Seite b."},
-        {1, 4, "Zeichne um B einen zweiten Kreisbogen mit dem Radius a."},
-        {1, 5, "Verbinde den Schnittpunkt C mit den Punkten A und B."},
-        {2, 3, "Zeichne den Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
-        {2, 4, "Zeichne den Winkel (z.B.: #b) mit dem entsprechenden Schenkel."},
-        {2, 5, "Der Schnittpunkt der beiden Schenkel liefert den Eckpunkt (z.B.: C)."},
-        {3, 2, "Beginne deine Zeichnung mit einer Seite (z.B.: c)."},
-        {3, 3, "Zeichne den Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
-        {3, 4, "Trage auf dem Schenkel die zweite Seite (z.B.: b) auf."},
-        {3, 5, "Zeichne das Dreieck durch die Punkte A, B und C."},
-        {4, 2, "Beginne deine Zeichnung beim anliegenden Winkel an die Seite (z.B.: c)."},
-        {4, 3, "Zeichne den gegebenen Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
-        {4, 4, "Zeichne um den anderen Eckpunkt einen Kreisbogen mit dem Radius der Seite a."},
-        {4, 5, "Der Schnittpunkt des Kreisbogens mit dem Schenkel ergibt den 3.Eckpunkt (z.B.: C)."},
+        {V::kSSS, 1, "Markiere die gegebenen Bestimmungsstücke."},
+        {V::kSSS, 2, "Beginne deine Zeichnung mit einer Seite (z.B.: c)."},
+        {V::kSSS, 3, "Zeichne um A einen Kreisbogen mit dem Radius der Seite b."},
+        {V::kSSS, 4, "Zeichne um B einen zweiten Kreisbogen mit dem Radius a."},
+        {V::kSSS, 5, "Verbinde den Schnittpunkt C mit den Punkten A und B."},
+        {V::kWSW, 3, "Zeichne den Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
+        {V::kWSW, 4, "Zeichne den Winkel (z.B.: #b) mit dem entsprechenden Schenkel."},
+        {V::kWSW, 5, "Der Schnittpunkt der beiden Schenkel liefert den Eckpunkt (z.B.: C)."},
+        {V::kSWS, 2, "Beginne deine Zeichnung mit einer Seite (z.B.: c)."},
+        {V::kSWS, 3, "Zeichne den Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
+        {V::kSWS, 4, "Trage auf dem Schenkel die zweite Seite (z.B.: b) auf."},
+        {V::kSWS, 5, "Zeichne das Dreieck durch die Punkte A, B und C."},
+        {V::kSSW, 2, "Beginne deine Zeichnung beim anliegenden Winkel an die Seite (z.B.: c)."},
+        {V::kSSW, 3, "Zeichne den gegebenen Winkel (z.B.: #a) mit dem entsprechenden Schenkel."},
+        {V::kSSW, 4, "Zeichne um den anderen Eckpunkt einen Kreisbogen mit dem Radius der Seite a."},
+        {V::kSSW, 5, "Der Schnittpunkt des Kreisbogens mit dem Schenkel ergibt den 3.Eckpunkt (z.B.: C)."},
     };
     for (const Fall& f : faelle) {
         Satz(f.satz);
         Schritte(f.schritt);
-        EXPECT_EQ(F->Meldung, QString::fromUtf8(f.text)) << f.satz << "/" << f.schritt;
+        EXPECT_EQ(F->Meldung, QString::fromUtf8(f.text)) << int(f.satz) << "/" << f.schritt;
         Schritte(f.schritt, UpDown::btPrev);
         EXPECT_EQ(F->Meldung, "Plane deinen Konstruktionsgang anhand einer Skizze!");
     }
@@ -389,9 +386,12 @@ Skizzenlinien SkizzeIn(const QStringList& log) {
 TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
     const QString r = "#FF0000", s = "#000000";
     struct Fall {
-        int satz;
+        V satz;
         QString c, a, b, alpha, beta, gamma;
-    } faelle[] = {{1, r, r, r, s, s, s}, {2, r, s, s, r, r, s}, {3, r, s, r, r, s, s}, {4, r, r, s, r, s, s}};
+    } faelle[] = {{V::kSSS, r, r, r, s, s, s},
+                  {V::kWSW, r, s, s, r, r, s},
+                  {V::kSWS, r, s, r, r, s, s},
+                  {V::kSSW, r, r, s, r, s, s}};
     for (const Fall& f : faelle) {
         Satz(f.satz);
         Skizzenlinien null = SkizzeIn(Malen());
@@ -399,12 +399,12 @@ TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
         for (int schritt = 1; schritt <= 5; ++schritt) {
             Schritte(1);
             const Skizzenlinien k = SkizzeIn(Malen());
-            EXPECT_EQ(k.c, f.c) << f.satz << "/" << schritt;
-            EXPECT_EQ(k.a, f.a) << f.satz << "/" << schritt;
-            EXPECT_EQ(k.b, f.b) << f.satz << "/" << schritt;
-            EXPECT_EQ(k.alpha, f.alpha) << f.satz << "/" << schritt;
-            EXPECT_EQ(k.beta, f.beta) << f.satz << "/" << schritt;
-            EXPECT_EQ(k.gamma, f.gamma) << f.satz << "/" << schritt;
+            EXPECT_EQ(k.c, f.c) << int(f.satz) << "/" << schritt;
+            EXPECT_EQ(k.a, f.a) << int(f.satz) << "/" << schritt;
+            EXPECT_EQ(k.b, f.b) << int(f.satz) << "/" << schritt;
+            EXPECT_EQ(k.alpha, f.alpha) << int(f.satz) << "/" << schritt;
+            EXPECT_EQ(k.beta, f.beta) << int(f.satz) << "/" << schritt;
+            EXPECT_EQ(k.gamma, f.gamma) << int(f.satz) << "/" << schritt;
         }
         Schritte(5, UpDown::btPrev);
         const Skizzenlinien zurueck = SkizzeIn(Malen());
@@ -414,7 +414,7 @@ TEST_F(KonstruktionFenster, SkizzeZeigtDieGegebenenStueckeAbSchrittEins) {
 }
 
 TEST_F(KonstruktionFenster, SkizzeMitIhrenBeschriftungen) {
-    Satz(3);
+    Satz(V::kSWS);
     Schritte(1);
     EXPECT_TRUE(EnthaeltInFolge(
         Malen(), {Text(90, 130, "#FF0000", "c"), Text(32, 80, "#FF0000", "b"), Text(128, 80, "#000000", "a"),
@@ -424,12 +424,12 @@ TEST_F(KonstruktionFenster, SkizzeMitIhrenBeschriftungen) {
 }
 
 TEST_F(KonstruktionFenster, LoesungsknopfWechseltUndBeginntVonVorn) {
-    Satz(4);
+    Satz(V::kSSW);
     Schritte(5);
     EXPECT_EQ(F->Meldung,
               "Der Schnittpunkt des Kreisbogens mit dem Schenkel ergibt den 3.Eckpunkt (z.B.: C).");
     F->btnLoesungClick();
-    EXPECT_EQ(F->Loesung, 2);
+    EXPECT_EQ(F->Loesung, L::kZwei);
     EXPECT_EQ(F->btnLoesung->Caption(), "2 Schnittpunkte");
     EXPECT_EQ(F->Schritt, 0);
     EXPECT_EQ(F->UpDownSchritt->Position(), 0);
@@ -440,12 +440,12 @@ TEST_F(KonstruktionFenster, LoesungsknopfWechseltUndBeginntVonVorn) {
     EXPECT_EQ(F->Meldung, "Die Schnittpunkte des Kreisbogens mit dem Schenkel ergibt zwei Eckpunkte.");
     EXPECT_TRUE(EnthaeltInFolge(Malen(), {"line 600 450 287 346 pen=#FF0000/2/solid"}));
     F->btnLoesungClick();
-    EXPECT_EQ(F->Loesung, 1);
+    EXPECT_EQ(F->Loesung, L::kEiner);
     EXPECT_EQ(F->btnLoesung->Caption(), "1 Schnittpunkt");
 }
 
 TEST_F(KonstruktionFenster, Farbe1BleibtUnberuehrt) {
-    for (int nr = 1; nr <= 4; ++nr) {
+    for (const V nr : kSaetze) {
         Satz(nr);
         for (int s = 0; s < 5; ++s) {
             Schritte(1);
@@ -459,10 +459,10 @@ TEST_F(KonstruktionFenster, Farbe1BleibtUnberuehrt) {
 TEST_F(KonstruktionFenster, SchriftgroessenFolgenDerSkalierung) {
     static constexpr TAnzeige kKlein{.FormBreite = 800, .Skalierung = 0.8f, .Bildschirm800x600 = false};
     F->AnzeigeUebernehmen(kKlein);
-    Satz(2);
+    Satz(V::kWSW);
     Schritte(3);
     const QStringList log = Malen();
-    EXPECT_TRUE(log.filter(QRegularExpression("^text \\d+ 2 font=Arial/11/bold")).size() > 0);
+    EXPECT_FALSE(log.filter(QRegularExpression("^text \\d+ 2 font=Arial/11/bold")).isEmpty());
     EXPECT_TRUE(EnthaeltInFolge(log, {Text(395, 455, "#000000", "c", "Arial/10"),     // figure label
                                       Text(90, 130, "#FF0000", "c", "Arial/10"),      // sketch side
                                       Text(45, 107, "#FF0000", "a", "Symbol/10")}));  // sketch angle, 8 + 2

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <set>
 
 #include "Anzeigewerte.h"
 #include "kit/GlobalU.h"
@@ -40,7 +41,7 @@ protected:
         w.PktB = B;
         w.PktC = C;
     }
-    void Art(int variante, int anzahl, bool kreis = false, bool hoehen = false) {
+    void Art(TDreieckVariante variante, int anzahl, bool kreis = false, bool hoehen = false) {
         w.Variante = variante;
         w.Anzahl = anzahl;
         w.MitKreis = kreis;
@@ -86,8 +87,8 @@ TEST_F(LinienFigur, AuswahlImDialogGiltAbDemNaechstenBild) {
         frmEinstellungen->btnOk->click();
     });
     w.LinienClick(w.Seiten);
-    EXPECT_EQ(w.Thema, 3);
-    EXPECT_EQ(w.Variante, 2);
+    EXPECT_EQ(w.Thema, TDreieckThema::kEigenschaften);
+    EXPECT_EQ(w.Variante, TDreieckVariante::kSeitensymmetralen);
     EXPECT_EQ(w.Anzahl, 3);
     EXPECT_TRUE(w.MitKreis);
     EXPECT_EQ(w.SBar->PanelWidth(0), 800);
@@ -173,24 +174,21 @@ TEST_F(LinienFigur, KollinearSchonBeimErstenBildBleibenMarkenWoSieWaren) {
 
 TEST_F(LinienFigur, KollinearAmRandOhneKreiseUndHoehen) {
     Ecken({10, 100}, {10, 300}, {10, 500});
-    struct Fall {
-        int variante;
-        int ellipsen;
-    };
-    for (const Fall fall : {Fall{1, 0}, Fall{2, 0}, Fall{3, 0}, Fall{4, 0}}) {
-        Art(fall.variante, 3, true, true);
+    using V = TDreieckVariante;
+    for (const V art : {V::kHoehen, V::kSeitensymmetralen, V::kWinkelsymmetralen, V::kSchwerlinien}) {
+        Art(art, 3, true, true);
         const auto f = Figur();
         ErwarteImFenster(f);
-        EXPECT_EQ(Ellipsen(f), fall.ellipsen) << fall.variante;
+        EXPECT_EQ(Ellipsen(f), 0) << int(art);
     }
-    Art(1, 3);
+    Art(V::kHoehen, 3);
     const auto hoehen = Figur();
     // every vertex is its own foot: no dashed altitudes, the three side lines are the border
     for (TColor farbe : {clBlue, clLime, clRed}) EXPECT_TRUE(Nur(hoehen, farbe, psDash).empty());
     for (const auto& z : Nur(hoehen, clGray, psDot))
         EXPECT_EQ(z.Zeile(), "line 10 10 10 520 pen=#808080/1/dot");
     EXPECT_EQ(Nur(hoehen, clGray, psDot).size(), 3u);
-    Art(3, 3, true, true);
+    Art(V::kWinkelsymmetralen, 3, true, true);
     // the straight angle at B has no bisector; those at A and C run along the border
     const auto winkel = Figur();
     EXPECT_TRUE(Nur(winkel, clLime, psSolid).empty());
@@ -201,25 +199,26 @@ TEST_F(LinienFigur, KollinearAmRandOhneKreiseUndHoehen) {
 
 TEST_F(LinienFigur, ZusammenfallendeEckenZeichnenNurWasExistiert) {
     Ecken({10, 520}, {10, 520}, {300, 300});
-    for (int variante = 1; variante <= 5; ++variante) {
-        Art(variante, 3, true, true);
+    for (const TDreieckEintrag& e : TfrmDreieck::Eintraege()) {
+        if (e.Thema != TDreieckThema::kEigenschaften) continue;
+        Art(e.Variante, 3, true, true);
         const auto f = Figur();
         ErwarteImFenster(f);
         // with A on B neither the circumcentre nor the incentre exists
-        EXPECT_EQ(Ellipsen(f), 0) << variante;
+        EXPECT_EQ(Ellipsen(f), 0) << e.Karte.Kennung;
     }
 }
 
 TEST_F(LinienFigur, InkreisUndBeruehrradien) {
     Ecken({200, 400}, {500, 420}, {300, 150});
-    Art(3, 2, false, true);
+    Art(TDreieckVariante::kWinkelsymmetralen, 2, false, true);
     auto f = Figur();
     EXPECT_EQ(Ellipsen(f), 0);
     // radii without the circle, each ending on its side
     ASSERT_EQ(Nur(f, clBlue, psDot).size(), 1u);
     ASSERT_EQ(Nur(f, clRed, psDot).size(), 1u);
     ASSERT_EQ(Nur(f, clLime, psDot).size(), 1u);
-    Art(3, 2, true, false);
+    Art(TDreieckVariante::kWinkelsymmetralen, 2, true, false);
     f = Figur();
     ASSERT_EQ(Ellipsen(f), 1);
     EXPECT_TRUE(Nur(f, clBlue, psDot).empty());
@@ -230,7 +229,7 @@ TEST_F(LinienFigur, InkreisUndBeruehrradien) {
 
 TEST_F(LinienFigur, EigenschaftenOeffnen) {
     Ecken({200, 400}, {500, 420}, {300, 150});
-    w.Variante = 1;
+    w.Variante = TDreieckVariante::kHoehen;
     w.EigenschaftenClick();
     EXPECT_TRUE(w.Zeichnen);  // in this topic the figure stays
     EXPECT_EQ(w.SBar->PanelText(0), "");
@@ -245,5 +244,41 @@ TEST_F(LinienFigur, EigenschaftenOeffnen) {
     EXPECT_TRUE(w.shpPkt1->isHidden());
     for (QAction* a : {w.Hoehen, w.Seiten, w.Winkel, w.Schwer, w.Euler}) EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(Figur().empty());
+}
+// Each special line takes the colour of the vertex handle it belongs to: of the vertex it starts from,
+// or for a side of the vertex opposite it. The first line of each kind is that of C (altitude from C,
+// perpendicular bisector of side c) or of A (angle bisector at A, median from A).
+TEST_F(LinienFigur, JedeLinieInDerFarbeIhrerEcke) {
+    Ecken({200, 400}, {500, 420}, {300, 150});
+    using V = TDreieckVariante;
+    const struct {
+        V art;
+        TMyShape* TfrmDreieck::*erste;
+    } faelle[] = {{V::kHoehen, &TfrmDreieck::shpPkt3},
+                  {V::kSeitensymmetralen, &TfrmDreieck::shpPkt3},
+                  {V::kWinkelsymmetralen, &TfrmDreieck::shpPkt1},
+                  {V::kSchwerlinien, &TfrmDreieck::shpPkt1}};
+    const auto farben = [](const std::vector<Zeichenaufruf>& f) {
+        std::set<TColor> r;
+        for (const auto& z : f)
+            if (z.art == Zeichenaufruf::Linie && z.pen.Color != clBlack && z.pen.Color != clGray)
+                r.insert(z.pen.Color);
+        return r;
+    };
+    const std::set<TColor> ecken{w.shpPkt1->BrushColor(), w.shpPkt2->BrushColor(), w.shpPkt3->BrushColor()};
+    ASSERT_EQ(ecken.size(), 3u);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.art));
+        Art(fall.art, 1);
+        EXPECT_EQ(farben(Figur()), std::set<TColor>{(w.*fall.erste)->BrushColor()});
+        Art(fall.art, 3);
+        EXPECT_EQ(farben(Figur()), ecken);
+    }
+    // the incircle's radius to side c in C's colour, and all three in the vertices' colours
+    Art(V::kWinkelsymmetralen, 2, false, true);
+    const auto f = Figur();
+    EXPECT_EQ(Nur(f, w.shpPkt3->BrushColor(), psDot).size(), 1u);
+    EXPECT_EQ(Nur(f, w.shpPkt1->BrushColor(), psDot).size(), 1u);
+    EXPECT_EQ(Nur(f, w.shpPkt2->BrushColor(), psDot).size(), 1u);
 }
 }  // namespace

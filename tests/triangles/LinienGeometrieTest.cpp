@@ -58,6 +58,9 @@ struct Ausgeartet {
     TVektor A, B, C;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Ausgeartet& f, std::ostream* os) { *os << f.name; }
+
 class LinienAusgeartet : public ::testing::TestWithParam<Ausgeartet> {};
 
 TEST_P(LinienAusgeartet, SchnittpunkteFehlen) {

@@ -18,27 +18,10 @@ if [[ -z "${VARNOPEL_ZUGANG_SITZUNG:-}" ]]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
-tmp=$(mktemp -d)
-pids=()
-aufraeumen() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/anzeige" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do [[ -s "$tmp/anzeige" ]] && break; sleep 0.05; done
-[[ -s "$tmp/anzeige" ]] || { cat "$tmp/xvfb.log" >&2; echo "zugang: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/anzeige")"
-# Openbox claims the screen (and names itself on the root window) before it has read its theme and set
-# up its event handling; a window mapped in that gap is never managed and stays unmapped for good. Only
-# once openbox runs its --startup command is it taking windows.
-openbox --sm-disable --startup "touch $tmp/wm-bereit" >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 600); do [[ -e "$tmp/wm-bereit" ]] && break; sleep 0.05; done
-[[ -e "$tmp/wm-bereit" ]] || { cat "$tmp/openbox.log" >&2; echo "zugang: openbox did not start" >&2; exit 1; }
+# Xvfb on a free display, with openbox.
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-anzeige.sh"
+anzeige_vorbereiten
+anzeige_starten zugang "$tmp"
 
 # The AT-SPI bus is started on demand; Qt only watches for it, so it is asked for before the program.
 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null

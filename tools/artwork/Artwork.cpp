@@ -180,7 +180,7 @@ bool JpegSchreiben(const QImage& quelle, const QString& datei, int qualitaet) {
     }
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW zeile = const_cast<JSAMPROW>(bild.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        auto* zeile = const_cast<JSAMPROW>(bild.constScanLine(static_cast<int>(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &zeile, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -334,7 +334,7 @@ bool SvgSchreiben(const QString& datei) {
       << "  <title>Varnopel</title>\n"
       << "  <rect x=\"" << Zahl(rand) << "\" y=\"" << Zahl(rand) << "\" width=\""
       << Zahl(kIkonEinheiten - 2 * rand) << "\" height=\"" << Zahl(kIkonEinheiten - 2 * rand) << "\" rx=\""
-      << Zahl(k.kachelRadius) << "\" fill=\"#ffffff\" stroke=\"" << Farbe(kKachelRahmen)
+      << Zahl(k.kachelRadius) << R"(" fill="#ffffff" stroke=")" << Farbe(kKachelRahmen)
       << "\" stroke-width=\"" << Zahl(rahmen) << "\"/>\n";
     for (const IkonHoehe& h : IkonHoehen(k))
         t << "  <line x1=\"" << Zahl(h.ecke.x) << "\" y1=\"" << Zahl(h.ecke.y) << "\" x2=\"" << Zahl(h.fuss.x)
@@ -342,11 +342,11 @@ bool SvgSchreiben(const QString& datei) {
           << Zahl(k.hoeheStrich) << "\" stroke-linecap=\"round\"/>\n";
     t << "  <polygon points=\"" << Zahl(k.a.x) << ',' << Zahl(k.a.y) << ' ' << Zahl(k.b.x) << ','
       << Zahl(k.b.y) << ' ' << Zahl(k.c.x) << ',' << Zahl(k.c.y)
-      << "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" << Zahl(k.dreieckStrich)
+      << R"(" fill="none" stroke="#000000" stroke-width=")" << Zahl(k.dreieckStrich)
       << "\" stroke-linejoin=\"round\"/>\n";
     for (const IkonHoehe& h : IkonHoehen(k))
         t << "  <circle cx=\"" << Zahl(h.ecke.x) << "\" cy=\"" << Zahl(h.ecke.y) << "\" r=\""
-          << Zahl(k.punktRadius) << "\" fill=\"" << Farbe(h.farbe) << "\" stroke=\"#000000\" stroke-width=\""
+          << Zahl(k.punktRadius) << "\" fill=\"" << Farbe(h.farbe) << R"(" stroke="#000000" stroke-width=")"
           << Zahl(k.punktStrich) << "\"/>\n";
     t << "</svg>\n";
     t.flush();
@@ -357,11 +357,10 @@ bool IkonenSchreiben(const QDir& ziel) {
     if (!ziel.mkpath(QStringLiteral("icons"))) return false;
     const QDir ordner(ziel.filePath(QStringLiteral("icons")));
     if (!SvgSchreiben(ordner.filePath(QStringLiteral("varnopel.svg")))) return false;
-    for (int groesse : kIkonGroessen)
-        if (!IkonZeichnen(groesse).save(ordner.filePath(QStringLiteral("varnopel-%1.png").arg(groesse)),
-                                        "PNG"))
-            return false;
-    return true;
+    return std::ranges::all_of(kIkonGroessen, [&ordner](int groesse) {
+        return IkonZeichnen(groesse).save(ordner.filePath(QStringLiteral("varnopel-%1.png").arg(groesse)),
+                                          "PNG");
+    });
 }
 
 }  // namespace

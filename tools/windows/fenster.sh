@@ -22,33 +22,11 @@ timeout 300 "$(dirname "$0")/wine.sh" cmd /c exit 0 >/dev/null 2>&1 || true
 # A Wine session that started without a display (the tests') has to end first: its desktop would
 # keep every window off the screen.
 timeout 60 /usr/lib/wine/wineserver -w || true
-tmp=$(mktemp -d)
-pids=()
-aufraeumen() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$tmp"
-}
-trap aufraeumen EXIT
+# Xvfb with openbox, ended on exit
+source "$(dirname "$0")/../x-anzeige.sh"
+anzeige_vorbereiten
 trap "exit 1" INT TERM
-
-if [ -n "${ANZEIGE:-}" ]; then
-    Xvfb ":$ANZEIGE" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
-    pids+=($!)
-    export DISPLAY=:$ANZEIGE
-else
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$tmp/anzeige" 2>/dev/null &
-    pids+=($!)
-    while [ ! -s "$tmp/anzeige" ]; do sleep 0.1; done
-    export DISPLAY=:$(cat "$tmp/anzeige")
-fi
-i=0
-until xwininfo -root >/dev/null 2>&1; do
-    i=$((i + 1)); [ "$i" -gt 100 ] && { echo "fenster.sh: Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-openbox >/dev/null 2>&1 &
-pids+=($!)
+anzeige_starten fenster.sh "$tmp" "${ANZEIGE:-}"
 # The first start of Wine on a display sets up its desktop; it is not part of the program's start.
 /usr/lib/wine/wineserver -p10 2>/dev/null || true   # kept for the runs below
 timeout 120 /usr/lib/wine/wine64 cmd /c exit 0 >/dev/null 2>&1 || true

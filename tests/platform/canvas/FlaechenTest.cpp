@@ -21,10 +21,11 @@ Pixelmenge EllipsenUmriss(int l, int t, int r, int b, int w = 220, int h = 220) 
     return Tinte(bild);
 }
 
-Pixelmenge BogenPixel(int l, int t, int r, int b, int xs, int ys, int xe, int ye, int breite = 1) {
+template <int kBreite = 1>
+Pixelmenge BogenPixel(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
     QImage bild = WeissesBild(220, 220);
     QtCanvas c(bild);
-    c.Pen.Width = breite;
+    c.Pen.Width = kBreite;
     c.Arc(l, t, r, b, xs, ys, xe, ye);
     return Tinte(bild);
 }
@@ -49,8 +50,8 @@ bool AchtZusammenhaengend(const Pixelmenge& m) {
         offen.pop_back();
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (m.count({x + dx, y + dy}) && gesehen.insert({x + dx, y + dy}).second)
-                    offen.push_back({x + dx, y + dy});
+                if (m.contains({x + dx, y + dy}) && gesehen.insert({x + dx, y + dy}).second)
+                    offen.emplace_back(x + dx, y + dy);
     }
     return gesehen.size() == m.size();
 }
@@ -90,9 +91,9 @@ TEST(Ellipse, KreisDesZeichenkitsIstSymmetrischUmSeineMitte) {
     for (int y = 96; y <= 105; ++y) {
         int links = 999, rechts = -1;
         for (int x = 96; x <= 105; ++x)
-            if (umriss.count({x, y})) links = std::min(links, x), rechts = std::max(rechts, x);
+            if (umriss.contains({x, y})) links = std::min(links, x), rechts = std::max(rechts, x);
         for (int x = links; x <= rechts; ++x)
-            EXPECT_TRUE(umriss.count({x, y}) || innen.count({x, y})) << x << "," << y;
+            EXPECT_TRUE(umriss.contains({x, y}) || innen.contains({x, y})) << x << "," << y;
     }
     EXPECT_EQ(Tinte(bild).size(), umriss.size() + innen.size());
     EXPECT_EQ(umriss, EllipsenUmriss(96, 96, 106, 106));
@@ -119,7 +120,7 @@ TEST(Ellipse, UmrissFuelltGenauDieBoxUndIstDuenn) {
         // thin: no 2 × 2 block of outline pixels once the ellipse has room inside
         if (f.r - f.l > 4 && f.b - f.t > 4) {
             for (auto [x, y] : m)
-                EXPECT_FALSE(m.count({x + 1, y}) && m.count({x, y + 1}) && m.count({x + 1, y + 1}))
+                EXPECT_FALSE(m.contains({x + 1, y}) && m.contains({x, y + 1}) && m.contains({x + 1, y + 1}))
                     << x << "," << y;
         }
         // a box given the other way round is the same box
@@ -142,9 +143,9 @@ TEST(Ellipse, OhneStiftNurFuellungBreiterStiftBeidseitig) {
     // a 3-pixel pen widens the thin outline by one pixel inwards and outwards
     const Pixelmenge duenn = PixelIn(mit, clBlack), dick = PixelIn(breit, clBlack);
     EXPECT_EQ(Umriss(dick), (Rahmen{9, 11, 40, 36}));
-    for (const Pixel& p : duenn) EXPECT_TRUE(dick.count(p));
+    for (const Pixel& p : duenn) EXPECT_TRUE(dick.contains(p));
     for (auto [x, y] : duenn)
-        for (int d = -1; d <= 1; ++d) EXPECT_TRUE(dick.count({x + d, y}) && dick.count({x, y + d}));
+        for (int d = -1; d <= 1; ++d) EXPECT_TRUE(dick.contains({x + d, y}) && dick.contains({x, y + d}));
     EXPECT_EQ(Spiegeln(dick, 10, 12, 40, 36, 0), dick);
     EXPECT_EQ(Spiegeln(dick, 10, 12, 40, 36, 1), dick);
 }
@@ -201,7 +202,7 @@ TEST(Bogen, GegenDenUhrzeigerVonStrahlZuStrahl) {
     Pixelmenge vereint = viertel, gemeinsam;
     vereint.insert(dreiviertel.begin(), dreiviertel.end());
     for (const Pixel& p : viertel)
-        if (dreiviertel.count(p)) gemeinsam.insert(p);
+        if (dreiviertel.contains(p)) gemeinsam.insert(p);
     EXPECT_EQ(vereint, kreis);
     EXPECT_LE(gemeinsam.size(), 2u);  // at most the pixels on the two radials
     EXPECT_GT(dreiviertel.size(), 2 * viertel.size());
@@ -215,7 +216,7 @@ TEST(Bogen, GegenDenUhrzeigerVonStrahlZuStrahl) {
     const double a = 10 * std::sin(-10 * std::numbers::pi / 180);
     const int ys = int(std::nearbyint(100 - a)), ye = int(std::nearbyint(100 + a));
     const Pixelmenge zwanzig = BogenPixel(90, 90, 110, 110, 110, ys, 110, ye);
-    EXPECT_TRUE(zwanzig.count({109, 99}) && zwanzig.count({109, 100}));
+    EXPECT_TRUE(zwanzig.contains({109, 99}) && zwanzig.contains({109, 100}));
     EXPECT_EQ(Umriss(zwanzig).x0, 109);
     EXPECT_GE(Umriss(zwanzig).y0, 98);
     EXPECT_LE(Umriss(zwanzig).y1, 101);
@@ -237,7 +238,7 @@ TEST(Bogen, StrichmusterLaeuftLaengsDerKurveVomBogenanfang) {
         const Pixelmenge schwarz = PixelIn(bild, clBlack);
         Pixelmenge umriss = schwarz;
         for (const Pixel& p : PixelIn(bild, clYellow))
-            if (kreis.count(p)) umriss.insert(p);
+            if (kreis.contains(p)) umriss.insert(p);
         EXPECT_EQ(umriss, kreis);  // the gaps are in the brush colour
         const std::size_t n = kreis.size();
         EXPECT_EQ(schwarz.size(), n / f.periode * f.an + std::min<std::size_t>(n % f.periode, f.an));
@@ -251,7 +252,7 @@ TEST(Bogen, StrichmusterLaeuftLaengsDerKurveVomBogenanfang) {
     for (int y = 99; y >= 97; --y) EXPECT_EQ(bild.pixel(139, y), QtCanvas::QtFarbe(clBlack)) << y;
     std::size_t viertel = 0;
     for (auto [x, y] : kreis) viertel += x >= 100 && y <= 99;
-    for (const Pixel& p : Tinte(bild)) EXPECT_TRUE(kreis.count(p) && p.first >= 100 && p.second <= 99);
+    for (const Pixel& p : Tinte(bild)) EXPECT_TRUE(kreis.contains(p) && p.first >= 100 && p.second <= 99);
     EXPECT_EQ(Tinte(bild).size(), viertel / 6 * 3 + std::min<std::size_t>(viertel % 6, 3));
 }
 
@@ -266,8 +267,8 @@ TEST(Bogen, StrahlenTreffenDieEllipseWoSieSieSchneiden) {
     EXPECT_EQ(r.x1, 199);
     EXPECT_EQ(r.y1, 19);
     // a wide arc stays round its thin pixels
-    const Pixelmenge breit = BogenPixel(0, 0, 200, 40, 210, 19, 199, -80, 3);
-    for (const Pixel& p : m) EXPECT_TRUE(breit.count(p));
+    const Pixelmenge breit = BogenPixel<3>(0, 0, 200, 40, 210, 19, 199, -80);
+    for (const Pixel& p : m) EXPECT_TRUE(breit.contains(p));
     EXPECT_GE(Umriss(breit).x0, r.x0 - 1);
     EXPECT_LE(Umriss(breit).x0, r.x0);
 }

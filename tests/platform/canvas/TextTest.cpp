@@ -126,7 +126,7 @@ TEST(Text, BeiGeraetepixelverhaeltnisZweiScharfInDerZelle) {
     EXPECT_GT(schwarz.size(), 100u);
     EXPECT_EQ(Tinte(bild, clGray).size(), PixelIn(bild, clYellow).size() + schwarz.size());
     bool ungerade = false;  // ink edges that do not fall on block boundaries prove device resolution
-    for (auto [x, y] : schwarz) ungerade = ungerade || (x % 2 == 1 && !schwarz.count({x - 1, y}));
+    for (auto [x, y] : schwarz) ungerade = ungerade || (x % 2 == 1 && !schwarz.contains({x - 1, y}));
     EXPECT_TRUE(ungerade);
 }
 

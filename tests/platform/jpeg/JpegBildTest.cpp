@@ -93,6 +93,9 @@ struct Kaputt {
     QByteArray daten;
 };
 
+// The case by its name in a failure message, not by its bytes.
+void PrintTo(const Kaputt& f, std::ostream* os) { *os << f.name; }
+
 class KaputteDaten : public ::testing::TestWithParam<Kaputt> {};
 
 TEST_P(KaputteDaten, GebenEinLeeresBild) {
