@@ -23,26 +23,21 @@ function fehlt(text) {
 const ok = text => console.log("ok: " + text);
 
 // ------------------------------------------------------------------ the menus and their access keys
-// Read from the windows' sources: every menu's caption with its '&', and its items in their order.
+// Asked of the Linux driver (`menus`): every menu's caption with its '&', and its items in their order.
 function menues() {
-  const fenster = { Winkel: "angles/WinkelU.cpp", Symmetrie: "symmetry/SymmetrieU.cpp", Dreieck: "triangles/DreieckU.cpp" };
-  const rahmen = fs.readFileSync(path.join(WURZEL, "frame/Arbeitsfenster.cpp"), "utf8");
   const ergebnis = {};
-  for (const [name, datei] of Object.entries(fenster)) {
-    const text = rahmen + fs.readFileSync(path.join(WURZEL, datei), "utf8");
-    const oben = [];  // {caption, items: [caption]} in the menu bar's order
-    const variable = {};
-    const re = /(?:(\w+)\s*=\s*)?Untermenue\(QStringLiteral\("\w+"\),\s*QStringLiteral\("([^"]+)"\)|Eintrag\(\s*(\w+),\s*QStringLiteral\("\w+"\),\s*QStringLiteral\("([^"]+)"\)|Befehl\(QStringLiteral\("\w+"\),\s*QStringLiteral\("([^"]+)"\)/g;
-    for (const m of text.matchAll(re)) {
-      if (m[2]) {
-        const menue = { caption: m[2], items: [] };
-        oben.push(menue);
-        if (m[1]) variable[m[1]] = menue;
-      } else if (m[3]) {
-        if (variable[m[3]]) variable[m[3]].items.push(m[4]);
-      } else {
-        oben.push({ caption: m[5], items: null });
-      }
+  for (const name of ["Winkel", "Symmetrie", "Dreieck"]) {
+    const r = spawnSync(TREIBER, [], { input: `open ${name}\nmenus\n`, encoding: "utf8",
+      env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "de_DE.UTF-8", LC_ALL: "" } });
+    if (r.status !== 0) throw new Error(`the driver gave no menus for ${name}: ${r.stderr}`);
+    const oben = [];  // {caption, items: [caption] or null for a command} in the menu bar's order
+    for (const zeile of r.stdout.split("\n")) {
+      const m = /^(menu|item|command) "(.*)"$/.exec(zeile);
+      if (!m) continue;
+      const caption = m[2].replace(/\\(.)/g, "$1");
+      if (m[1] === "menu") oben.push({ caption, items: [] });
+      else if (m[1] === "command") oben.push({ caption, items: null });
+      else oben[oben.length - 1].items.push(caption);
     }
     ergebnis[name] = oben;
   }
