@@ -51,9 +51,10 @@ void Faerben(TWinkelEinteilung& E, TColor c, TColor a, TColor b, TColor meldung)
 bool RechterWinkelNachTabelle(TVektor C) {
     const int x = Trunc(C.x);
     const int y = Trunc(C.y);
-    return std::ranges::any_of(kRechtwinkelTabelle, [x, y](const TTabellenZeile& z) {
-        return z.Y == y && (z.X1 == x || z.X2 == x);
-    });
+    // std::any_of rather than std::ranges::any_of: the browser build's standard library has no ranges
+    // algorithms yet.
+    return std::any_of(std::begin(kRechtwinkelTabelle), std::end(kRechtwinkelTabelle),
+                       [x, y](const TTabellenZeile& z) { return z.Y == y && (z.X1 == x || z.X2 == x); });
 }
 
 void WinkelEinteilung(TVektor A, TVektor B, TVektor C, TColor Spitz, TWinkelEinteilung& E) {

@@ -931,6 +931,7 @@ public:
             {"close", "", kBefehl, &Treiber::Schliessen},
             {"closebox", "", kBefehl, &Treiber::Schliessfeld},
             {"dump", "", kBeobachten, &Treiber::Ausgeben},
+            {"menus", "", kBeobachten, &Treiber::Menueleiste},
             {"key", "KEYS", kTaste | kImDruckdialog, &Treiber::Taste},
             {"keydown", "Shift|Ctrl|Alt", kTaste | kImmer, &Treiber::Umschalttaste},
             {"keyup", "Shift|Ctrl|Alt", kTaste | kImmer, &Treiber::Umschalttaste},
@@ -1159,6 +1160,22 @@ private:
         return true;
     }
 
+    // The active window's menu bar as the pupil finds it: each menu with its items, or a command, in
+    // order, the captions with their '&'.
+    bool Menueleiste(TForm* f, const Aktion& /*a*/) {
+        QStringList out;
+        for (const QAction* oben : f->Menue()->actions()) {
+            if (oben->isSeparator()) continue;
+            out << (oben->menu() ? QStringLiteral("menu ") : QStringLiteral("command ")) +
+                       Zitat(oben->text());
+            if (oben->menu())
+                for (const QAction* eintrag : oben->menu()->actions())
+                    if (!eintrag->isSeparator()) out << QStringLiteral("item ") + Zitat(eintrag->text());
+        }
+        Schreiben(out);
+        return true;
+    }
+
     bool Bildschirmfoto(TForm* f, const Aktion& a) {
         if (a.worte.size() < 2) return Nicht(a, QStringLiteral("file name expected"));
         // "window": the whole window with its menu bar, as a screenshot of the window shows it
@@ -1221,6 +1238,14 @@ private:
         }
     }
 
+    void Schreiben(const QStringList& out) {
+        const QString text = out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (optionen_.ausgabe)
+            optionen_.ausgabe(text);
+        else
+            ergebnis_.ausgabe += text;
+    }
+
     void Dump(TForm* f) {
         // A paint only observes: the controls below are as the last change left them.
         RecordingCanvas rec;
@@ -1246,11 +1271,7 @@ private:
                    .join(QLatin1Char(' '));
         out << rec.Protokoll();
         out << QStringLiteral("end");
-        const QString text = out.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        if (optionen_.ausgabe)
-            optionen_.ausgabe(text);
-        else
-            ergebnis_.ausgabe += text;
+        Schreiben(out);
     }
 
     DriverOptionen optionen_;

@@ -23,26 +23,21 @@ function fehlt(text) {
 const ok = text => console.log("ok: " + text);
 
 // ------------------------------------------------------------------ the menus and their access keys
-// Read from the windows' sources: every menu's caption with its '&', and its items in their order.
+// Asked of the Linux driver (`menus`): every menu's caption with its '&', and its items in their order.
 function menues() {
-  const fenster = { Winkel: "angles/WinkelU.cpp", Symmetrie: "symmetry/SymmetrieU.cpp", Dreieck: "triangles/DreieckU.cpp" };
-  const rahmen = fs.readFileSync(path.join(WURZEL, "frame/Arbeitsfenster.cpp"), "utf8");
   const ergebnis = {};
-  for (const [name, datei] of Object.entries(fenster)) {
-    const text = rahmen + fs.readFileSync(path.join(WURZEL, datei), "utf8");
-    const oben = [];  // {caption, items: [caption]} in the menu bar's order
-    const variable = {};
-    const re = /(?:(\w+)\s*=\s*)?Untermenue\(QStringLiteral\("\w+"\),\s*QStringLiteral\("([^"]+)"\)|Eintrag\(\s*(\w+),\s*QStringLiteral\("\w+"\),\s*QStringLiteral\("([^"]+)"\)|Befehl\(QStringLiteral\("\w+"\),\s*QStringLiteral\("([^"]+)"\)/g;
-    for (const m of text.matchAll(re)) {
-      if (m[2]) {
-        const menue = { caption: m[2], items: [] };
-        oben.push(menue);
-        if (m[1]) variable[m[1]] = menue;
-      } else if (m[3]) {
-        if (variable[m[3]]) variable[m[3]].items.push(m[4]);
-      } else {
-        oben.push({ caption: m[5], items: null });
-      }
+  for (const name of ["Winkel", "Symmetrie", "Dreieck"]) {
+    const r = spawnSync(TREIBER, [], { input: `open ${name}\nmenus\n`, encoding: "utf8",
+      env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "de_DE.UTF-8", LC_ALL: "" } });
+    if (r.status !== 0) throw new Error(`the driver gave no menus for ${name}: ${r.stderr}`);
+    const oben = [];  // {caption, items: [caption] or null for a command} in the menu bar's order
+    for (const zeile of r.stdout.split("\n")) {
+      const m = /^(menu|item|command) "(.*)"$/.exec(zeile);
+      if (!m) continue;
+      const caption = m[2].replace(/\\(.)/g, "$1");
+      if (m[1] === "menu") oben.push({ caption, items: [] });
+      else if (m[1] === "command") oben.push({ caption, items: null });
+      else oben[oben.length - 1].items.push(caption);
     }
     ergebnis[name] = oben;
   }
@@ -427,6 +422,46 @@ async function starten(kontext, url) {
     console.log("-- " + sz.name);
     await neuLaden(seite);
     await abspielen(sitzung, sz, path.join(tmp, sz.name));
+  }
+
+  // A message box opened by a press that the button still holds: the press 30 pixels from the angle's
+  // first point opens "Der Abstand ...", the pointer moves on with the button held and lets go. Then the
+  // box lies over the window and answers, Return closes it, and the window takes the next click again.
+  // Still open in the browser (docs/reliability.md): played with VARNOPEL_WEB_OFFEN=1.
+  if (process.env.VARNOPEL_WEB_OFFEN === "1" && (!nur || nur.test("meldung-beim-ziehen"))) {
+    const name = "meldung-beim-ziehen", ordner = path.join(tmp, name);
+    console.log("-- " + name);
+    const l = linux(["open Symmetrie", "menu Symmetralen > Winkel", "click 250 200", "png vorher.png", "press 280 200",
+      "move 300 230", "move 330 260", "release 330 260", "png mit-meldung.png", "msgbox ok", "click 520 360",
+      `png ${name}.png`], ordner);
+    await neuLaden(seite);
+    let gut = !l.fehlerzeilen.length;
+    if (!gut) fehlt(`${name}: the Linux driver: ${l.fehlerzeilen.join("; ")}`);
+    const box = l.aktionen.indexOf("msgbox ok");
+    if (gut && l.zustaende[box].fenster !== "Information") {
+      fehlt(`${name}: on Linux the press opens no message box (${l.zustaende[box].fenster})`);
+      gut = false;
+    }
+    for (let i = 0; gut && i < l.aktionen.length; i++) {
+      const a = l.aktionen[i];
+      const gold = a.startsWith("png ") ? path.join(ordner, a.split(/\s+/)[1]) : null;
+      try {
+        const r = await Promise.race([sitzung.spielen(a, l.zustaende[i], gold),
+          new Promise((_, nein) => setTimeout(() => nein(new Error("no answer within 30 s")), 30000))]);
+        // with the box open the window's pixels are not Linux's: the box lies over them
+        const erwartet = a.includes("mit-meldung") ? "anders" : "gleich";
+        if (gold && (r.anders > 0) !== (erwartet === "anders")) {
+          const bild = path.join(AUSGABE, name + ".browser.png");
+          await seite.screenshot({ path: bild }).catch(() => {});
+          fehlt(`${name}: "${a}": ${erwartet === "anders" ? "no message box over the window" : r.anders + " pixels differ from Linux's"} (the page: ${bild})`);
+          gut = false;
+        }
+      } catch (e) {
+        fehlt(`${name}: "${a}": ${e.message}`);
+        gut = false;
+      }
+    }
+    if (gut) ok(`${name}: the box opened by the held press is shown, answers, and gives the window back`);
   }
 
   // Copying: the figure as PNG on the browser's clipboard, the pixels the Linux build's clipboard holds.
