@@ -108,7 +108,7 @@ public:
                 Betrag(v) == W.Schenkellaenge ? Q : Polarpunkt(W.Scheitel1, W.Schenkellaenge, W.Winkel1);
         }
         W.GriffeSetzen();
-        W.shpPkt2->show();
+        W.shpPkt2->setVisible(true);
         W.ZeigerAufGriff(W.shpPkt2);
         W.pnlWinkel1->SetCaption(GradMinutenSekunden(W.Winkel1));
     }
@@ -165,7 +165,7 @@ private:
         W.InPanel(W.pnlWinkel1, 0);
         W.shpPkt2->SetBrushColor(W.FarbeWinkel1);
         W.GriffeSetzen();
-        W.shpPkt2->show();
+        W.shpPkt2->setVisible(true);
         W.Zeichnen = true;
         W.Repaint();
     }

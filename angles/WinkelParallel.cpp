@@ -154,8 +154,8 @@ public:
         }
         for (TMyShape* s : {W.shpPkt1, W.shpPkt2}) s->SetBrushColor(kFarbeZiehpunkt);
         W.GriffeSetzen();
-        W.shpPkt1->show();
-        W.shpPkt2->show();
+        W.shpPkt1->setVisible(true);
+        W.shpPkt2->setVisible(true);
         W.Zeichnen = true;
         W.Repaint();
     }
@@ -202,7 +202,7 @@ public:
         TVektor& punkt = unten ? W.Punkt1 : W.Punkt2;
         punkt = Q;
         W.GriffeSetzen();
-        (unten ? W.shpPkt1 : W.shpPkt2)->show();
+        (unten ? W.shpPkt1 : W.shpPkt2)->setVisible(true);
         if (eineGerade_) W.Titel = GleichePaar(W.Fall) ? kScheitelwinkel : kNebenwinkel;
     }
 

@@ -224,7 +224,7 @@ void TfrmWinkel::shpPktMouseMove(Shape* Sender, int X, int Y) {
 void TfrmWinkel::InPanel(QWidget* Control, int Index) {
     SBar->SetPanelText(Index, QString());
     SetzeInPanel(Control, SBar, Index);
-    Control->show();
+    Control->setVisible(true);
 }
 
 void TfrmWinkel::WertpanelSchrift(Panel* P, TColor Farbe) {

@@ -13,9 +13,11 @@
 namespace {
 constexpr int kRingRand = 6;  // from the handle's edge to the ring widget's edge
 
-// Shown above every handle; raised only when something lies above it, since raising repaints.
+// Shown above every handle; raised only when something lies above it, since raising repaints. Not
+// show(): the browser's platform takes it for a full-screen show and activates the window, which, with
+// a message box open above it, hands the activation back and forth between the two for ever.
 void ObenZeigen(QWidget* w) {
-    w->show();
+    w->setVisible(true);
     const QObjectList& geschwister = w->parentWidget()->children();
     if (!geschwister.isEmpty() && geschwister.last() != w) w->raise();
 }

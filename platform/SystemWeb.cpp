@@ -52,12 +52,18 @@ EM_JS(void, varnopel_beendet, (), {
 // platform, after a click on its "OK" no window is active, and the pupil's keys go nowhere until a click
 // on the window. So when a window has gone and none is active, the
 // one that waits (a working window above the start window) or else the one shown becomes active.
+// And a desktop keeps the keys with a modal window when the pupil clicks the window it blocks; the
+// browser's platform raises the modal one again but makes the clicked one active, so that Return would
+// no longer answer the box. The modal window then takes the activation back.
 class Zurueckgeben : public QObject {
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Hide && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
-            static_cast<QWidget*>(o)->windowType() != Qt::Popup)
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+        const auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Hide && w->windowType() != Qt::Popup)
             QTimer::singleShot(0, this, [] { Aktivieren(); });
+        else if (e->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [] { ModalemZurueckgeben(); });
         return false;
     }
 
@@ -71,6 +77,13 @@ private:
                     ziel = w;
         }
         if (ziel) ziel->activateWindow();
+    }
+
+    static void ModalemZurueckgeben() {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* aktiv = QApplication::activeWindow();
+        if (!modal || !aktiv || aktiv == modal || !modal->isVisible() || modal->isAncestorOf(aktiv)) return;
+        modal->activateWindow();
     }
 };
 

@@ -103,7 +103,7 @@ void TfrmSymmetrie::FigurZeichnen(Canvas& C) const {
 
 void TfrmSymmetrie::GriffSetzen(Shape* Griff, TVektor P) {
     GriffAuf(Griff, P);
-    Griff->show();
+    Griff->setVisible(true);
 }
 
 // The step's panel text is set once, to the step shown: a paint that changed it back and forth would
@@ -112,7 +112,7 @@ void TfrmSymmetrie::KonstruktionsleisteZeigen(int Breite0, int Nummer) {
     PanelBreiten({Breite0, 140, FormBreite()});
     Schrittanzeige(Nummer);
     SetzeInPanel(UpDownSchritt, SBar, 1);
-    UpDownSchritt->show();
+    UpDownSchritt->setVisible(true);
 }
 
 void TfrmSymmetrie::Schrittanzeige(int Nummer) { SBar->SetPanelText(0, Schritttext(Nummer)); }

@@ -117,9 +117,9 @@ void TfrmDreieck::ArtClick(QObject* Sender) {
     TextA = QStringLiteral("a");
     TextB = QStringLiteral("b");
     SetzeInPanel(UpDownHorizontal, SBar, 1);
-    UpDownHorizontal->show();
+    UpDownHorizontal->setVisible(true);
     SetzeInPanel(UpDownVertikal, SBar, 3);
-    UpDownVertikal->show();
+    UpDownVertikal->setVisible(true);
     SBar->SetPanelText(0, QStringLiteral("Spitze horizontal verschieben"));
     SBar->SetPanelText(2, QStringLiteral("Spitze vertikal verschieben"));
     FarbeC = FarbeA = FarbeB = FarbeMeldung = kFarbeStrich;

@@ -45,7 +45,7 @@ void TfrmDreieck::SatzClick(QObject* Sender) {
     SchrittMax = kLetzterSchritt;
     SkizzenfarbenSetzen(*this, {});
     // only SSW may have two solutions
-    if (Variante == TDreieckVariante::kSSW) btnLoesung->show();
+    if (Variante == TDreieckVariante::kSSW) btnLoesung->setVisible(true);
 
     UpDownSchritt->SetMin(0);
     UpDownSchritt->SetMax(SchrittMax);
@@ -56,7 +56,7 @@ void TfrmDreieck::SatzClick(QObject* Sender) {
     SBar->SetPanelText(0, Schritttext(Schritt));
     SBar->SetPanelWidth(1, 140);
     SetzeInPanel(UpDownSchritt, SBar, 1);
-    UpDownSchritt->show();
+    UpDownSchritt->setVisible(true);
     // the panel after the last control takes the rest of the bar
     int naechstes = 2;
     if (!btnLoesung->isHidden()) {

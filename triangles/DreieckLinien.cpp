@@ -70,7 +70,7 @@ void TfrmDreieck::LinienClick(QObject* Sender) {
         for (QWidget* w : std::initializer_list<QWidget*>{shpHP, shpSP, shpUP}) {
             // A marker only shows its point: H lies on C in a right triangle, and C must stay draggable.
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
-            w->show();
+            w->setVisible(true);
         }
         PanelBreiten({645, 50, 50, 50});
         // the legend names the markers in their colours

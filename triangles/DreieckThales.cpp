@@ -142,7 +142,7 @@ void TfrmDreieck::ThalesClick() {
     MitteAB = Mittelpunkt(PktA, PktB);
     Radius = Abstand(PktA, MitteAB);
     ThalesPunktSetzen(60);
-    shpPkt3->show();
+    shpPkt3->setVisible(true);
     PanelBreiten({650, 140});
     SBar->SetPanelText(
         0, QStringLiteral("Ziehe den Punkt am Kreisbogen mit der linken Maustaste oder Klicke rechts!"));
@@ -151,7 +151,7 @@ void TfrmDreieck::ThalesClick() {
     UpDownHorizontal->SetMax(360);
     UpDownHorizontal->SetPosition(60);
     UpDownHorizontal->Increment = 1;
-    UpDownHorizontal->show();
+    UpDownHorizontal->setVisible(true);
     Zeichnen = true;
     Repaint();
 }

@@ -216,7 +216,7 @@ void TfrmDreieck::EckeSetzen(int X, int Y) {
         if (Punktzahl == 1) {
             PktA = P;
             GriffeSetzen(TEcken::kNurA);
-            shpPkt1->show();
+            shpPkt1->setVisible(true);
         } else if (Punktzahl == 2) {
             PktB = P;
             if (Abstand(PktA, PktB) < kMindestabstand) {
@@ -225,7 +225,7 @@ void TfrmDreieck::EckeSetzen(int X, int Y) {
                 return;
             }
             GriffeSetzen(TEcken::kNurB);
-            shpPkt2->show();
+            shpPkt2->setVisible(true);
         } else if (Punktzahl == 3) {
             PktC = P;
             if (Abstand(PktC, PktA) < kMindestabstand || Abstand(PktC, PktB) < kMindestabstand) {
@@ -234,14 +234,14 @@ void TfrmDreieck::EckeSetzen(int X, int Y) {
                 return;
             }
             GriffeSetzen(TEcken::kNurC);
-            shpPkt3->show();
+            shpPkt3->setVisible(true);
             Zeichnen = true;
             SBar->SetPanelText(
                 0, QStringLiteral("Wähle aus den besonderen Eigenschaften die gewüschte Linienart aus!"));
             if (Variante == TDreieckVariante::kEuler) {
-                shpSP->show();
-                shpHP->show();
-                shpUP->show();
+                shpSP->setVisible(true);
+                shpHP->setVisible(true);
+                shpUP->setVisible(true);
             }
         }
     }

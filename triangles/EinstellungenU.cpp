@@ -91,7 +91,7 @@ TfrmEinstellungen::TfrmEinstellungen()
     btnOk->setIcon(OkSymbol());
     btnOk->setDefault(true);
     btnOk->OnClick = [this](Button*) { OkGedrueckt(); };
-    btnOk->show();
+    btnOk->setVisible(true);
 }
 
 void TfrmEinstellungen::Verbinden(TDreieckVariante& Variante, int& Anzahl, bool& MitKreis, bool& MitHoehen) {
@@ -129,8 +129,8 @@ void TfrmEinstellungen::FormActivate() {
     if (!wahl->Kreis) return;
     chkKreis->setText(QString::fromUtf8(wahl->Kreis));
     if (!mehrere) return;
-    chkKreis->show();
-    if (wahl->Radien) chkInkreisH->show();
+    chkKreis->setVisible(true);
+    if (wahl->Radien) chkInkreisH->setVisible(true);
 }
 
 void TfrmEinstellungen::grpAuswahlClick() {

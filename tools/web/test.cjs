@@ -147,6 +147,8 @@ function spielenLinux(aktionen, ordner, skala) {
     else if (z && zeile.startsWith("control ")) {
       const m = /^control (\S+) x=(-?\d+) y=(-?\d+) w=(\d+) h=(\d+)(.*)$/.exec(zeile);
       if (m) z.controls[m[1]] = { x: +m[2], y: +m[3], w: +m[4], h: +m[5], rest: m[6] };
+    } else if (z && zeile.startsWith("messagebox ")) {
+      z.meldung = zeile.slice(11);
     } else if (z && zeile === "end") {
       zustaende.push(z);
       z = null;
@@ -424,22 +426,28 @@ async function starten(kontext, url) {
     await abspielen(sitzung, sz, path.join(tmp, sz.name));
   }
 
-  // A message box opened by a press that the button still holds: the press 30 pixels from the angle's
-  // first point opens "Der Abstand ...", the pointer moves on with the button held and lets go. Then the
-  // box lies over the window and answers, Return closes it, and the window takes the next click again.
-  // Still open in the browser (docs/reliability.md): played with VARNOPEL_WEB_OFFEN=1.
-  if (process.env.VARNOPEL_WEB_OFFEN === "1" && (!nur || nur.test("meldung-beim-ziehen"))) {
-    const name = "meldung-beim-ziehen", ordner = path.join(tmp, name);
+  // A message box opened by a press that the button or the finger still holds: the press 30 pixels from
+  // the angle's first point opens "Der Abstand ...", the pointer moves on held and lets go. Then the box
+  // lies over the window and answers, a click on the window beneath it changes nothing, Return closes
+  // it, and the window takes the next click again. (Each handle's keyboard ring, shown with show(),
+  // once activated the window beneath the box, and the two took the activation from each other for
+  // ever: the page hung at the press.)
+  for (const [art, druck, zug, los] of [
+    ["maus", "press 280 200", "move 300 230", "release 330 260"],
+    ["finger", "touch press 280 200", "touch move 300 230", "touch release 330 260"],
+  ]) {
+    const name = "meldung-beim-ziehen-" + art, ordner = path.join(tmp, name);
+    if (nur && !nur.test(name)) continue;
     console.log("-- " + name);
-    const l = linux(["open Symmetrie", "menu Symmetralen > Winkel", "click 250 200", "png vorher.png", "press 280 200",
-      "move 300 230", "move 330 260", "release 330 260", "png mit-meldung.png", "msgbox ok", "click 520 360",
+    const l = linux(["open Symmetrie", "menu Symmetralen > Winkelsymmetrale", "click 250 200", "png vorher.png", druck,
+      zug, los, "png mit-meldung.png", "click 600 400", "png noch-meldung.png", "msgbox ok", "click 520 360",
       `png ${name}.png`], ordner);
     await neuLaden(seite);
     let gut = !l.fehlerzeilen.length;
     if (!gut) fehlt(`${name}: the Linux driver: ${l.fehlerzeilen.join("; ")}`);
     const box = l.aktionen.indexOf("msgbox ok");
-    if (gut && l.zustaende[box].fenster !== "Information") {
-      fehlt(`${name}: on Linux the press opens no message box (${l.zustaende[box].fenster})`);
+    if (gut && !l.zustaende[box].meldung) {
+      fehlt(`${name}: on Linux the press opens no message box`);
       gut = false;
     }
     for (let i = 0; gut && i < l.aktionen.length; i++) {
@@ -449,7 +457,7 @@ async function starten(kontext, url) {
         const r = await Promise.race([sitzung.spielen(a, l.zustaende[i], gold),
           new Promise((_, nein) => setTimeout(() => nein(new Error("no answer within 30 s")), 30000))]);
         // with the box open the window's pixels are not Linux's: the box lies over them
-        const erwartet = a.includes("mit-meldung") ? "anders" : "gleich";
+        const erwartet = a.includes("meldung.png") ? "anders" : "gleich";
         if (gold && (r.anders > 0) !== (erwartet === "anders")) {
           const bild = path.join(AUSGABE, name + ".browser.png");
           await seite.screenshot({ path: bild }).catch(() => {});
