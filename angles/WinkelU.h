@@ -112,8 +112,8 @@ public:
     float Schenkellaenge = 0;
     float Winkel1 = 0;
     int Winkel2 = 0;
-    TColor FarbeWinkel1 = 0;
-    TColor FarbeWinkel2 = 0;
+    TColor FarbeWinkel1{};
+    TColor FarbeWinkel2{};
     QString Titel;
     int TitelBreite = 0;
     bool Geschnitten = false;  // the crossing lines: the transversal crosses the lines

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Colours by role: in the frame and in each window folder one header names every colour, and no other
 file of that folder holds a colour literal: a clXxx constant, FarbeRGB(...), a QColor, qRgb or Qt colour,
-a six-digit hex number, or a decimal above 10000 (a colour given as a number: 59110). A folder is held to
-this once its colour header exists; a folder listed in PFLICHT must have its header.
+a hex number, a colour built from a number (TColor(33023)) or a number given to one (TitelFarbe = 255),
+a decimal above 10000 (a colour given as a number: 59110), or one of four digits and more in a line that
+speaks of a colour, a brush, a marker or a vertex handle. A folder is held to this once its colour header
+exists; a folder listed in PFLICHT must have its header.
 
     farben.py ROOT           checks the tree under ROOT
     farben.py --selbsttest   checks that made-up faults are found and named, and nothing else
@@ -11,7 +13,8 @@ this once its colour header exists; a folder listed in PFLICHT must have its hea
 import os
 import re
 import sys
-import tempfile
+
+import pruefung
 
 # folder -> its colour header
 KOPFDATEIEN = {
@@ -22,43 +25,36 @@ KOPFDATEIEN = {
 }
 # The folders that must have their header: every one of them.
 PFLICHT = ("frame", "angles", "symmetry", "triangles")
-ENDUNGEN = (".cpp", ".h")
 
 LITERAL = re.compile(
-    r"\bcl[A-Z][A-Za-z]*\b|\bFarbeRGB\s*\(|\bQColor\s*[({]|\bqRgba?\s*\(|"
+    r"\bcl[A-Z]\w*|\bFarbeRGB\s*\(|\bQColor\s*[({]|\bqRgba?\s*\(|"
     r"\bQt::(?:white|black|red|green|blue|cyan|magenta|yellow|gray|grey|darkGray|lightGray|dark[A-Z]\w*)\b|"
-    r"\b0[xX][0-9A-Fa-f]{6}\b")
+    r"\b0[xX][0-9A-Fa-f]+|"
+    # a colour built from a number, or a number given to a colour
+    r"\bTColor\s*[({]\s*\d+|[A-Za-z]*(?:Color|Farbe)\w*\s*=\s*\d+(?![\w.])")
 # a decimal number alone, not a part of a fraction, an exponent, a digit group or a name
-ZAHL = re.compile(r"(?<![\w.'])(\d{5,})(?![\w.'])")
-TEXT = re.compile(r'"(?:\\.|[^"\\])*"')
+ZAHL = re.compile(r"(?<![\w.'])(\d+)(?![\w.'])")
+# a line that speaks of a colour, where a number of four digits and more is one (a marker's or a vertex
+# handle's colour: Marke(k, "shpSP", 59110, 144))
+FARBIG = re.compile(r"Farbe|Color|Brush|\bMarke\(|\bEckpunkt\(")
 
 
 def literale(text):
     """(line number, literal) of every colour literal in a file's text, comments and texts left out."""
     funde = []
-    im_kommentar = False
-    for nr, zeile in enumerate(text.splitlines(), 1):
-        code = ""
-        rest = TEXT.sub('""', zeile)
-        while rest:
-            if im_kommentar:
-                ende = rest.find("*/")
-                if ende < 0:
-                    break
-                rest, im_kommentar = rest[ende + 2:], False
-                continue
-            block, zeilen_kommentar = rest.find("/*"), rest.find("//")
-            if zeilen_kommentar >= 0 and (block < 0 or zeilen_kommentar < block):
-                code += rest[:zeilen_kommentar]
-                break
-            if block < 0:
-                code += rest
-                break
-            code, rest, im_kommentar = code + rest[:block] + " ", rest[block + 2:], True
+    for nr, code in enumerate(pruefung.nur_code(text).splitlines(), 1):
         if code.lstrip().startswith("#include"):
             continue
-        funde += [(nr, m.group(0)) for m in LITERAL.finditer(code)]
-        funde += [(nr, m.group(1)) for m in ZAHL.finditer(code) if int(m.group(1)) > 10000]
+        treffer = [(m.start(), m.end(), m.group(0)) for m in LITERAL.finditer(code)]
+        farbig = FARBIG.search(code)
+        treffer += [(m.start(), m.end(), m.group(1)) for m in ZAHL.finditer(code)
+                    if int(m.group(1)) > 10000 or (farbig and len(m.group(1)) >= 4)]
+        # one literal once, however many of the patterns see it
+        bis = -1
+        for anfang, ende, was in sorted(treffer):
+            if anfang >= bis:
+                funde.append((nr, was))
+                bis = ende
     return funde
 
 
@@ -73,70 +69,96 @@ def pruefen(wurzel, pflicht=PFLICHT):
             if ordner in pflicht:
                 fehler.append("%s/%s: missing, the folder's colours have no header" % (ordner, kopf))
             continue
-        for name in sorted(os.listdir(pfad)):
-            if name == kopf or not name.endswith(ENDUNGEN):
-                continue
+        # the header holds the colours, and the other sources are read
+        with open(os.path.join(pfad, kopf), encoding="utf-8") as f:
+            if not literale(f.read()):
+                fehler.append("%s/%s: names no colour" % (ordner, kopf))
+        andere = [n for n in pruefung.dateien(pfad) if n != kopf]
+        if not andere:
+            fehler.append("%s/: no source beside %s" % (ordner, kopf))
+        for name in andere:
             with open(os.path.join(pfad, name), encoding="utf-8") as f:
                 for nr, was in literale(f.read()):
                     fehler.append("%s/%s:%d: colour literal %s; name its role in %s/%s"
-                                  % (ordner, name, nr, was, ordner, kopf))
+                                  % (ordner, name.replace(os.sep, "/"), nr, was, ordner, kopf))
     return fehler
 
 
 def selbsttest():
+    KOPF = "inline constexpr TColor kFarbe = clRed;\n"
     faelle = [
-        # (files, folders that must have their header, the expected faults' beginnings; none: it passes)
-        ({"angles/WinkelFarben.h": "", "angles/WinkelNeu.cpp": "void f(Canvas& C) { C.Pen.Color = clRed; }\n"},
-         (), ["angles/WinkelNeu.cpp:1: colour literal clRed"]),
+        # (files, the expected faults' beginnings; none: it passes[, folders that must have their header])
+        ({"angles/WinkelFarben.h": KOPF, "angles/WinkelNeu.cpp": "void f(Canvas& C) { C.Pen.Color = clRed; }\n"},
+         ["angles/WinkelNeu.cpp:1: colour literal clRed"]),
         ({"angles/WinkelFarben.h": "inline constexpr TColor kFarbeNeu = clRed;\n",
-          "angles/WinkelNeu.cpp": "void f(Canvas& C) { C.Pen.Color = kFarbeNeu; }\n"}, (), []),
-        ({"triangles/DreieckFarben.h": "", "triangles/DreieckNeu.cpp": "auto m = Marke(k, \"shpSP\", 59110, 144);\n"},
-         (), ["triangles/DreieckNeu.cpp:1: colour literal 59110"]),
-        ({"symmetry/SymmetrieFarben.h": "", "symmetry/SymmetrieNeu.cpp": "\n\nTitelFarbe = FarbeRGB(51, 204, 153);\n"},
-         (), ["symmetry/SymmetrieNeu.cpp:3: colour literal FarbeRGB("]),
-        ({"frame/RahmenFarben.h": "",
+          "angles/WinkelNeu.cpp": "void f(Canvas& C) { C.Pen.Color = kFarbeNeu; }\n"}, []),
+        ({"triangles/DreieckFarben.h": KOPF,
+          "triangles/DreieckNeu.cpp": "auto m = Marke(k, \"shpSP\", 59110, 144);\n"},
+         ["triangles/DreieckNeu.cpp:1: colour literal 59110"]),
+        # a number of four digits and more where a line speaks of a colour, a brush, a marker or a vertex
+        # handle; a place, a text and a comment with such a number are none
+        ({"triangles/DreieckFarben.h": KOPF,
+          "triangles/DreieckNeu.cpp": "void f() {\n"
+                                      "    // Marke(k, name, 59110, 144) in a comment is no colour\n"
+                                      "    s = Marke(k, name, 59110, 144);\n"
+                                      "    c.Brush.Color = 33023;\n"
+                                      "    MarkeSetzen(s, std::clamp(v, -10000, 10000));  // a place\n"
+                                      "    TextOut(1000, 2000, \"Farbe 59110\");\n"
+                                      "    e = Eckpunkt(k, 1, 8421);\n"
+                                      "    m = Marke(k, name, 4095, 144);\n"
+                                      "}\n"},
+         ["triangles/DreieckNeu.cpp:%s: colour literal %s" % f
+          for f in (("3", "59110"), ("4", "Color = 33023"), ("7", "8421"), ("8", "4095"))]),
+        ({"symmetry/SymmetrieFarben.h": KOPF,
+          "symmetry/SymmetrieNeu.cpp": "\n\nTitelFarbe = FarbeRGB(51, 204, 153);\n"},
+         ["symmetry/SymmetrieNeu.cpp:3: colour literal FarbeRGB("]),
+        # one of each kind a line, each found once
+        ({"symmetry/SymmetrieFarben.h": KOPF,
+          "symmetry/SymmetrieNeu.cpp": "ZeichneLinie(C, A, B, clRed, 2, psSolid);\n"
+                                       "const TColor f = FarbeRGB (51, 204, 153);\n"
+                                       "const TColor f = 0x0000FF;\n"
+                                       "C.Pen.Color = 255;\n"
+                                       "TitelFarbe = 59110;\n"
+                                       "Elementfarbe(1, TColor(33023));\n"
+                                       "Elementfarbe(2, TColor{3});\n"
+                                       "a;\n/* x\ny */ b(clLime_2);\n"
+                                       "auto c = 0x00FF00FF;\n"},
+         ["symmetry/SymmetrieNeu.cpp:%s: colour literal %s" % f
+          for f in (("1", "clRed"), ("2", "FarbeRGB"), ("3", "0x0000FF"), ("4", "Color = 255"),
+                    ("5", "TitelFarbe = 59110"), ("6", "TColor(33023"), ("7", "TColor{3"), ("10", "clLime_2"),
+                    ("11", "0x00FF00FF"))]),
+        # named colours, comments, texts, characters and a part of a word are none
+        ({"symmetry/SymmetrieFarben.h": KOPF,
+          "symmetry/SymmetrieNeu.cpp": "ZeichneLinie(C, A, B, kFarbeSymmetrale, 2, psSolid);\n"
+                                       "// clRed\nf(\"clRed 0xFF\"); /* FarbeRGB(1, 2, 3)\n clBlue */ g('c');\n"
+                                       "int Nummer = declRed + 0; TColor x = kFarbeTitel; TColor y{};\n"
+                                       "Farbe1 = kFarbeBildfigur; k = '\"'; m(clRedX); t = \"\";\n"
+                                       "if (Farbe == 3 || Farbe <= 12345.5) Farbe = 1.5;\n"},
+         ["symmetry/SymmetrieNeu.cpp:6: colour literal clRedX"]),
+        ({"frame/RahmenFarben.h": KOPF,
           "frame/RahmenNeu.cpp": "p.setPen(QPen(Qt::white, 4));\nauto c = 0x336699;\nauto q = QColor(1, 2, 3);\n"},
-         (), ["frame/RahmenNeu.cpp:1: colour literal Qt::white", "frame/RahmenNeu.cpp:2: colour literal 0x336699",
-              "frame/RahmenNeu.cpp:3: colour literal QColor("]),
+         ["frame/RahmenNeu.cpp:1: colour literal Qt::white", "frame/RahmenNeu.cpp:2: colour literal 0x336699",
+          "frame/RahmenNeu.cpp:3: colour literal QColor("]),
         # comments, texts, fractions, a clamp and the bound of the figure are no colours
-        ({"frame/RahmenFarben.h": "",
-          "frame/RahmenNeu.cpp": "// clRed here\n/* FarbeRGB(1, 2, 3)\n clBlue */ int x = std::clamp(v, -10000, 10000);\n"
-                                 "auto t = \"clRed\"; double p = 3.14159265; /* clRed */ int n = 10'000;\n"}, (), []),
+        ({"frame/RahmenFarben.h": KOPF,
+          "frame/RahmenNeu.cpp": "// clRed here\n/* FarbeRGB(1, 2, 3)\n"
+                                 " clBlue */ int x = std::clamp(v, -10000, 10000);\n"
+                                 "auto t = \"clRed\"; double p = 3.14159265; /* clRed */ int n = 10'000;\n"}, []),
         # a folder without its header is not held yet, unless it must have one; kit is no window folder
         ({"symmetry/SymmetrieNeu.cpp": "ZeichneLinie(C, A, B, clRed, 1, psSolid);\n",
-          "kit/GlobalU.cpp": "TColor Farbe1 = clRed;\n"}, (), []),
-        ({"frame/Rahmen.cpp": "int x = 1;\n"}, ("frame",), ["frame/RahmenFarben.h: missing"]),
+          "kit/GlobalU.cpp": "TColor Farbe1 = clRed;\n"}, []),
+        ({"frame/Rahmen.cpp": "int x = 1;\n"}, ["frame/RahmenFarben.h: missing"], ("frame",)),
+        # a header that names no colour, a folder that holds nothing but its header
+        ({"frame/RahmenFarben.h": "// none yet\n", "frame/Rahmen.cpp": "int x = 1;\n",
+          "angles/WinkelFarben.h": KOPF}, ["frame/RahmenFarben.h: names no colour", "angles/: no source beside"]),
     ]
-    schlecht = 0
-    for nr, (baum, pflicht, erwartet) in enumerate(faelle, 1):
-        with tempfile.TemporaryDirectory() as wurzel:
-            for name, inhalt in baum.items():
-                os.makedirs(os.path.join(wurzel, os.path.dirname(name)), exist_ok=True)
-                with open(os.path.join(wurzel, name), "w", encoding="utf-8") as f:
-                    f.write(inhalt)
-            gefunden = pruefen(wurzel, pflicht)
-        if len(gefunden) != len(erwartet) or not all(g.startswith(e) for g, e in zip(gefunden, erwartet)):
-            schlecht += 1
-            print("case %d: expected %s, found %s" % (nr, erwartet, gefunden))
-    print("%d of %d cases as expected" % (len(faelle) - schlecht, len(faelle)))
-    return 1 if schlecht else 0
+    return pruefung.faelle_pruefen(faelle, lambda wurzel, pflicht=(): pruefen(wurzel, pflicht))
 
 
-def main():
-    if sys.argv[1:] == ["--selbsttest"]:
-        return selbsttest()
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    fehler = pruefen(sys.argv[1])
-    for z in fehler:
-        print(z)
-    if fehler:
-        return 1
-    gehalten = [o for o, k in KOPFDATEIEN.items() if os.path.isfile(os.path.join(sys.argv[1], o, k))]
-    print("no colour literal outside the colour headers of %s" % (", ".join(gehalten) or "no folder yet"))
-    return 0
+def bestanden(wurzel):
+    gehalten = [o for o, k in KOPFDATEIEN.items() if os.path.isfile(os.path.join(wurzel, o, k))]
+    return "no colour literal outside the colour headers of %s" % (", ".join(gehalten) or "no folder yet")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(pruefung.hauptprogramm(__doc__, pruefen, selbsttest, bestanden))

@@ -16,28 +16,19 @@ its own name.
 import os
 import re
 import sys
-import tempfile
+
+import pruefung
 
 STUFEN = {"platform": 0, "kit": 1, "frame": 2, "angles": 3, "symmetry": 3, "triangles": 3, "app": 4}
 WERKZEUGE = ("tests", "bench", "tools")
-ENDUNGEN = (".cpp", ".h")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 REIHE = "platform/ < kit/ < frame/ < angles/, symmetry/, triangles/ < app/"
-
-
-def dateien(wurzel):
-    for ort, ordner, namen in os.walk(wurzel):
-        # build folders and hidden folders (.git) hold no sources of ours
-        ordner[:] = sorted(o for o in ordner if not o.startswith(("build", ".")))
-        for name in sorted(namen):
-            if name.endswith(ENDUNGEN):
-                yield os.path.relpath(os.path.join(ort, name), wurzel)
 
 
 def pruefen(wurzel):
     """All faults of the tree, one line each."""
     fehler = []
-    alle = list(dateien(wurzel))
+    alle = list(pruefung.dateien(wurzel))
     # the helper headers of tests/, bench/ and tools/, by file name
     helfer = {w: {os.path.basename(d) for d in alle if d.split(os.sep)[0] == w} for w in WERKZEUGE}
     # the benchmarks' topic list is a helper library of the tests too (test_themen checks it)
@@ -106,11 +97,7 @@ def selbsttest():
         "triangles/DreieckU.h:3: #include kit/Fehlt.h: no such header",
         "tests/kit/Test.cpp:3: #include Fremd.h: name the header with its folder",
     ]
-    with tempfile.TemporaryDirectory() as wurzel:
-        for pfad, inhalt in dateien_.items():
-            os.makedirs(os.path.join(wurzel, os.path.dirname(pfad)), exist_ok=True)
-            with open(os.path.join(wurzel, pfad), "w", encoding="utf-8") as f:
-                f.write(inhalt)
+    with pruefung.erfundener_baum(dateien_) as wurzel:
         gefunden = pruefen(wurzel)
     ok = len(gefunden) == len(erwartet)
     for e in erwartet:
@@ -123,21 +110,7 @@ def selbsttest():
     return 0 if ok else 1
 
 
-def main():
-    if sys.argv[1:] == ["--selbsttest"]:
-        return selbsttest()
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    fehler = pruefen(sys.argv[1])
-    for f in fehler:
-        print(f)
-    if fehler:
-        print("%d include(s) break the layers %s" % (len(fehler), REIHE))
-        return 1
-    print("every include keeps the layers " + REIHE)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(pruefung.hauptprogramm(__doc__, pruefen, selbsttest,
+                                    lambda _: "every include keeps the layers " + REIHE,
+                                    lambda f: "%d include(s) break the layers %s" % (len(f), REIHE)))

@@ -43,6 +43,7 @@
 #include "frame/Tastatur.h"
 #include "frame/Unterricht.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Services.h"
@@ -1330,3 +1331,13 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& ort, const QString& text
 }  // namespace
 
 void HarmloseMeldungenAusblenden() { qInstallMessageHandler(Meldungen); }
+
+KopfloserStart::KopfloserStart(int& argc, char** argv) {
+    HarmloseMeldungenAusblenden();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Fonts::NurEigeneSchriften();
+    app_ = std::make_unique<QApplication>(argc, argv);
+    Fonts::Registrieren();
+}
+
+KopfloserStart::~KopfloserStart() = default;

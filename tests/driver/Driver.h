@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QApplication;
 class TForm;
 
 struct DriverErgebnis {
@@ -47,3 +49,18 @@ TForm* AktivesFenster();
 // Drops Qt's notes about what the headless platform cannot do (raise, keyboard grab, runtime folder),
 // which say nothing about the program; everything else still reaches standard error.
 void HarmloseMeldungenAusblenden();
+
+// The headless start of a program that drives the windows (varnopel-drive, the monkey), for as long as
+// it lives: Qt's harmless notes dropped, the offscreen platform unless QT_QPA_PLATFORM names another,
+// our own fonts alone and registered, and the application. The screen (Platform::SimulateScreen) is
+// the caller's, after reading its options.
+class KopfloserStart {
+public:
+    KopfloserStart(int& argc, char** argv);
+    ~KopfloserStart();
+    KopfloserStart(const KopfloserStart&) = delete;
+    KopfloserStart& operator=(const KopfloserStart&) = delete;
+
+private:
+    std::unique_ptr<QApplication> app_;
+};

@@ -2,20 +2,14 @@
 // varnopel-drive: runs the program headless from a scenario on standard input.
 //   varnopel-drive [--screen WxH] [--dpi N] < scenario
 #include <QApplication>
-#include <QLocale>
 #include <QTextStream>
 #include <cstdio>
 
 #include "Driver.h"
-#include "platform/Fonts.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
-    HarmloseMeldungenAusblenden();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Fonts::NurEigeneSchriften();
-    QApplication app(argc, argv);
-    Fonts::Registrieren();
+    const KopfloserStart start(argc, argv);
     int breite = 0, hoehe = 0, dpi = 0;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {

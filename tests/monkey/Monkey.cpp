@@ -33,7 +33,6 @@
 #include "Waechter.h"
 #include "app/StartU.h"
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Sitzung.h"
@@ -864,11 +863,7 @@ void VerletzungMelden(const Optionen& o, const Affe& affe, const DriverErgebnis&
 }  // namespace
 
 int main(int argc, char** argv) {
-    HarmloseMeldungenAusblenden();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Fonts::NurEigeneSchriften();
-    QApplication app(argc, argv);
-    Fonts::Registrieren();
+    const KopfloserStart start(argc, argv);
     // The system's language, as the program takes it (--locale another one).
     Platform::QtUebersetzungLaden();
     Optionen opt;

@@ -21,13 +21,8 @@ export HOME=${VARNOPEL_WINE_HOME:-$(dirname "$WINEPREFIX")/wine-home}
 mkdir -p "$HOME"
 unset DISPLAY WAYLAND_DISPLAY
 wine=/usr/lib/wine/wine64
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-falsch() {
-    echo "FEHLER: $*"
-    fehler=1
-}
+# $tmp and falsch
+source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 laufen() {  # a Windows program to its end, then the Wine session's end (which writes the registry)
     timeout 180 "$wine" "$@" >/dev/null 2>&1 || { echo "FEHLER: $* endete mit $?"; fehler=1; }
     /usr/lib/wine/wineserver -w

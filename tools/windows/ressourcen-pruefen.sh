@@ -7,13 +7,8 @@
 set -euo pipefail
 exe=$1
 jahr=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-falsch() {
-    echo "FEHLER: $*"
-    fehler=1
-}
+# $tmp and falsch
+source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 wrestool -x --raw -t 24 "$exe" >"$tmp/manifest.xml" 2>/dev/null || true
 [[ -s $tmp/manifest.xml ]] || falsch "kein Manifest (RT_MANIFEST) im Programm"
