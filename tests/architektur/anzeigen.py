@@ -47,7 +47,7 @@ def selbsttest():
         # comments, texts and the other ways of showing are no call of show(); the tests may call it
         ({"symmetry/SymmetrieNeu.cpp": "// not show(), which\n/* x->show();\n show(); */ w->setVisible(true);\n"
                                        "auto t = \"show()\"; w->showMaximized(); f->Show(); f->ShowModal();\n"
-                                       "void showEvent(QShowEvent*) override; bool showen = zeige.show_;\n",
+                                       "void showEvent(QShowEvent*) override; bool showen = zeige.show_; diashow();\n",
           "tests/frame/RahmenTest.cpp": "w.show();\n", "bench/Bench.cpp": "w->show();\n"}, []),
     ]
     return pruefung.faelle_pruefen(faelle, pruefen)

@@ -31,24 +31,23 @@ LITERAL = re.compile(
     r"\bQt::(?:white|black|red|green|blue|cyan|magenta|yellow|gray|grey|darkGray|lightGray|dark[A-Z]\w*)\b|"
     r"\b0[xX][0-9A-Fa-f]+|"
     # a colour built from a number, or a number given to a colour
-    r"\bTColor\s*[({]\s*\d+|[A-Za-z]*(?:Color|Farbe)\w*\s*=\s*\d+(?![\w.])")
+    r"\bTColor\s*[({]\s*\d+|[A-Za-z]*(?:Color|Farbe)\w*\s*=\s*\d[\w.']*")
 # a decimal number alone, not a part of a fraction, an exponent, a digit group or a name
 ZAHL = re.compile(r"(?<![\w.'])(\d+)(?![\w.'])")
-# a line that speaks of a colour, where a number of four digits and more is one (a marker's or a vertex
+# a line that speaks of a colour, where a number of four to eight digits is one (a marker's or a vertex
 # handle's colour: Marke(k, "shpSP", 59110, 144))
 FARBIG = re.compile(r"Farbe|Color|Brush|\bMarke\(|\bEckpunkt\(")
+FARBZAHL = re.compile(r"\b\d{4,8}\b")
 
 
 def literale(text):
     """(line number, literal) of every colour literal in a file's text, comments and texts left out."""
     funde = []
     for nr, code in enumerate(pruefung.nur_code(text).splitlines(), 1):
-        if code.lstrip().startswith("#include"):
-            continue
         treffer = [(m.start(), m.end(), m.group(0)) for m in LITERAL.finditer(code)]
-        farbig = FARBIG.search(code)
-        treffer += [(m.start(), m.end(), m.group(1)) for m in ZAHL.finditer(code)
-                    if int(m.group(1)) > 10000 or (farbig and len(m.group(1)) >= 4)]
+        treffer += [(m.start(), m.end(), m.group(1)) for m in ZAHL.finditer(code) if int(m.group(1)) > 10000]
+        if FARBIG.search(code):
+            treffer += [(m.start(), m.end(), m.group(0)) for m in FARBZAHL.finditer(code)]
         # one literal once, however many of the patterns see it
         bis = -1
         for anfang, ende, was in sorted(treffer):
@@ -122,23 +121,25 @@ def selbsttest():
                                        "Elementfarbe(1, TColor(33023));\n"
                                        "Elementfarbe(2, TColor{3});\n"
                                        "a;\n/* x\ny */ b(clLime_2);\n"
-                                       "auto c = 0x00FF00FF;\n"},
+                                       "auto c = 0x00FF00FF;\n"
+                                       "C.Font.Color = 255u;\n"},
          ["symmetry/SymmetrieNeu.cpp:%s: colour literal %s" % f
           for f in (("1", "clRed"), ("2", "FarbeRGB"), ("3", "0x0000FF"), ("4", "Color = 255"),
                     ("5", "TitelFarbe = 59110"), ("6", "TColor(33023"), ("7", "TColor{3"), ("10", "clLime_2"),
-                    ("11", "0x00FF00FF"))]),
+                    ("11", "0x00FF00FF"), ("12", "Color = 255u"))]),
         # named colours, comments, texts, characters and a part of a word are none
         ({"symmetry/SymmetrieFarben.h": KOPF,
           "symmetry/SymmetrieNeu.cpp": "ZeichneLinie(C, A, B, kFarbeSymmetrale, 2, psSolid);\n"
                                        "// clRed\nf(\"clRed 0xFF\"); /* FarbeRGB(1, 2, 3)\n clBlue */ g('c');\n"
                                        "int Nummer = declRed + 0; TColor x = kFarbeTitel; TColor y{};\n"
                                        "Farbe1 = kFarbeBildfigur; k = '\"'; m(clRedX); t = \"\";\n"
-                                       "if (Farbe == 3 || Farbe <= 12345.5) Farbe = 1.5;\n"},
+                                       "if (Farbe == 3 || Farbe <= 123.5) Farbe = kFarbe;\n"},
          ["symmetry/SymmetrieNeu.cpp:6: colour literal clRedX"]),
         ({"frame/RahmenFarben.h": KOPF,
-          "frame/RahmenNeu.cpp": "p.setPen(QPen(Qt::white, 4));\nauto c = 0x336699;\nauto q = QColor(1, 2, 3);\n"},
+          "frame/RahmenNeu.cpp": "p.setPen(QPen(Qt::white, 4));\nauto c = 0x336699;\nauto q = QColor(1, 2, 3);\n"
+                                 "Setzen(k, 16777215);\n"},
          ["frame/RahmenNeu.cpp:1: colour literal Qt::white", "frame/RahmenNeu.cpp:2: colour literal 0x336699",
-          "frame/RahmenNeu.cpp:3: colour literal QColor("]),
+          "frame/RahmenNeu.cpp:3: colour literal QColor(", "frame/RahmenNeu.cpp:4: colour literal 16777215"]),
         # comments, texts, fractions, a clamp and the bound of the figure are no colours
         ({"frame/RahmenFarben.h": KOPF,
           "frame/RahmenNeu.cpp": "// clRed here\n/* FarbeRGB(1, 2, 3)\n"
