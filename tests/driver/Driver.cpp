@@ -1330,10 +1330,8 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& ort, const QString& text
 }
 }  // namespace
 
-void HarmloseMeldungenAusblenden() { qInstallMessageHandler(Meldungen); }
-
 KopfloserStart::KopfloserStart(int& argc, char** argv) {
-    HarmloseMeldungenAusblenden();
+    qInstallMessageHandler(Meldungen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Fonts::NurEigeneSchriften();
     app_ = std::make_unique<QApplication>(argc, argv);

@@ -46,14 +46,11 @@ QStringList DriverAktionen();
 // The window the actions go to right now: the innermost modal window, else the start window.
 TForm* AktivesFenster();
 
-// Drops Qt's notes about what the headless platform cannot do (raise, keyboard grab, runtime folder),
-// which say nothing about the program; everything else still reaches standard error.
-void HarmloseMeldungenAusblenden();
-
 // The headless start of a program that drives the windows (varnopel-drive, the monkey), for as long as
-// it lives: Qt's harmless notes dropped, the offscreen platform unless QT_QPA_PLATFORM names another,
-// our own fonts alone and registered, and the application. The screen (Platform::SimulateScreen) is
-// the caller's, after reading its options.
+// it lives: Qt's notes about what the headless platform cannot do (raise, keyboard grab, runtime
+// folder), which say nothing about the program, dropped (everything else still reaches standard error),
+// the offscreen platform unless QT_QPA_PLATFORM names another, our own fonts alone and registered, and
+// the application. The screen (Platform::SimulateScreen) is the caller's, after reading its options.
 class KopfloserStart {
 public:
     KopfloserStart(int& argc, char** argv);
