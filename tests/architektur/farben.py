@@ -133,8 +133,9 @@ def selbsttest():
                                        "// clRed\nf(\"clRed 0xFF\"); /* FarbeRGB(1, 2, 3)\n clBlue */ g('c');\n"
                                        "int Nummer = declRed + 0; TColor x = kFarbeTitel; TColor y{};\n"
                                        "Farbe1 = kFarbeBildfigur; k = '\"'; m(clRedX); t = \"\";\n"
+                                       "auto s = R\"x(a \" clRed \" 0xFF)x\" + f(clBlue);\n"
                                        "if (Farbe == 3 || Farbe <= 123.5) Farbe = kFarbe;\n"},
-         ["symmetry/SymmetrieNeu.cpp:6: colour literal clRedX"]),
+         ["symmetry/SymmetrieNeu.cpp:6: colour literal clRedX", "symmetry/SymmetrieNeu.cpp:7: colour literal clBlue"]),
         ({"frame/RahmenFarben.h": KOPF,
           "frame/RahmenNeu.cpp": "p.setPen(QPen(Qt::white, 4));\nauto c = 0x336699;\nauto q = QColor(1, 2, 3);\n"
                                  "Setzen(k, 16777215);\n"},

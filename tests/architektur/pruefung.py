@@ -9,9 +9,10 @@ import sys
 import tempfile
 
 ENDUNGEN = (".cpp", ".h")
-# a comment, a text or a character (not a digit group's quote, 10'000)
+# a comment, a text (a raw one too) or a character (not a digit group's quote, 10'000)
 _KOMMENTAR_ODER_TEXT = re.compile(
-    r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|(?<!\w)'(?:\\.|[^'\\\n])*'", re.S)
+    r"//[^\n]*|/\*.*?\*/|\bR\"([^()\\\s]{0,16})\(.*?\)\1\"|\"(?:\\.|[^\"\\\n])*\"|(?<!\w)'(?:\\.|[^'\\\n])*'",
+    re.S)
 
 
 def dateien(wurzel):
@@ -28,7 +29,7 @@ def nur_code(text):
     """The text with comments blanked and texts and characters emptied ("", ''); line breaks kept."""
     def leer(m):
         was = m.group(0)
-        ersatz = was[0] * 2 if was[0] in "\"'" else " "
+        ersatz = {"\"": '""', "R": '""', "'": "''"}.get(was[0], " ")
         return ersatz + "\n" * was.count("\n")
     return _KOMMENTAR_ODER_TEXT.sub(leer, text)
 
