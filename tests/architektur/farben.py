@@ -3,9 +3,10 @@
 """Colours by role: in the frame and in each window folder one header names every colour, and no other
 file of that folder holds a colour literal: a clXxx constant, FarbeRGB(...), a QColor, qRgb or Qt colour,
 a hex number, a colour built from a number (TColor(33023)) or a number given to one (TitelFarbe = 255),
-a decimal above 10000 (a colour given as a number: 59110), or one of four digits and more in a line that
+a decimal above 10000 (a colour given as a number: 59110), or one of four to eight digits in a line that
 speaks of a colour, a brush, a marker or a vertex handle. A folder is held to this once its colour header
-exists; a folder listed in PFLICHT must have its header.
+exists; a folder listed in PFLICHT must have its header. The header names colours, and the folder has
+other sources to read.
 
     farben.py ROOT           checks the tree under ROOT
     farben.py --selbsttest   checks that made-up faults are found and named, and nothing else
