@@ -194,7 +194,32 @@ int PixelsPerInch() {
     return g_ppi;
 }
 
+namespace {
+// Where no modal window may wait in a loop of its own (the browser), the box is shown modally without
+// one and goes when it is answered; the caller goes on at once, as it would after the answer, since the
+// box only informs. A box asked for while another is open follows when that one is answered.
+void MeldungOhneSchleife(QWidget* parent, const QString& text, const QString& caption) {
+    if (g_box && g_box->isVisible()) {
+        QObject::connect(
+            g_box.data(), &QDialog::finished, qApp,
+            [p = QPointer<QWidget>(parent), text, caption] { ShowMessage(p.data(), text, caption); });
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok,
+                                parent ? parent->window() : nullptr);
+    box->setObjectName(QStringLiteral("Meldung"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    g_box = box;
+    box->setVisible(true);
+}
+}  // namespace
+
 void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+    if (!System::VerschachtelteSchleifen()) {
+        MeldungOhneSchleife(parent, text, caption);
+        return;
+    }
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok,
                     parent ? parent->window() : nullptr);
     box.setObjectName(QStringLiteral("Meldung"));

@@ -63,11 +63,12 @@ private:
 void SimulateFrame(QMargins frame);
 QMargins SimulatedFrame();
 
-// The information message box with one OK button; modal, returns when it is closed.
+// The information message box with one OK button; modal, returns when it is closed. Where a modal window
+// may not wait in a loop of its own (the browser), it returns at once and the box stays until answered.
 void ShowMessage(QWidget* parent, const QString& text,
                  const QString& caption = QStringLiteral("Information"));
 // A question with two buttons, the first (`ja`) in the OK place, the second "Abbrechen"; modal. True
-// when the first was chosen.
+// when the first was chosen. Asked only where the system's print service fails, which the browser has not.
 bool AskMessage(QWidget* parent, const QString& text, const QString& ja);
 // The message box that is open right now (the scenario driver closes it), or nullptr.
 QMessageBox* OpenMessageBox();

@@ -59,8 +59,11 @@ bool ZeigerVersetzbar();
 bool DruckdienstAntwortet(int fristMs);
 // Whether the system's print dialog can also print to a PDF file when no printer is set up.
 bool DruckdialogOhneDrucker();
-// Whether a modal window may wait in an event loop of its own while another one waits below it. A
-// browser tab holds one waiting loop at a time: there a working window is shown modally without one.
+// Whether a modal window may wait in an event loop of its own. A browser tab holds one waiting loop at a
+// time, and Qt wakes it from a timer: a second loop begun in that moment (a press that opens a box just
+// after Return closed one) would take the first one's place and leave both broken. There every modal
+// window (a working window, the selection dialog, a message box) is shown modally without one, and what
+// follows its answer runs when it is answered.
 bool VerschachtelteSchleifen();
 
 // Where the system has neither printers nor files of the pupil's own (the browser), a printed or saved

@@ -4,6 +4,7 @@
 // downloads; a page that says the program has ended. The program asks no server but the one it came
 // from, and keeps nothing in the browser.
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -94,6 +95,12 @@ void ZurueckgebenEinrichten() {
 }
 Q_COREAPP_STARTUP_FUNCTION(ZurueckgebenEinrichten)
 }  // namespace
+
+// The bytes the program's heap holds in use, which the page asks for the browser's measurements: the
+// wasm memory only ever grows, in steps, and would show a leak late.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned varnopel_belegt() {
+    return static_cast<unsigned>(mallinfo().uordblks);
+}
 
 namespace System {
 // The browser's platform knows no fonts of the system; the program's own come from its resources.

@@ -77,20 +77,31 @@ void TfrmDreieck::LinienClick(QObject* Sender) {
         SBar->SetPanelText(1, QStringLiteral("H"));
         SBar->SetPanelText(2, QStringLiteral("S"));
         SBar->SetPanelText(3, QStringLiteral("U"));
+        LinienGewaehlt();
     } else {
-        EinstellungenZeigen();
+        EinstellungenZeigen([this] { LinienGewaehlt(); });
     }
+}
+
+void TfrmDreieck::LinienGewaehlt() {
     SBar->SetPanelText(
         0, QStringLiteral("Ziehe die Eckpunkte des Dreiecks mit der Maustaste (Kleinster Abstand: 50 pt)!"));
     Repaint();
 }
 
-void TfrmDreieck::EinstellungenZeigen() {
-    if (!frmEinstellungen) return;
+void TfrmDreieck::EinstellungenZeigen(const std::function<void()>& danach) {
+    if (!frmEinstellungen) {
+        danach();
+        return;
+    }
     frmEinstellungen->Verbinden(Variante, Anzahl, MitKreis, MitHoehen);
     frmEinstellungen->Bezugsfenster = Hauptfenster;
-    frmEinstellungen->ShowModal();
-    frmEinstellungen->Loesen();
+    // On a desktop the dialog waits in a loop of its own and `danach` follows when it is answered; in the
+    // browser the dialog is shown without one, and `danach` follows its answer all the same.
+    frmEinstellungen->ShowModalDann([this, danach](int) {
+        if (frmEinstellungen) frmEinstellungen->Loesen();
+        danach();
+    });
 }
 
 // The sides' vectors, normals, midpoints and bisector directions, then the kind's own points: the

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -184,7 +185,9 @@ public:
     // ---- special lines (DreieckLinien.cpp) ---------------------------------------------------------
     void EigenschaftenClick();
     void LinienClick(QObject* Sender);
-    void EinstellungenZeigen();  // the selection dialog, modal
+    // the selection dialog, modal; `danach` follows its answer
+    void EinstellungenZeigen(const std::function<void()>& danach);
+    void LinienGewaehlt();  // the special lines chosen: the window says how to go on
     void LinienAuffrischen();
     void LinienZeichnen(Canvas& C) const;
     void UmkreisRechnen();

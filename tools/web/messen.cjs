@@ -109,7 +109,7 @@ function zufall(saat) {
     cdp.send("Input.dispatchMouseEvent", { type, x, y, button, buttons: type === "mouseReleased" ? 0 : (button === "left" ? 1 : 2), clickCount });
   const tasteDruecken = key => seite.keyboard.press(key);
   const alt = b => seite.keyboard.press("Alt+" + b);
-  const speicher = () => seite.evaluate(() => window.varnopelSpeicher());
+  const speicher = () => seite.evaluate(() => [window.varnopelSpeicher(), window.varnopelBelegt()]);
   const frame = () => seite.evaluate(() => new Promise(f => requestAnimationFrame(() => f())));
 
   const r = zufall(20261225);
@@ -144,9 +144,14 @@ function zufall(saat) {
     if (i % 50 === 49) await frame();
     if ((i + 1) % 1000 === 0) proben.push([i + 1, await speicher()]);
   }
-  console.log(`memory over ${AKTIONEN} actions (wasm memory, bytes): ` + proben.map(([n, b]) => `${n}: ${b}`).join(", "));
+  console.log(`memory over ${AKTIONEN} actions (wasm memory / heap in use, bytes): ` +
+    proben.map(([n, [b, h]]) => `${n}: ${b} / ${h}`).join(", "));
   const ab1000 = proben.find(([n]) => n === 1000), zuletzt = proben[proben.length - 1];
-  if (ab1000 && zuletzt) console.log(`memory growth from action 1000 to ${zuletzt[0]}: ${zuletzt[1] - ab1000[1]} bytes`);
+  if (ab1000 && zuletzt) {
+    const belegt = proben.filter(([n]) => n >= 1000).map(([, [, h]]) => h);
+    console.log(`memory growth from action 1000 to ${zuletzt[0]}: wasm memory ${zuletzt[1][0] - ab1000[1][0]} bytes, ` +
+      `heap in use ${zuletzt[1][1] - ab1000[1][1]} bytes (from ${Math.min(...belegt)} to ${Math.max(...belegt)} over the samples)`);
+  }
 
   // a drag: every move repaints in the first animation frame after it?
   await seite.goto(srv.url);
