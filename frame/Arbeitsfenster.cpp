@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -71,9 +72,14 @@ TArbeitsfenster::~TArbeitsfenster() { disconnect(qApp, nullptr, this, nullptr); 
 bool TArbeitsfenster::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type art = e->type();
     if ((art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::MouseButtonPress &&
-         art != QEvent::Move) ||
+         art != QEvent::Move && art != QEvent::MouseMove) ||
         !o->isWidgetType())
         return false;
+    // While the keys move a handle, the handle sliding under the resting pointer hears of a move with no
+    // button; the keys' drag is not the pointer's, and that move must not drive it (it would confine the
+    // pointer with no button held).
+    if (art == QEvent::MouseMove)
+        return o == zugGriff_ && static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton;
     auto* w = static_cast<QWidget*>(o);
     if (w->window() != this) return false;
     if (art == QEvent::Move) {
