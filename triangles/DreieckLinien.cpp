@@ -98,7 +98,7 @@ void TfrmDreieck::EinstellungenZeigen(const std::function<void()>& danach) {
     frmEinstellungen->Bezugsfenster = Hauptfenster;
     // On a desktop the dialog waits in a loop of its own and `danach` follows when it is answered; in the
     // browser the dialog is shown without one, and `danach` follows its answer all the same.
-    frmEinstellungen->ShowModalDann([this, danach](int) {
+    frmEinstellungen->ShowModalDann([danach](int) {
         if (frmEinstellungen) frmEinstellungen->Loesen();
         danach();
     });
