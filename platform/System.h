@@ -61,9 +61,9 @@ bool DruckdienstAntwortet(int fristMs);
 bool DruckdialogOhneDrucker();
 // Whether a modal window may wait in an event loop of its own. A browser tab holds one waiting loop at a
 // time, and Qt wakes it from a timer: a second loop begun in that moment (a press that opens a box just
-// after Return closed one) would take the first one's place and leave both broken. There every modal
-// window (a working window, the selection dialog, a message box) is shown modally without one, and what
-// follows its answer runs when it is answered.
+// after Return closed one) would take the first one's place and leave both broken. There a working
+// window and a message box are shown modally without one, and what follows runs when they close; only
+// the line-selection dialog waits in the one loop.
 bool VerschachtelteSchleifen();
 
 // Where the system has neither printers nor files of the pupil's own (the browser), a printed or saved

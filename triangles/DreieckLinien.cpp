@@ -77,31 +77,20 @@ void TfrmDreieck::LinienClick(QObject* Sender) {
         SBar->SetPanelText(1, QStringLiteral("H"));
         SBar->SetPanelText(2, QStringLiteral("S"));
         SBar->SetPanelText(3, QStringLiteral("U"));
-        LinienGewaehlt();
     } else {
-        EinstellungenZeigen([this] { LinienGewaehlt(); });
+        EinstellungenZeigen();
     }
-}
-
-void TfrmDreieck::LinienGewaehlt() {
     SBar->SetPanelText(
         0, QStringLiteral("Ziehe die Eckpunkte des Dreiecks mit der Maustaste (Kleinster Abstand: 50 pt)!"));
     Repaint();
 }
 
-void TfrmDreieck::EinstellungenZeigen(const std::function<void()>& danach) {
-    if (!frmEinstellungen) {
-        danach();
-        return;
-    }
+void TfrmDreieck::EinstellungenZeigen() {
+    if (!frmEinstellungen) return;
     frmEinstellungen->Verbinden(Variante, Anzahl, MitKreis, MitHoehen);
     frmEinstellungen->Bezugsfenster = Hauptfenster;
-    // On a desktop the dialog waits in a loop of its own and `danach` follows when it is answered; in the
-    // browser the dialog is shown without one, and `danach` follows its answer all the same.
-    frmEinstellungen->ShowModalDann([danach](int) {
-        if (frmEinstellungen) frmEinstellungen->Loesen();
-        danach();
-    });
+    frmEinstellungen->ShowModal();
+    frmEinstellungen->Loesen();
 }
 
 // The sides' vectors, normals, midpoints and bisector directions, then the kind's own points: the

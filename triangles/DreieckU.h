@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -185,9 +184,7 @@ public:
     // ---- special lines (DreieckLinien.cpp) ---------------------------------------------------------
     void EigenschaftenClick();
     void LinienClick(QObject* Sender);
-    // the selection dialog, modal; `danach` follows its answer
-    void EinstellungenZeigen(const std::function<void()>& danach);
-    void LinienGewaehlt();  // the special lines chosen: the window says how to go on
+    void EinstellungenZeigen();  // the selection dialog, modal
     void LinienAuffrischen();
     void LinienZeichnen(Canvas& C) const;
     void UmkreisRechnen();
