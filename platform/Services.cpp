@@ -195,6 +195,17 @@ int PixelsPerInch() {
 }
 
 namespace {
+// The information box's text, caption, OK button, name and modality, however it then waits.
+void MeldungEinrichten(QMessageBox& box, QWidget* parent, const QString& text, const QString& caption) {
+    box.setParent(parent ? parent->window() : nullptr, box.windowFlags());
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("Meldung"));
+    box.setWindowModality(Qt::ApplicationModal);
+}
+
 // Where no modal window may wait in a loop of its own (the browser), the box is shown modally without
 // one and goes when it is answered; the caller goes on at once, as it would after the answer, since the
 // box only informs. A box asked for while another is open follows when that one is answered.
@@ -205,11 +216,9 @@ void MeldungOhneSchleife(QWidget* parent, const QString& text, const QString& ca
             [p = QPointer<QWidget>(parent), text, caption] { ShowMessage(p.data(), text, caption); });
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok,
-                                parent ? parent->window() : nullptr);
-    box->setObjectName(QStringLiteral("Meldung"));
+    auto* box = new QMessageBox;
+    MeldungEinrichten(*box, parent, text, caption);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
     g_box = box;
     box->setVisible(true);
 }
@@ -220,10 +229,8 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
         MeldungOhneSchleife(parent, text, caption);
         return;
     }
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok,
-                    parent ? parent->window() : nullptr);
-    box.setObjectName(QStringLiteral("Meldung"));
-    box.setWindowModality(Qt::ApplicationModal);
+    QMessageBox box;
+    MeldungEinrichten(box, parent, text, caption);
     QPointer<QMessageBox> vorher = g_box;
     g_box = &box;
     box.exec();
